@@ -1,0 +1,71 @@
+// Disk and printer-port services: the file wrappers with the critical-error
+// status, directories and patterns, the program's own path and the PATH.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/result_code.h"
+
+// The critical-error status: FILE_STATUS_OK when no I/O error has occurred
+// since it was last taken, 601 after a disk error (EIO, ENOSPC, EDQUOT,
+// EROFS...), 602 after an error on a printer port.
+constexpr int FILE_STATUS_OK = 600;
+constexpr int FILE_STATUS_DISK_ERROR = 601;
+constexpr int FILE_STATUS_DEVICE_ERROR = 602;
+extern int CriticalErrorStatus;
+int TakeCriticalErrorStatus();  // returns the status and resets it to 600
+
+// An open text file or port. Files opened for writing are written to a
+// temporary file in the same directory and renamed over the target only by
+// a CloseFile after every write succeeded, so a failed save leaves the old
+// file as it was.
+struct FileHandle;
+
+enum class OpenMode { READ, WRITE_TEXT, WRITE_BINARY };
+
+// Opens a file; nullptr on failure (errno-based, and the critical-error
+// status is taken).
+FileHandle* OpenFile(const std::string& path, OpenMode mode);
+// Opens a printer port ("LPT1:" ... "COM3:") through its KVX.PRT mapping in
+// the program directory: a device or file path, or "|command" run directly.
+// With crlf, every "\n" written goes out as "\r\n". nullptr on failure.
+FileHandle* OpenPort(const std::string& portName, bool crlf);
+// Reads one line like fgets: at most size - 1 bytes, the line feed kept;
+// a trailing carriage return before the line feed is dropped. false at end
+// of file or on a read error (the critical-error status then says which).
+bool ReadLine(FileHandle* file, char* buffer, int size);
+// Reads up to size bytes; the number read, 0 at end, -1 on error.
+long ReadBytes(FileHandle* file, char* buffer, long size);
+// Writes text; the number of bytes written, or -1 on failure.
+int WriteString(FileHandle* file, const char* text);
+int WriteBytes(FileHandle* file, const char* data, std::size_t length);
+// Closes; RC_OK, or -1 when a write, the flush, the rename or the port
+// command failed (a failed write file is then discarded, the target intact).
+int CloseFile(FileHandle* file);
+// Closes a file opened for writing without keeping anything it received.
+void AbandonFile(FileHandle* file);
+
+// Test hook: makes the next writes fail as a full disk would (ENOSPC) once
+// `afterBytes` more bytes have been written; -1 turns the fault off.
+void InjectWriteFailure(long afterBytes);
+
+bool FileExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+std::string CurrentDirectory();  // ends without "/" except for the root
+bool ChangeDirectory(const std::string& path);
+std::string HomeDirectory();
+// Entries of a directory: names only, "." excluded; directories or files.
+struct DirectoryEntry {
+    std::string name;
+    bool isDirectory = false;
+};
+bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
+// Pattern match with "*" and "?", case-insensitive ("*.KVX" lists card.kvx).
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+// The directory of the running executable, and a file looked for along
+// the PATH (empty when not found). Both end in "/".
+std::string ExecutableDirectory();
+std::string FindOnPath(const std::string& fileName);
+std::string GetEnvironment(const char* name);  // empty when unset
