@@ -59,21 +59,32 @@ public:
 };
 
 // The grid every drawing operation writes into, and the console showing it.
+// Until a console is set, ActiveConsole gives a headless one with no keys,
+// so drawing and polling code never finds itself without a console.
 ScreenGrid& Screen();
 Console& ActiveConsole();
-void SetActiveConsole(std::unique_ptr<Console> console);
+void SetActiveConsole(std::unique_ptr<Console> console);  // nullptr removes it
 bool HasActiveConsole();
+// Blanks every cell in light grey on black and puts the cursor and the
+// colours back to their start (a fresh screen for each test).
+void ResetScreen();
 
 // Backends.
 std::unique_ptr<Console> MakeTerminalConsole();  // ncursesw
 class HeadlessConsole;
 std::unique_ptr<HeadlessConsole> MakeHeadlessConsole(bool color = true);
+// Resets the screen, makes a new headless console the active one and
+// returns it for queueing keys.
+HeadlessConsole& UseHeadlessConsole(bool color = true);
 
 // Console primitives on the grid (1-based columns and rows; drawing is
 // clipped to the screen).
 void SetColors(std::uint8_t textColor, std::uint8_t backColor);
 void GotoXY(int column, int row);
-void PutChar(std::uint8_t ch);  // at the cursor in the current colours; advances
+// At the cursor in the current colours, advancing it; past column 80 the
+// cursor goes on at column 1 of the next row. "\n" moves to the start of
+// the next row and "\r" to the start of the row.
+void PutChar(std::uint8_t ch);
 void PutString(const std::string& text);
 void PutCellAt(int column, int row, std::uint8_t ch, std::uint8_t attr);
 Cell CellAt(int column, int row);
@@ -90,14 +101,18 @@ std::string ScreenText();
 std::string ScreenRowText(int row);
 std::string Cp437ToUtf8(std::uint8_t ch);
 
-// The headless backend: scripted keys and clicks in, grid out.
+// The headless backend: scripted keys and clicks in, grid out. Once the
+// script is used up, PollInput and WaitInput return false at once; a
+// program still asking after 100000 such calls is stuck in a loop the
+// script cannot end, and the test process is aborted with a notice
+// instead of hanging.
 class HeadlessConsole : public Console {
 public:
     explicit HeadlessConsole(bool color) : color_(color) {}
     void QueueKey(int key);
     void QueueKeys(const std::string& text);  // each character one key
     void QueueClick(int column, int row);
-    std::size_t PendingInput() const { return queue_.size(); }
+    std::size_t PendingInput() const { return queue_.size() - next_; }
     int presentCount = 0;
 
     void Present(const ScreenGrid& grid) override;
@@ -111,6 +126,9 @@ public:
 
 private:
     bool color_;
+    bool TakeNext(InputEvent& event);
+
     std::vector<InputEvent> queue_;
     std::size_t next_ = 0;
+    long emptyPolls_ = 0;
 };

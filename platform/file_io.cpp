@@ -1,0 +1,493 @@
+#include "platform/file_io.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cctype>
+
+#include "platform/program_directory.h"
+
+int CriticalErrorStatus = FILE_STATUS_OK;
+
+struct FileHandle {
+    FILE* stream = nullptr;
+    OpenMode mode = OpenMode::READ;
+    bool isPort = false;
+    bool crlf = false;
+    bool failed = false;         // a write, flush or read went wrong
+    std::string target;          // the file a write is for
+    std::string temporary;       // where it is written until CloseFile; empty: in place
+    pid_t command = -1;          // the printer command of a "|" port
+};
+
+namespace {
+
+long writeFailureAfter = -1;
+
+// Any failed transfer is a critical error of its medium: a file on a disk,
+// or a printer port.
+void RecordFailure(FileHandle* file) {
+    file->failed = true;
+    CriticalErrorStatus = file->isPort ? FILE_STATUS_DEVICE_ERROR : FILE_STATUS_DISK_ERROR;
+}
+
+std::string DirectoryPart(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "./";
+    return path.substr(0, slash + 1);
+}
+
+std::string NamePart(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A save goes to the file a symbolic link points at, so that the link stays.
+std::string ResolvedTarget(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) != nullptr) return resolved;
+    return path;
+}
+
+mode_t NewFileMode(const std::string& target) {
+    struct stat status;
+    if (stat(target.c_str(), &status) == 0) return status.st_mode & 07777;
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+FileHandle* OpenForReading(const std::string& path) {
+    FILE* stream = std::fopen(path.c_str(), "rb");
+    if (stream == nullptr) return nullptr;
+    struct stat status;
+    if (fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    auto* file = new FileHandle;
+    file->stream = stream;
+    return file;
+}
+
+// Something that is not a regular file (a device, a pipe) cannot be
+// replaced by a rename and is written directly.
+FileHandle* OpenInPlace(const std::string& target, OpenMode mode) {
+    FILE* stream = std::fopen(target.c_str(), "wb");
+    if (stream == nullptr) return nullptr;
+    auto* file = new FileHandle;
+    file->stream = stream;
+    file->mode = mode;
+    file->target = target;
+    return file;
+}
+
+FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
+    std::string target = ResolvedTarget(path);
+    struct stat status;
+    bool exists = stat(target.c_str(), &status) == 0;
+    if (exists && S_ISDIR(status.st_mode)) return nullptr;
+    if (exists && !S_ISREG(status.st_mode)) return OpenInPlace(target, mode);
+    if (NamePart(target).empty()) return nullptr;
+    std::string temporary = DirectoryPart(target) + "." + NamePart(target) + ".XXXXXX";
+    int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) return nullptr;
+    fchmod(descriptor, NewFileMode(target));
+    FILE* stream = fdopen(descriptor, "wb");
+    if (stream == nullptr) {
+        close(descriptor);
+        unlink(temporary.c_str());
+        return nullptr;
+    }
+    auto* file = new FileHandle;
+    file->stream = stream;
+    file->mode = mode;
+    file->target = target;
+    file->temporary = temporary;
+    return file;
+}
+
+bool IsWriting(const FileHandle* file) { return file->mode != OpenMode::READ; }
+
+// Writes bytes as they are, honouring the injected disk-full fault.
+bool WriteRaw(FileHandle* file, const char* data, std::size_t length) {
+    if (file->failed) return false;
+    std::size_t allowed = length;
+    if (writeFailureAfter >= 0 && static_cast<long>(length) > writeFailureAfter) {
+        allowed = static_cast<std::size_t>(writeFailureAfter);
+    }
+    if (std::fwrite(data, 1, allowed, file->stream) != allowed) {
+        RecordFailure(file);
+        return false;
+    }
+    if (writeFailureAfter >= 0) writeFailureAfter -= static_cast<long>(allowed);
+    if (allowed < length) {
+        errno = ENOSPC;
+        RecordFailure(file);
+        return false;
+    }
+    return true;
+}
+
+bool WriteTranslated(FileHandle* file, const char* data, std::size_t length) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (data[i] != '\n') continue;
+        if (!WriteRaw(file, data + start, i - start) || !WriteRaw(file, "\r\n", 2)) return false;
+        start = i + 1;
+    }
+    return WriteRaw(file, data + start, length - start);
+}
+
+// Flushes, forces a file to the disk and closes; false when any step failed.
+bool FinishStream(FileHandle* file) {
+    bool ok = !file->failed;
+    if (std::fflush(file->stream) != 0) ok = false;
+    if (ok && !file->isPort && !file->temporary.empty() && fsync(fileno(file->stream)) != 0) ok = false;
+    if (std::fclose(file->stream) != 0) ok = false;
+    file->stream = nullptr;
+    if (!ok) RecordFailure(file);
+    return ok;
+}
+
+bool CommandSucceeded(pid_t command) {
+    int status = 0;
+    while (waitpid(command, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string Trimmed(const std::string& text) {
+    std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    std::size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t position = 0;
+    while ((position = text.find_first_not_of(" \t", position)) != std::string::npos) {
+        std::size_t end = text.find_first_of(" \t", position);
+        if (end == std::string::npos) end = text.size();
+        words.push_back(text.substr(position, end - position));
+        position = end;
+    }
+    return words;
+}
+
+bool SamePort(const std::string& mapped, const std::string& portName) {
+    auto withoutColon = [](std::string name) {
+        if (!name.empty() && name.back() == ':') name.pop_back();
+        return name;
+    };
+    return withoutColon(mapped) == withoutColon(portName);
+}
+
+// The destination KVX.PRT gives a port: a path or "|command"; empty when
+// the port is not mapped.
+std::string PortDestination(const std::string& portName) {
+    FILE* map = std::fopen((std::string(ProgramDirectory) + "KVX.PRT").c_str(), "r");
+    if (map == nullptr) return "";
+    std::string destination;
+    char line[1024];
+    while (destination.empty() && std::fgets(line, sizeof line, map) != nullptr) {
+        std::string text = Trimmed(line);
+        if (text.empty() || text[0] == '#') continue;
+        std::size_t blank = text.find_first_of(" \t");
+        if (blank == std::string::npos || !SamePort(text.substr(0, blank), portName)) continue;
+        destination = Trimmed(text.substr(blank));
+    }
+    std::fclose(map);
+    return destination;
+}
+
+// Paths in KVX.PRT are taken after the program directory; "~/" is home.
+std::string PortPath(const std::string& path) {
+    if (path[0] == '/') return path;
+    if (path.rfind("~/", 0) == 0) return HomeDirectory() + path.substr(2);
+    return std::string(ProgramDirectory) + path;
+}
+
+FileHandle* OpenPortDevice(const std::string& path) {
+    // No blocking on a serial line without carrier, and no controlling tty.
+    int descriptor = open(PortPath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (descriptor < 0) return nullptr;
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    FILE* stream = fdopen(descriptor, "wb");
+    if (stream == nullptr) {
+        close(descriptor);
+        return nullptr;
+    }
+    auto* file = new FileHandle;
+    file->stream = stream;
+    return file;
+}
+
+[[noreturn]] void RunPrinterCommand(const std::vector<std::string>& words, int jobInput, int startReport) {
+    std::vector<char*> arguments;
+    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    dup2(jobInput, STDIN_FILENO);
+    close(jobInput);
+    // The command's own chatter ("request id is ...") must not land on the screen.
+    int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        close(quiet);
+    }
+    signal(SIGPIPE, SIG_DFL);
+    execvp(arguments[0], arguments.data());
+    int reason = errno;
+    (void)!write(startReport, &reason, sizeof reason);
+    _exit(127);
+}
+
+// Starts the command with the job on its standard input. The start report
+// pipe closes by itself when exec succeeds and carries errno when it fails.
+FileHandle* OpenPortCommand(const std::string& commandLine) {
+    std::vector<std::string> words = Words(commandLine);
+    if (words.empty()) return nullptr;
+    signal(SIGPIPE, SIG_IGN);  // a vanished command is a failed write
+    int job[2];
+    int report[2];
+    if (pipe2(job, O_CLOEXEC) != 0) return nullptr;
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        close(job[0]);
+        close(job[1]);
+        return nullptr;
+    }
+    pid_t child = fork();
+    if (child == 0) RunPrinterCommand(words, job[0], report[1]);
+    close(job[0]);
+    close(report[1]);
+    int reason = 0;
+    ssize_t got = child < 0 ? -1 : read(report[0], &reason, sizeof reason);
+    close(report[0]);
+    FILE* stream = got == 0 ? fdopen(job[1], "wb") : nullptr;
+    if (stream == nullptr) {
+        close(job[1]);
+        if (child > 0) CommandSucceeded(child);
+        return nullptr;
+    }
+    auto* file = new FileHandle;
+    file->stream = stream;
+    file->command = child;
+    return file;
+}
+
+}  // namespace
+
+int TakeCriticalErrorStatus() {
+    int status = CriticalErrorStatus;
+    CriticalErrorStatus = FILE_STATUS_OK;
+    return status;
+}
+
+FileHandle* OpenFile(const std::string& path, OpenMode mode) {
+    if (path.empty()) return nullptr;
+    FileHandle* file = mode == OpenMode::READ ? OpenForReading(path) : OpenForWriting(path, mode);
+    if (TakeCriticalErrorStatus() != FILE_STATUS_OK && file != nullptr) {
+        AbandonFile(file);
+        return nullptr;
+    }
+    return file;
+}
+
+FileHandle* OpenPort(const std::string& portName, bool crlf) {
+    std::string destination = PortDestination(portName);
+    if (destination.empty()) return nullptr;
+    FileHandle* file = destination[0] == '|' ? OpenPortCommand(Trimmed(destination.substr(1)))
+                                             : OpenPortDevice(destination);
+    if (file == nullptr) return nullptr;
+    file->mode = OpenMode::WRITE_BINARY;
+    file->isPort = true;
+    file->crlf = crlf;
+    file->target = portName;
+    return file;
+}
+
+bool ReadLine(FileHandle* file, char* buffer, int size) {
+    if (file == nullptr || file->stream == nullptr || size < 2) return false;
+    if (std::fgets(buffer, size, file->stream) == nullptr) {
+        if (std::ferror(file->stream)) RecordFailure(file);
+        return false;
+    }
+    std::size_t length = std::strlen(buffer);
+    if (length >= 2 && buffer[length - 2] == '\r' && buffer[length - 1] == '\n') {
+        buffer[length - 2] = '\n';
+        buffer[length - 1] = '\0';
+    } else if (length >= 1 && buffer[length - 1] == '\r') {
+        // The line feed of a full buffer's carriage return waits in the stream.
+        int next = std::fgetc(file->stream);
+        if (next == '\n') {
+            buffer[length - 1] = '\n';
+        } else if (next != EOF) {
+            std::ungetc(next, file->stream);
+        }
+    }
+    return true;
+}
+
+long ReadBytes(FileHandle* file, char* buffer, long size) {
+    if (file == nullptr || file->stream == nullptr || size < 0) return -1;
+    std::size_t got = std::fread(buffer, 1, static_cast<std::size_t>(size), file->stream);
+    if (got == 0 && std::ferror(file->stream)) {
+        RecordFailure(file);
+        return -1;
+    }
+    return static_cast<long>(got);
+}
+
+int WriteBytes(FileHandle* file, const char* data, std::size_t length) {
+    if (file == nullptr || file->stream == nullptr || !IsWriting(file)) return -1;
+    bool ok = file->crlf ? WriteTranslated(file, data, length) : WriteRaw(file, data, length);
+    return ok ? static_cast<int>(length) : -1;
+}
+
+int WriteString(FileHandle* file, const char* text) { return WriteBytes(file, text, std::strlen(text)); }
+
+int CloseFile(FileHandle* file) {
+    if (file == nullptr) return -1;
+    bool ok = true;
+    if (!IsWriting(file)) {
+        std::fclose(file->stream);
+    } else {
+        ok = FinishStream(file);
+        if (file->command > 0 && !CommandSucceeded(file->command)) {
+            ok = false;
+            CriticalErrorStatus = FILE_STATUS_DEVICE_ERROR;
+        }
+        if (!file->temporary.empty()) {
+            if (ok && std::rename(file->temporary.c_str(), file->target.c_str()) != 0) {
+                ok = false;
+                CriticalErrorStatus = FILE_STATUS_DISK_ERROR;
+            }
+            if (!ok) unlink(file->temporary.c_str());
+        }
+    }
+    delete file;
+    return ok ? RC_OK : -1;
+}
+
+void AbandonFile(FileHandle* file) {
+    if (file == nullptr) return;
+    if (file->stream != nullptr) std::fclose(file->stream);
+    if (file->command > 0) CommandSucceeded(file->command);
+    if (!file->temporary.empty()) unlink(file->temporary.c_str());
+    delete file;
+}
+
+void InjectWriteFailure(long afterBytes) { writeFailureAfter = afterBytes; }
+
+bool FileExists(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::string CurrentDirectory() {
+    char buffer[PATH_MAX];
+    if (getcwd(buffer, sizeof buffer) == nullptr) return "";
+    return buffer;
+}
+
+bool ChangeDirectory(const std::string& path) {
+    std::string where = path;
+    if (where == "~") where = HomeDirectory();
+    else if (where.rfind("~/", 0) == 0) where = HomeDirectory() + where.substr(2);
+    return !where.empty() && chdir(where.c_str()) == 0;
+}
+
+std::string HomeDirectory() {
+    std::string home = GetEnvironment("HOME");
+    if (home.empty()) {
+        const passwd* user = getpwuid(getuid());
+        if (user != nullptr && user->pw_dir != nullptr) home = user->pw_dir;
+    }
+    if (home.empty()) home = "/";
+    if (home.back() != '/') home += '/';
+    return home;
+}
+
+bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {
+    entries.clear();
+    DIR* directory = opendir(path.empty() ? "." : path.c_str());
+    if (directory == nullptr) return false;
+    std::string prefix = path.empty() ? "" : (path.back() == '/' ? path : path + "/");
+    while (const dirent* entry = readdir(directory)) {
+        std::string name = entry->d_name;
+        if (name == ".") continue;
+        entries.push_back(DirectoryEntry{name, IsDirectory(prefix + name)});
+    }
+    closedir(directory);
+    return true;
+}
+
+bool MatchesPattern(const std::string& name, const std::string& pattern) {
+    // Classic wildcard matching with one point to return to after a "*".
+    std::size_t n = 0, p = 0, starAt = std::string::npos, resumeAt = 0;
+    auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (starAt != std::string::npos) {
+            p = starAt + 1;
+            n = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::string ExecutableDirectory() {
+    char buffer[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return "";
+    return DirectoryPart(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+std::string FindOnPath(const std::string& fileName) {
+    std::string path = GetEnvironment("PATH");
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(':', start);
+        if (end == std::string::npos) end = path.size();
+        std::string directory = path.substr(start, end - start);
+        if (directory.empty()) directory = ".";
+        if (directory.back() != '/') directory += '/';
+        struct stat status;
+        if (stat((directory + fileName).c_str(), &status) == 0 && S_ISREG(status.st_mode)) return directory;
+        start = end + 1;
+    }
+    return "";
+}
+
+std::string GetEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? "" : value;
+}

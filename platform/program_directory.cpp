@@ -1,0 +1,3 @@
+#include "platform/program_directory.h"
+
+char ProgramDirectory[256] = "./";
