@@ -1,0 +1,149 @@
+#include "ui/message_report.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/console.h"
+#include "ui/message_file.h"
+
+bool screenReady = false;
+
+namespace {
+
+ErrorPresenter errorPresenter = nullptr;
+
+// Shown when a run-time file problem cannot be reported by its own message
+// because the message file itself fails before the screen is set up.
+constexpr const char* RUNTIME_FILES_FAULT =
+    "The Kestrova runtime data files are missing\nor corrupted. Refer to the Kestrova User's "
+    "Guide and Reference\nManual to find out how to fix this problem.\n\n";
+
+// Plain text goes out as wide as the text rectangle of the start-up
+// messages, columns 2 to 78.
+constexpr std::size_t PLAIN_TEXT_WIDTH = 77;
+
+// Writes one paragraph word-wrapped at blanks; a word wider than a line is
+// cut at the line's end.
+void PrintParagraph(const std::string& paragraph) {
+    std::string line;
+    std::size_t start = 0;
+    while (start < paragraph.size()) {
+        std::size_t end = paragraph.find(' ', start);
+        if (end == std::string::npos) end = paragraph.size();
+        std::string word = paragraph.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > PLAIN_TEXT_WIDTH) {
+            std::printf("%s\n", line.c_str());
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        while (line.size() > PLAIN_TEXT_WIDTH) {
+            std::printf("%s\n", line.substr(0, PLAIN_TEXT_WIDTH).c_str());
+            line.erase(0, PLAIN_TEXT_WIDTH);
+        }
+    }
+    std::printf("%s\n", line.c_str());
+}
+
+// The text on standard output, each of its own lines wrapped; line breaks
+// at its end are kept as they stand.
+void PrintPlainText(const char* text) {
+    std::string rest = text;
+    std::size_t trailing = 0;
+    while (!rest.empty() && rest.back() == '\n') {
+        rest.pop_back();
+        ++trailing;
+    }
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = rest.find('\n', start);
+        PrintParagraph(rest.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    for (std::size_t i = 1; i < trailing; ++i) std::printf("\n");
+    std::fflush(stdout);
+}
+
+bool IsBreakCharacter(char ch) { return std::strchr(" !,-./:;?\\\n", ch) != nullptr; }
+
+// The next word from `text`: up to and including the next break character.
+// A line feed counts as a blank.
+std::string NextWord(const char*& text) {
+    std::string word;
+    while (*text != '\0') {
+        char ch = *text++;
+        word += ch == '\n' ? ' ' : ch;
+        if (IsBreakCharacter(ch)) break;
+    }
+    return word;
+}
+
+void WriteAt(int column, int row, const std::string& text) {
+    GotoXY(column, row);
+    PutString(text);
+}
+
+}  // namespace
+
+void SetErrorPresenter(ErrorPresenter presenter) { errorPresenter = presenter; }
+
+ResultCode ShowError() {
+    if (screenReady && errorPresenter != nullptr) return errorPresenter(messageBuffer);
+    PrintPlainText(messageBuffer);
+    return RC_OK;
+}
+
+ResultCode ShowMessageNumber(int number) {
+    ResultCode code = LoadMessage(number);
+    if (code != RC_OK) {
+        if (!screenReady) PrintPlainText(RUNTIME_FILES_FAULT);
+        return code;
+    }
+    if (screenReady) return ShowError();
+    // Before the screen is set up the grid gets the text where the start-up
+    // messages stand, and the terminal, not yet taken over, gets it as text.
+    auto attr = static_cast<std::uint8_t>(Screen().textColor | (Screen().backColor << 4));
+    FillCells(1, 1, SCREEN_COLUMNS, SCREEN_ROWS, ' ', attr);
+    WrapText(messageBuffer, 2, 2, 78, 8);
+    PrintPlainText(messageBuffer);
+    return RC_OK;
+}
+
+ResultCode WrapText(const char* text, int x1, int y1, int x2, int y2) {
+    const int width = x2 - x1 + 1;
+    const int length = static_cast<int>(std::strlen(text));
+    if (length <= width) {
+        WriteAt(x1 + (width - length) / 2, y1 + 1, text);
+        return RC_OK;
+    }
+    int column = x1;
+    int row = y1;
+    while (*text != '\0') {
+        std::string word = NextWord(text);
+        while (static_cast<int>(word.size()) > x2 - column + 1) {
+            if (row == y2) {
+                // The text runs out of rows: the last row ends with "...",
+                // kept inside the rectangle.
+                WriteAt(column + 3 > x2 + 1 ? x2 - 2 : column, row, "...");
+                return RC_OK;
+            }
+            ++row;
+            column = x1;
+            std::size_t firstText = word.find_first_not_of(' ');
+            word.erase(0, firstText == std::string::npos ? word.size() : firstText);
+            if (static_cast<int>(word.size()) > width) {
+                // A word wider than the rectangle fills the row and goes on
+                // in the next.
+                WriteAt(column, row, word.substr(0, width));
+                word.erase(0, width);
+                column = x2 + 1;
+            }
+        }
+        WriteAt(column, row, word);
+        column += static_cast<int>(word.size());
+    }
+    return RC_OK;
+}
