@@ -67,5 +67,6 @@ ResultCode ReadConfiguration();
 ResultCode ReadDefaults();
 // Writes the configured records to KVX.CFG.
 ResultCode WriteConfiguration();
-// Copies every configured record into its current record.
+// Copies every configured record into its current record, and
+// DefaultSettings into the current mailpiece's settings.
 void CopyConfiguredToCurrent();
