@@ -1,0 +1,25 @@
+// Where the block of n-up mailpieces stands on the printed page.
+#pragma once
+
+#include <cstdint>
+
+#include "files/configuration.h"
+#include "model/mailpiece.h"
+
+struct BlockPlacement {
+    std::int32_t left = 0;  // block's left edge, page coordinates
+    std::int32_t top = 0;   // block's top edge, from the bottom of the page
+    std::int32_t pageWidth = 0;   // after orientation
+    std::int32_t pageHeight = 0;
+    std::int32_t width = 0;   // block
+    std::int32_t height = 0;
+};
+
+// The two numbers of a paper entry ("Letter|           8500  11000"), width
+// first; 0 for a number that is missing.
+void PaperEntrySize(const char* entry, Inch1000& width, Inch1000& height);
+
+// Places the block of the current PaperPosition (counts, spacing, offsets,
+// centring, orientation) of the current layout area on the current paper.
+// Nothing checks that the block fits: a larger block is placed as computed.
+BlockPlacement ComputeBlockPlacement();

@@ -1,0 +1,90 @@
+// The print and export job: the required-information check, and the one job
+// that fits the business-reply block, opens the port or file, places the
+// n-up block, lists the separations and hands everything to the PostScript
+// or the PCL 5 writer.
+#pragma once
+
+#include <cstdint>
+
+#include "files/configuration.h"
+#include "model/mailpiece.h"
+#include "model/result_code.h"
+
+struct OutputStream;
+
+enum JobKind : int {
+    JOB_PS_PRINT = 1,   // PostScript printer on the configured port
+    JOB_EPS_FILE = 2,   // one mailpiece into an EPS file
+    JOB_PCL_PRINT = 3,  // PCL 5 printer on the configured port
+};
+
+constexpr int DATE_TIME_TEXT_SIZE = 32;
+constexpr int JOB_FILE_NAME_SIZE = 256;
+
+// Everything a writer needs besides the design and the current settings
+// records (PaperPosition, PrintOptions, EpsOptions, PrinterSetup), which it
+// reads itself. Both writers take the same context.
+struct OutputJob {
+    JobKind kind = JOB_PS_PRINT;
+    OutputStream* output = nullptr;  // open; the writer neither opens nor closes it
+    const char* outputName = "";     // named in write-failure messages
+    // Separation codes (ink 0-6 or SEPARATION_COMPOSITE), one page each,
+    // ended by LIST_END; an EPS job has exactly one.
+    std::int16_t separations[SEPARATION_LIST_SIZE] = {LIST_END};
+    // The paper entry's two numbers, width first.
+    Inch1000 paperWidth = 0;
+    Inch1000 paperHeight = 0;
+    // Page coordinates of the n-up block's left and top edges (from the
+    // bottom of the page). 32 bits: a block larger than the page is placed
+    // as computed, partly outside.
+    std::int32_t blockLeft = 0;
+    std::int32_t blockTop = 0;
+    char dateTime[DATE_TIME_TEXT_SIZE] = {};
+    const char* title = "";                        // mailpiece title
+    char exportFileName[JOB_FILE_NAME_SIZE] = {};  // EPS only, without directory
+};
+
+// What the job needs from the screen, when there is one: the yes/no
+// question box (No selected) and the "please wait" window of print jobs.
+// A null member means there is no screen: a question is answered No, and
+// no wait window is shown.
+struct JobScreen {
+    // Asks messageBuffer's text; true for Yes.
+    bool (*askYesNo)(const char* question) = nullptr;
+    // Opens the wait window showing the text (dialog context saved).
+    void (*openWaitWindow)(const char* text) = nullptr;
+    // Closes it again (dialog context restored); after a successful job it
+    // first keeps the window shown for two seconds.
+    void (*closeWaitWindow)(bool succeeded) = nullptr;
+};
+
+// "Business Reply Envelope", "Courtesy Reply Card", ... or "TBD" (label forms).
+const char* MailpieceTitle(MPType type);
+
+// Results of CheckRequiredInfo besides the codes of a refusal.
+constexpr ResultCode RC_GO_AHEAD = 1;
+constexpr ResultCode RC_MISSING_ACCEPTED = 545;
+constexpr ResultCode RC_DECLINED = 0;
+
+// Asks before a mailpiece without its address or permit data goes out:
+// RC_GO_AHEAD, RC_MISSING_ACCEPTED (the user said Yes twice), RC_DECLINED,
+// or 519 (a Courtesy Reply POSTNET code with no address, message shown).
+ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen);
+// Builds the first question into messageBuffer; false when nothing is
+// missing.
+bool RequiredInfoQuestion(JobKind kind);
+
+// Runs one print or export job. fileName is the EPS file (JOB_EPS_FILE
+// only); overwriteCheck 1 refuses to replace an existing file (542).
+ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
+                        const JobScreen& screen);
+
+// The writers. Each writes the whole job into job.output and returns RC_OK
+// or the first failure's code.
+ResultCode WritePostScriptJob(const OutputJob& job);
+ResultCode WritePclJob(const OutputJob& job);
+
+// The width of the BUSINESS REPLY MAIL text in the printer's fonts,
+// PostScript or PCL 5.
+ResultCode BrmTextWidthPS(Inch1000& width);
+ResultCode BrmTextWidthPCL(Inch1000& width);
