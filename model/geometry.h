@@ -1,0 +1,22 @@
+// Placement of every element of the design from its type, size and
+// settings. The results are the placement fields of the records.
+#pragma once
+
+#include "model/mailpiece.h"
+#include "model/result_code.h"
+
+// Rounds to the nearest integer, halves up.
+Inch1000 RoundHalfUp(double value);
+
+// Lays the whole design out, stopping at the first failing step. With
+// messages a size or fit problem is shown; without, only returned.
+// Internal errors are always shown and give 501.
+ResultCode ComputeLayout(bool showMessages);
+
+// The mailable-size check of the current form (types 11, 12, 21, 22, 31,
+// 32; the label forms pass): 521-525. The ratio refusal text is always
+// formatted into messageBuffer.
+ResultCode CheckSize(Inch1000 length, Inch1000 height, bool showMessages);
+
+// The em height of a point size, round(p * 1000 / 72).
+Inch1000 EmHeight(int points);

@@ -1,0 +1,49 @@
+// The meaning of the type code and the model rules that tie a change of
+// type, form or size to the rest of the design.
+#pragma once
+
+#include "model/mailpiece.h"
+#include "model/result_code.h"
+
+// True for the ten valid type codes.
+bool IsValidMPType(MPType type);
+// 70 Business Reply (11-14, 21-24) or 71 Courtesy Reply (31, 32); 0 for an
+// invalid type.
+int ReplyKind(MPType type);
+// 80 Envelope (11, 21, 31) or 81 Card (12, 22, 32); 0 for the label forms
+// and invalid types.
+int FormCode(MPType type);
+// True for the types that print a POSTNET bar code (11-14, 31, 32).
+bool HasPostnet(MPType type);
+
+// Length and height of the current form, from the size pair that the units
+// digit of the type selects. An invalid type is shown and gives 501.
+ResultCode GetMPHorzVert(Inch1000& horizontal, Inch1000& vertical);
+
+// The four texts of the Custom size fields: integer part and decimals of
+// the length, then of the height (as the Size & Type dialog edits them).
+struct CustomSizeTexts {
+    const char* lengthWhole = "";
+    const char* lengthDecimals = "";
+    const char* heightWhole = "";
+    const char* heightDecimals = "";
+};
+
+// Stores the chosen size into the pair of the current form: the two numbers
+// of `selectedEntry` (a SizeEntry), or, when it is the Custom entry, the
+// typed texts. Each value is clamped to at most 15,000; a text that is not
+// a number is 0. An invalid type is shown and gives 501.
+ResultCode StoreMPDiemnsions(const char* selectedEntry, const CustomSizeTexts& custom);
+
+// The new type from the Size & Type dialog's choices (REPLY_BUSINESS or
+// REPLY_COURTESY; FORM_ENVELOPE or FORM_CARD). Business Reply keeps the
+// POSTNET choice of the current type.
+MPType TypeFromChoices(int kindChoice, int formChoice);
+
+// Accepts the Size & Type dialog: new type, POSTNET position, postage-block
+// text, size, Courtesy Reply inks, the layout with messages, then the Custom
+// entry, isClean and Courtesy Reply fonts. On failure the type, POSTNET
+// position, postage text and every size pair are back as they were, and the
+// failure code is returned.
+ResultCode ApplyTypeChange(int kindChoice, int formChoice, const char* selectedEntry,
+                           const CustomSizeTexts& custom);
