@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/char_widths.h"
+#include "model/text_trim.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "ui/message_file.h"
@@ -259,15 +260,6 @@ constexpr const char* COURTESY_POSTAGE_TEXTS[] = {
     "PLEASE PLACE POSTCARD POSTAGE HERE",
 };
 
-void TrimInPlace(char* text) {
-    int start = 0;
-    while (text[start] == ' ') ++start;
-    int length = static_cast<int>(std::strlen(text + start));
-    while (length > 0 && text[start + length - 1] == ' ') --length;
-    std::memmove(text, text + start, length);
-    text[length] = '\0';
-}
-
 // Splits a text into one word per postage line; the word count.
 int SplitWords(PostageBlockElement& block, const char* text) {
     int count = 0;
@@ -294,7 +286,7 @@ bool ChoosePostageLines(Job& job, int& count, int& points) {
         points = job.Ht < 2625 ? 7 : 8;
         return true;
     }
-    TrimInPlace(block.chosenText);
+    TrimBlanks(block.chosenText);
     size_t length = std::strlen(block.chosenText);
     if (length == 0) return false;
     for (const char* text : COURTESY_POSTAGE_TEXTS) {

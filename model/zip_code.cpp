@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/text_trim.h"
 #include "ui/message_file.h"
 #include "ui/message_report.h"
 
@@ -37,15 +38,6 @@ bool IsBlankLine(const char* line) {
         if (*line != ' ') return false;
     }
     return true;
-}
-
-void TrimInPlace(char* text) {
-    int start = 0;
-    while (text[start] == ' ') ++start;
-    int length = static_cast<int>(std::strlen(text + start));
-    while (length > 0 && text[start + length - 1] == ' ') --length;
-    std::memmove(text, text + start, length);
-    text[length] = '\0';
 }
 
 // The word that starts at `text` (after blanks), copied into `word`.
@@ -347,7 +339,7 @@ void SetYesNoQuestion(YesNoQuestion question) { yesNoQuestion = question; }
 ResultCode AcceptAddressLines(AddressLines& lines) {
     int nonEmpty = 0;
     for (char* line : lines) {
-        TrimInPlace(line);
+        TrimBlanks(line);
         if (line[0] != '\0') ++nonEmpty;
     }
     if (nonEmpty >= 3) return RC_OK;
@@ -427,8 +419,8 @@ ResultCode ApplyBreakdown(AddressLines& lines, const char* streetNumber, const c
     char number[TEXT_LINE_SIZE], name[TEXT_LINE_SIZE];
     CopyCut(number, sizeof number, streetNumber);
     CopyCut(name, sizeof name, streetName);
-    TrimInPlace(number);
-    TrimInPlace(name);
+    TrimBlanks(number);
+    TrimBlanks(name);
 
     AddressElement& address = mailpiece.address;
     if (address.deliveryLine >= 0 && address.deliveryLine < ADDRESS_LINE_COUNT) {

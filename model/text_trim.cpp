@@ -1,0 +1,12 @@
+#include "model/text_trim.h"
+
+#include <cstring>
+
+void TrimBlanks(char* text) {
+    int start = 0;
+    while (text[start] == ' ') ++start;
+    int length = static_cast<int>(std::strlen(text + start));
+    while (length > 0 && text[start + length - 1] == ' ') --length;
+    std::memmove(text, text + start, length);
+    text[length] = '\0';
+}
