@@ -1,0 +1,53 @@
+// The font tables KVXPS1.FTI (PostScript printers) and KVXPCL5.FTI (PCL 5
+// printers): the fonts a text element may use on each printer type, the
+// names the Assign Fonts dialog shows, and the text each printer needs for
+// a font in a style.
+#pragma once
+
+#include <cstdint>
+
+#include "model/mailpiece.h"
+#include "model/result_code.h"
+
+// Printer kinds as the print jobs number them: 1 and 2 are PostScript (a
+// print job and an EPS file), 3 is PCL 5.
+constexpr int FONT_TABLE_POSTSCRIPT = 1;
+constexpr int FONT_TABLE_PCL5 = 3;
+
+constexpr int FONT_LIST_MAX = 7;
+constexpr int FONT_DISPLAY_NAME_SIZE = 48;  // up to 47 characters and the zero
+// The size of the buffer LookUpFontName fills: up to 47 characters and the zero.
+constexpr int FONT_NAME_SIZE = 48;
+
+struct FontListEntry {
+    FontIndex number = 0;
+    char displayName[FONT_DISPLAY_NAME_SIZE] = {};
+};
+
+// The fonts the Assign Fonts dialog offers: the first `count` entries, in
+// table order (the list position is the FontIndex).
+struct FontList {
+    int count = 0;
+    FontListEntry entries[FONT_LIST_MAX];
+};
+
+extern FontList fontList;
+
+// The printer kind of a printer type: "PS1" gives 1, "PCL5" gives 3, any
+// other type 0 (which has no table).
+int FontTableKind(const char* printerType);
+
+// Fills fontList from the table of the printer kind. 527 when the table is
+// missing, 532 when it ends early, 502 when a field cannot be read; each
+// failure has been shown.
+ResultCode LoadFontList(int printerKind);
+
+// Copies the font text of a font in a style from the table of the job's
+// printer kind into `text` (FONT_NAME_SIZE characters): a PostScript font
+// name, or the parameter list of an HP-GL/2 SD instruction. The table is
+// read afresh at every call. Failures as for LoadFontList.
+ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* text);
+
+// Maps a font number between the numberings of two printer types ("PS1",
+// "PCL5"). Equal or unknown types keep the number.
+FontIndex ConvertFontNumber(const char* fromType, const char* toType, FontIndex font);
