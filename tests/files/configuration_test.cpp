@@ -9,18 +9,12 @@
 
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
 #include "ui/message_file.h"
 #include "ui/message_report.h"
 
 namespace {
-
-std::vector<std::string> shownErrors;
-
-ResultCode RecordError(const char* text) {
-    shownErrors.push_back(text);
-    return RC_OK;
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -49,32 +43,22 @@ protected:
             messages += ":" + std::to_string(number) + "\nMessage " + std::to_string(number) + "\n";
         }
         WriteWholeFile(directory.File("KVX.MSG"), messages);
-        screenReady = true;
-        SetErrorPresenter(RecordError);
-        shownErrors.clear();
         configuredPrinterSetup = PrinterSetup{};
         configuredPrintOptions = PrintOptions{};
         configuredPaperPosition = PaperPosition{};
         configuredEpsOptions = EpsOptions{};
         DefaultSettings = MailpieceSettings{};
     }
-    void TearDown() override {
-        screenReady = false;
-        SetErrorPresenter(nullptr);
-        InjectWriteFailure(-1);
-    }
+    void TearDown() override { InjectWriteFailure(-1); }
     std::vector<std::string> Shipped(const char* name) {
         return SplitLines(ReadWholeFile(std::string(KVX_DATA_DIR) + "/" + name));
     }
     void Write(const char* name, const std::string& text) {
         WriteWholeFile(directory.File(name), text);
     }
-    std::string ShownMessages() const {
-        std::string all;
-        for (const std::string& text : shownErrors) all += (all.empty() ? "" : " | ") + text;
-        return all;
-    }
+    std::string ShownMessages() const { return shownErrors.Joined(); }
     ScratchDirectory directory;
+    ShownErrors shownErrors;
 };
 
 TEST_F(SettingsFileTest, ShippedConfigurationReads) {

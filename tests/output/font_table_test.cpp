@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "platform/program_directory.h"
+#include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
 #include "ui/message_report.h"
 
 namespace {
-
-std::vector<std::string> shownErrors;
-
-ResultCode RecordError(const char* text) {
-    shownErrors.push_back(text);
-    return RC_OK;
-}
 
 const std::string SEVEN_FONT_LINES =
     "\"0\" \"Zero\" \"Z-N\" \"Z-B\" \"Z-I\" \"Z-BI\"\n"
@@ -33,14 +27,7 @@ class FontTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::strcpy(ProgramDirectory, directory.path().c_str());
-        screenReady = true;
-        SetErrorPresenter(RecordError);
-        shownErrors.clear();
         fontList = FontList{};
-    }
-    void TearDown() override {
-        screenReady = false;
-        SetErrorPresenter(nullptr);
     }
     void WriteTable(const std::string& text) {
         WriteWholeFile(directory.File("KVXPS1.FTI"), text);
@@ -51,6 +38,7 @@ protected:
         return text;
     }
     ScratchDirectory directory;
+    ShownErrors shownErrors;
 };
 
 TEST_F(FontTableTest, LoadsSevenFontsAndOffersTheFirstLineCount) {

@@ -8,17 +8,11 @@
 #include <vector>
 
 #include "platform/program_directory.h"
+#include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
 #include "ui/message_report.h"
 
 namespace {
-
-std::vector<std::string> shownErrors;
-
-ResultCode RecordError(const char* text) {
-    shownErrors.push_back(text);
-    return RC_OK;
-}
 
 const std::string MESSAGE_FILE_FAULT =
     "The Kestrova message file, KVX.MSG, is missing or corrupted. Refer to the Kestrova "
@@ -29,19 +23,13 @@ class MessageFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::strcpy(ProgramDirectory, directory.path().c_str());
-        screenReady = true;
-        SetErrorPresenter(RecordError);
-        shownErrors.clear();
         messageBuffer[0] = '\0';
-    }
-    void TearDown() override {
-        screenReady = false;
-        SetErrorPresenter(nullptr);
     }
     void WriteMessages(const std::string& text) {
         WriteWholeFile(directory.File("KVX.MSG"), text);
     }
     ScratchDirectory directory;
+    ShownErrors shownErrors;
 };
 
 TEST_F(MessageFileTest, FindsRecordsByNumber) {
