@@ -45,7 +45,8 @@ public:
     virtual void Present(const ScreenGrid& grid) = 0;
     // Takes the next waiting event without blocking; false when none waits.
     virtual bool PollInput(InputEvent& event) = 0;
-    // Waits up to the given time for an event; false when none came.
+    // Waits up to the given time (a negative time: until one comes) for an
+    // event; false when none came or a termination signal arrived.
     virtual bool WaitInput(InputEvent& event, int milliseconds) = 0;
     // A pause the program asks for (real on a terminal, skipped headless).
     virtual void Pause(int milliseconds) = 0;
@@ -70,7 +71,9 @@ bool HasActiveConsole();
 void ResetScreen();
 
 // Backends.
-std::unique_ptr<Console> MakeTerminalConsole();  // ncursesw
+// The curses terminal (ncursesw); nullptr when standard input and output
+// are not a terminal that curses can drive.
+std::unique_ptr<Console> MakeTerminalConsole();
 class HeadlessConsole;
 std::unique_ptr<HeadlessConsole> MakeHeadlessConsole(bool color = true);
 // Resets the screen, makes a new headless console the active one and

@@ -1,3 +1,114 @@
 #include "platform/program_directory.h"
 
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/file_io.h"
+
 char ProgramDirectory[256] = "./";
+
+namespace {
+
+constexpr const char* CONFIGURATION_HEADER = "KESTROVA CONFIG FILE FOR VERSION";
+
+// The run-time files that no save or export may overwrite; the program's
+// own executable joins them.
+constexpr const char* PROGRAM_FILE_NAMES[] = {
+    "KVX.DEF", "KVX.CFG", "KVX.MSG", "KVXDEMO.HLP", "KVXPCL5.FTI", "KVXPS1.FTI", "KVX.PS", "KVX.PRT",
+};
+
+std::string programName;  // the name part of argument 0
+
+std::string NamePart(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string DirectoryPart(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::string AfterCurrentDirectory(const std::string& directory) {
+    if (!directory.empty() && directory[0] == '/') return directory;
+    std::string current = CurrentDirectory();
+    if (current.empty() || current.back() != '/') current += '/';
+    return directory.rfind("./", 0) == 0 ? current + directory.substr(2) : current + directory;
+}
+
+bool SetDirectory(std::string directory) {
+    if (directory.empty() || directory.back() != '/') directory += '/';
+    if (directory.size() >= sizeof ProgramDirectory) return false;
+    std::strcpy(ProgramDirectory, directory.c_str());
+    return true;
+}
+
+std::string RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) == nullptr ? "" : std::string(resolved);
+}
+
+// A usable name part: not empty, at most 255 printable bytes.
+bool ValidName(const std::string& name) {
+    if (name.empty() || name.size() > 255) return false;
+    for (char ch : name) {
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return false;
+    }
+    return true;
+}
+
+bool IsProgramFile(const std::string& name) {
+    for (const char* programFile : PROGRAM_FILE_NAMES) {
+        if (name == programFile) return true;
+    }
+    std::string executable = RealPath("/proc/self/exe");
+    return (!executable.empty() && name == NamePart(executable)) || (!programName.empty() && name == programName);
+}
+
+}  // namespace
+
+ResultCode FindProgramDirectory(const char* programPath) {
+    std::string path = programPath == nullptr ? "" : programPath;
+    programName = NamePart(path);
+    std::string directory;
+    if (path.find('/') != std::string::npos) {
+        directory = AfterCurrentDirectory(DirectoryPart(path));
+    } else {
+        directory = FindOnPath("KVX.CFG");
+        if (!directory.empty()) directory = AfterCurrentDirectory(directory);
+    }
+    if (directory.empty() || !SetDirectory(directory)) {
+        std::printf("Can't find the configuration file, KVX.CFG\n");
+        std::fflush(stdout);
+        return RC_CONFIG_NOT_ON_PATH;
+    }
+    return RC_OK;
+}
+
+ConfigurationHeader CheckConfigurationHeader() {
+    FileHandle* file = OpenFile(std::string(ProgramDirectory) + "KVX.CFG", OpenMode::READ);
+    if (file == nullptr) return ConfigurationHeader::CANNOT_OPEN;
+    char line[80];
+    bool read = ReadLine(file, line, sizeof line);
+    CloseFile(file);
+    TakeCriticalErrorStatus();
+    if (!read) return ConfigurationHeader::CANNOT_READ;
+    std::size_t length = std::strlen(line);
+    while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == ' ' || line[length - 1] == '\t')) {
+        line[--length] = '\0';
+    }
+    bool matches = std::strncmp(line, CONFIGURATION_HEADER, std::strlen(CONFIGURATION_HEADER)) == 0;
+    return matches ? ConfigurationHeader::GOOD : ConfigurationHeader::WRONG;
+}
+
+ResultCode IsProgramFileName(const std::string& path) {
+    std::string name = NamePart(path);
+    if (!ValidName(name) || !IsProgramFile(name)) return RC_OK;
+    std::string directory = RealPath(AfterCurrentDirectory(DirectoryPart(path)));
+    bool inProgramDirectory = !directory.empty() && directory == RealPath(ProgramDirectory);
+    return inProgramDirectory ? RC_PROGRAM_FILE : RC_OK;
+}
+
+std::vector<std::string> DriveList() { return {"/", "~"}; }

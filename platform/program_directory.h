@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/result_code.h"
 
@@ -9,7 +10,22 @@
 extern char ProgramDirectory[256];
 
 // Fills ProgramDirectory from the program's own path (argument 0) and checks
-// the first line of KVX.CFG there.
+// the first line of KVX.CFG there. It reports a wrong or unreadable header
+// with a numbered message, so it is defined with the start-up in app/.
 ResultCode LocateProgramDirectory(const char* programPath);
+
+// The steps below the messages. FindProgramDirectory fills ProgramDirectory:
+// a path with "/" gives its directory (a relative one after the current
+// directory), a bare name the PATH entry that holds KVX.CFG. 505 after
+// printing "Can't find the configuration file, KVX.CFG".
+ResultCode FindProgramDirectory(const char* programPath);
+enum class ConfigurationHeader { GOOD, CANNOT_OPEN, CANNOT_READ, WRONG };
+// Reads the first line of ProgramDirectory + "KVX.CFG" and compares it with
+// "KESTROVA CONFIG FILE FOR VERSION".
+ConfigurationHeader CheckConfigurationHeader();
+
 // 543 when the path names one of the program's own files in ProgramDirectory.
 ResultCode IsProgramFileName(const std::string& path);
+
+// The Drives list of the file browser: the root and the home directory.
+std::vector<std::string> DriveList();

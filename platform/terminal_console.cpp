@@ -1,4 +1,205 @@
-#include "platform/console.h"
+// The console on a curses terminal. The grid is copied into the curses
+// screen on every Present; curses itself sends only the cells that changed.
+#include <langinfo.h>
+#include <unistd.h>
 
-// The curses terminal comes next; until then the program draws headless.
-std::unique_ptr<Console> MakeTerminalConsole() { return MakeHeadlessConsole(true); }
+#include <clocale>
+#include <cstring>
+#include <curses.h>
+
+#include "platform/clock.h"
+#include "platform/code_page_437.h"
+#include "platform/console.h"
+#include "platform/file_io.h"
+#include "platform/signals.h"
+#include "platform/terminal_mapping.h"
+
+namespace {
+
+bool cursesActive = false;
+
+void EndCurses() {
+    if (!cursesActive) return;
+    cursesActive = false;
+    endwin();
+}
+
+// The xterm sequences of the keys terminfo often leaves unnamed; tmux sends
+// the same ones.
+void DefineExtraKeys() {
+    struct Sequence {
+        const char* text;
+        int key;
+    } sequences[] = {
+        {"\033[1;5D", TERMINAL_KEY_CTRL_LEFT}, {"\033[1;5C", TERMINAL_KEY_CTRL_RIGHT},
+        {"\033[1;5H", TERMINAL_KEY_CTRL_HOME}, {"\033[1;5F", TERMINAL_KEY_CTRL_END},
+        {"\033[1;3S", TERMINAL_KEY_ALT_F4},    {"\033Od", TERMINAL_KEY_CTRL_LEFT},
+        {"\033Oc", TERMINAL_KEY_CTRL_RIGHT},   {"\033[7^", TERMINAL_KEY_CTRL_HOME},
+        {"\033[8^", TERMINAL_KEY_CTRL_END},    {"\033[5D", TERMINAL_KEY_CTRL_LEFT},
+        {"\033[5C", TERMINAL_KEY_CTRL_RIGHT},
+    };
+    for (const Sequence& sequence : sequences) define_key(sequence.text, sequence.key);
+}
+
+class TerminalConsole : public Console {
+public:
+    bool Start();
+    void Present(const ScreenGrid& grid) override;
+    bool PollInput(InputEvent& event) override { return ReadInput(event, 0); }
+    bool WaitInput(InputEvent& event, int milliseconds) override { return ReadInput(event, milliseconds); }
+    void Pause(int milliseconds) override { napms(milliseconds); }
+    bool HasColor() const override { return color_; }
+    std::uint8_t StartupAttribute() const override { return 0x07; }
+    bool HasMouse() const override { return mouse_; }
+    void Restore() override { EndCurses(); }
+    ~TerminalConsole() override { EndCurses(); }
+
+private:
+    bool ReadInput(InputEvent& event, int milliseconds);
+    bool Translate(int key, InputEvent& event);
+    bool TooSmall() const { return LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS; }
+    void ShowSizeNotice();
+    void DrawCell(int row, int column, const Cell& cell);
+    int PairOf(int foreground, int background);
+    void PlaceCursor(const ScreenGrid& grid);
+
+    SCREEN* screen_ = nullptr;
+    bool color_ = false;
+    bool mouse_ = false;
+    bool utf8_ = false;
+    int pairs_[16][16] = {};
+    int nextPair_ = 1;
+    ScreenGrid shown_;  // redrawn after the terminal was resized
+};
+
+bool TerminalConsole::Start() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+    std::setlocale(LC_ALL, "");
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    set_escdelay(25);
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) return false;
+    cursesActive = true;
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    DefineExtraKeys();
+    color_ = has_colors() && GetEnvironment("NO_COLOR").empty();
+    if (color_) color_ = start_color() == OK && COLORS >= 8;
+    mouseinterval(0);
+    mouse_ = mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr) != 0;
+    SetTerminalRestore(EndCurses);
+    return true;
+}
+
+int TerminalConsole::PairOf(int foreground, int background) {
+    int& pair = pairs_[foreground][background];
+    if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+        init_pair(static_cast<short>(nextPair_), static_cast<short>(foreground), static_cast<short>(background));
+        pair = nextPair_++;
+    }
+    return pair;
+}
+
+void TerminalConsole::DrawCell(int row, int column, const Cell& cell) {
+    TerminalStyle style = TerminalStyleOf(cell.attr, COLORS, !color_);
+    attr_t attributes = A_NORMAL;
+    if (style.bold) attributes |= A_BOLD;
+    if (style.blink) attributes |= A_BLINK;
+    if (style.reverse) attributes |= A_REVERSE;
+    short pair = color_ ? static_cast<short>(PairOf(style.foreground, style.background)) : 0;
+    if (utf8_) {
+        wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+        cchar_t glyph;
+        setcchar(&glyph, text, attributes, pair, nullptr);
+        mvadd_wch(row, column, &glyph);
+        return;
+    }
+    char letter = AcsLetterOfCp437(cell.ch);
+    chtype ch = letter != 0 ? NCURSES_ACS(letter) : static_cast<chtype>(static_cast<unsigned char>(AsciiOfCp437(cell.ch)));
+    mvaddch(row, column, ch | attributes | COLOR_PAIR(pair));
+}
+
+void TerminalConsole::PlaceCursor(const ScreenGrid& grid) {
+    bool onScreen = grid.cursorColumn >= 1 && grid.cursorColumn <= SCREEN_COLUMNS && grid.cursorRow >= 1 &&
+                    grid.cursorRow <= SCREEN_ROWS;
+    CursorShape shape = onScreen ? grid.cursorShape : CURSOR_HIDDEN;
+    curs_set(shape == CURSOR_HIDDEN ? 0 : (shape == CURSOR_BLOCK ? 2 : 1));
+    if (onScreen) move(grid.cursorRow - 1, grid.cursorColumn - 1);
+}
+
+void TerminalConsole::ShowSizeNotice() {
+    erase();
+    curs_set(0);
+    std::string notice = "Please make the terminal at least 80 x 25 characters.";
+    if (COLS > 0) mvaddnstr(0, 0, notice.c_str(), COLS);
+    refresh();
+}
+
+void TerminalConsole::Present(const ScreenGrid& grid) {
+    shown_ = grid;
+    if (!cursesActive) return;
+    if (TooSmall()) {
+        ShowSizeNotice();
+        return;
+    }
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+        for (int column = 0; column < SCREEN_COLUMNS; ++column) DrawCell(row, column, grid.cells[row][column]);
+    }
+    PlaceCursor(grid);
+    refresh();
+}
+
+bool TerminalConsole::Translate(int key, InputEvent& event) {
+    event = InputEvent{};
+    if (key == KEY_MOUSE) {
+        MEVENT mouse;
+        if (getmouse(&mouse) != OK || !(mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED))) return false;
+        event.kind = InputEvent::CLICK;
+        event.column = mouse.x + 1;
+        event.row = mouse.y + 1;
+        return event.column <= SCREEN_COLUMNS && event.row <= SCREEN_ROWS;
+    }
+    int code = KeyCodeOfCursesKey(key);
+    if (key == 27) {
+        // Alt arrives as Esc with the key right behind it.
+        timeout(0);
+        int next = getch();
+        int alt = next == ERR ? -1 : AltKeyCodeOfCursesKey(next);
+        if (next != ERR && alt < 0) ungetch(next);
+        if (alt >= 0) code = alt;
+    }
+    if (code < 0) return false;
+    event.kind = InputEvent::KEY;
+    event.key = code;
+    return true;
+}
+
+bool TerminalConsole::ReadInput(InputEvent& event, int milliseconds) {
+    if (!cursesActive) return false;
+    long long deadline = MonotonicMilliseconds() + (milliseconds > 0 ? milliseconds : 0);
+    for (;;) {
+        long long left = deadline - MonotonicMilliseconds();
+        timeout(milliseconds < 0 ? -1 : static_cast<int>(left > 0 ? left : 0));
+        int key = getch();
+        if (key == ERR || PendingTerminationSignal() != 0) return false;
+        if (key == KEY_RESIZE) {
+            clearok(curscr, TRUE);
+            Present(shown_);
+        } else if (!TooSmall() && Translate(key, event)) {
+            return true;
+        }
+        // Keys typed while the terminal is too small reach nothing.
+        if (milliseconds >= 0 && MonotonicMilliseconds() >= deadline) return false;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Console> MakeTerminalConsole() {
+    auto console = std::make_unique<TerminalConsole>();
+    if (!console->Start()) return nullptr;
+    return console;
+}

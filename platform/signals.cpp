@@ -1,0 +1,42 @@
+#include "platform/signals.h"
+
+#include <signal.h>
+
+#include <atomic>
+
+namespace {
+
+volatile sig_atomic_t pendingSignal = 0;
+std::atomic<TerminalRestore> terminalRestore{nullptr};
+
+void RecordTermination(int number) { pendingSignal = number; }
+
+// The default action follows at once: the handler is reset on entry.
+void RestoreAndDie(int number) {
+    TerminalRestore restore = terminalRestore.exchange(nullptr);
+    if (restore != nullptr) restore();
+    raise(number);
+}
+
+void Handle(int number, void (*handler)(int), int flags) {
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    sigaction(number, &action, nullptr);
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+    Handle(SIGPIPE, SIG_IGN, 0);
+    // No SA_RESTART: a waiting read returns so that the loop sees the signal.
+    for (int number : {SIGHUP, SIGTERM, SIGINT}) Handle(number, RecordTermination, 0);
+    for (int number : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) Handle(number, RestoreAndDie, SA_RESETHAND | SA_NODEFER);
+}
+
+int PendingTerminationSignal() { return pendingSignal; }
+
+void ClearPendingTerminationSignal() { pendingSignal = 0; }
+
+void SetTerminalRestore(TerminalRestore restore) { terminalRestore = restore; }

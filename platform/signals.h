@@ -1,0 +1,18 @@
+// Signals: a closed terminal or a kill ends the program in good order, and
+// a crash gives the terminal back before the process dies.
+#pragma once
+
+// Ignores SIGPIPE (a vanished printer command is then a failed write),
+// records SIGHUP, SIGTERM and SIGINT for the program to act on, and makes
+// SIGSEGV, SIGABRT, SIGFPE, SIGBUS and SIGILL restore the terminal first.
+void InstallSignalHandlers();
+
+// The termination signal received (SIGHUP, SIGTERM or SIGINT), 0 when none:
+// the command loop then saves a recovery file and ends.
+int PendingTerminationSignal();
+void ClearPendingTerminationSignal();
+
+// What a fatal signal runs before the process dies (the terminal backend
+// registers its restore); nullptr removes it.
+using TerminalRestore = void (*)();
+void SetTerminalRestore(TerminalRestore restore);
