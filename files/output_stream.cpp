@@ -1,0 +1,84 @@
+#include "files/output_stream.h"
+
+#include <cstring>
+
+#include "files/configuration.h"
+#include "platform/program_directory.h"
+#include "ui/message_file.h"
+#include "ui/message_report.h"
+
+char lineBuffer[LINE_BUFFER_SIZE];
+
+namespace {
+
+constexpr const char* PORT_NAMES[] = {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:"};
+
+ResultCode ReportWriteFailure(Output& output) {
+    output.failed = true;
+    FormatMessage("Kestrova can't write to %s", output.name.c_str());
+    ShowError();
+    return RC_WRITE_FAILED;
+}
+
+bool FileCanBeRead(const std::string& name) {
+    FileHandle* existing = OpenFile(name, OpenMode::READ);
+    if (existing == nullptr) return false;
+    CloseFile(existing);
+    return true;
+}
+
+}  // namespace
+
+bool IsPortName(const std::string& name) {
+    for (const char* port : PORT_NAMES) {
+        if (name == port) return true;
+    }
+    return false;
+}
+
+ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output) {
+    output = Output{};
+    if (name.empty()) return RC_EMPTY_NAME;
+    if (IsProgramFileName(name) == RC_PROGRAM_FILE) return RC_PROGRAM_FILE;
+    if (IsPortName(name)) {
+        bool crlf = std::strncmp(printerSetup.printerType, "PS", 2) == 0;
+        output.handle = OpenPort(name, crlf);
+        TakeCriticalErrorStatus();
+        if (output.handle == nullptr) return RC_PORT_CANNOT_OPEN;
+    } else {
+        if (overwriteCheck && FileCanBeRead(name)) return RC_TARGET_EXISTS;
+        output.handle = OpenFile(name, OpenMode::WRITE_TEXT);
+        if (output.handle == nullptr) return RC_CANNOT_CREATE;
+    }
+    output.name = name;
+    return RC_OK;
+}
+
+ResultCode WriteLine(Output& output) {
+    if (output.failed) return RC_WRITE_FAILED;
+    int written = WriteString(output.handle, lineBuffer);
+    int status = TakeCriticalErrorStatus();
+    if (written < 0 || status != FILE_STATUS_OK) return ReportWriteFailure(output);
+    return RC_OK;
+}
+
+ResultCode CloseOutput(Output& output) {
+    if (output.handle == nullptr) return output.failed ? RC_WRITE_FAILED : RC_OK;
+    FileHandle* handle = output.handle;
+    output.handle = nullptr;
+    if (output.failed) {
+        AbandonFile(handle);
+        TakeCriticalErrorStatus();
+        return RC_WRITE_FAILED;
+    }
+    int closed = CloseFile(handle);
+    int status = TakeCriticalErrorStatus();
+    if (closed != RC_OK || status != FILE_STATUS_OK) return ReportWriteFailure(output);
+    return RC_OK;
+}
+
+void AbandonOutput(Output& output) {
+    AbandonFile(output.handle);
+    output.handle = nullptr;
+    TakeCriticalErrorStatus();
+}

@@ -1,0 +1,40 @@
+// Every text the program writes, whether a settings or mailpiece file, an
+// EPS file or a print job, goes out through an Output: opened by OpenOutput,
+// fed piece by piece from the shared lineBuffer by WriteLine, ended by
+// CloseOutput. A failed write or close becomes one message and code 536.
+#pragma once
+
+#include <string>
+
+#include "model/result_code.h"
+#include "platform/file_io.h"
+
+constexpr int LINE_BUFFER_SIZE = 512;
+// A writer formats the next piece of output here, then calls WriteLine.
+extern char lineBuffer[LINE_BUFFER_SIZE];
+
+struct Output {
+    FileHandle* handle = nullptr;
+    std::string name;     // as opened, for the failure message
+    bool failed = false;  // a failure was already shown
+};
+
+// "LPT1:" ... "LPT4:", "COM1:" ... "COM3:", exactly.
+bool IsPortName(const std::string& name);
+
+// Opens a file or port for writing. 526 for an empty name, 543 for one of
+// the program's own files, 529 when a port cannot be opened, 542 when the
+// file exists and overwriteCheck is set, 528 when the file cannot be
+// created. Nothing is shown. A port writes "\r\n" line ends when the
+// configured printer type begins with "PS".
+ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output);
+// Writes lineBuffer as it stands (no line end added); 536 after showing
+// "Kestrova can't write to <name>". Once a write failed, nothing more is
+// written and 536 comes back without a second message.
+ResultCode WriteLine(Output& output);
+// Closes; a file then replaces its target. 536 after the same message when
+// the close, the replacing or the port's command failed; after a failed
+// write the target stays as it was and 536 comes back unshown.
+ResultCode CloseOutput(Output& output);
+// Closes without keeping anything: an existing file stays as it was.
+void AbandonOutput(Output& output);
