@@ -1,0 +1,155 @@
+#include "files/output_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "files/configuration.h"
+#include "platform/program_directory.h"
+#include "tests/support/test_support.h"
+#include "ui/message_report.h"
+
+namespace {
+
+std::vector<std::string> shownErrors;
+
+ResultCode RecordError(const char* text) {
+    shownErrors.push_back(text);
+    return RC_OK;
+}
+
+// A program directory whose KVX.PRT maps LPT2: to a file, LPT1: to a
+// command, and COM1: to a device that does not exist.
+class OutputStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch.path().c_str());
+        printerSetup = PrinterSetup{};
+        InjectWriteFailure(-1);
+        TakeCriticalErrorStatus();
+        shownErrors.clear();
+        screenReady = true;
+        SetErrorPresenter(RecordError);
+    }
+    void TearDown() override {
+        InjectWriteFailure(-1);
+        screenReady = false;
+        SetErrorPresenter(nullptr);
+    }
+    void MapPorts(const std::string& lpt1Command) {
+        WriteWholeFile(scratch.File("KVX.PRT"), "LPT1:  |" + lpt1Command + "\nLPT2:\t" + PortFile() +
+                                                    "\nCOM1:  /nonexistent/ttyS9\n");
+    }
+    std::string PortFile() const { return scratch.File("printer.out"); }
+    ResultCode Write(Output& output, const char* text) {
+        std::snprintf(lineBuffer, sizeof lineBuffer, "%s", text);
+        return WriteLine(output);
+    }
+    ScratchDirectory scratch;
+    ScratchDirectory elsewhere;
+};
+
+TEST_F(OutputStreamTest, OnlyTheSevenExactNamesArePorts) {
+    for (const char* name : {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:"}) {
+        EXPECT_TRUE(IsPortName(name)) << name;
+    }
+    for (const char* name : {"LPT1", "lpt1:", "LPT5:", "COM4:", "PRN", "LPT1:x", " LPT1:"}) {
+        EXPECT_FALSE(IsPortName(name)) << name;
+    }
+}
+
+TEST_F(OutputStreamTest, NamesThatMayNotBeWrittenAreRefused) {
+    Output output;
+    EXPECT_EQ(OpenOutput("", false, output), RC_EMPTY_NAME);
+    EXPECT_EQ(OpenOutput(scratch.File("KVX.PS"), false, output), RC_PROGRAM_FILE);
+    EXPECT_EQ(OpenOutput(scratch.File("KVX.PRT"), false, output), RC_PROGRAM_FILE);
+    EXPECT_EQ(OpenOutput(elsewhere.File("no/such/dir/CARD.EPS"), false, output), RC_CANNOT_CREATE);
+    EXPECT_EQ(OpenOutput(elsewhere.File("KVX.PS"), false, output), RC_OK);
+    EXPECT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_TRUE(shownErrors.empty());
+}
+
+TEST_F(OutputStreamTest, TheOverwriteCheckKeepsAnExistingFile) {
+    std::string path = elsewhere.File("CARD.EPS");
+    WriteWholeFile(path, "old\n");
+    Output output;
+    EXPECT_EQ(OpenOutput(path, true, output), RC_TARGET_EXISTS);
+    EXPECT_EQ(ReadWholeFile(path), "old\n");
+    ASSERT_EQ(OpenOutput(path, false, output), RC_OK);
+    EXPECT_EQ(Write(output, "new "), RC_OK);
+    EXPECT_EQ(Write(output, "line\n"), RC_OK);
+    EXPECT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_EQ(ReadWholeFile(path), "new line\n");
+}
+
+TEST_F(OutputStreamTest, PostScriptPortsEndLinesWithCarriageReturnsAndPclPortsKeepTheBytes) {
+    MapPorts("cat");
+    struct Case {
+        const char* printerType;
+        const char* expected;
+    } cases[] = {{"PS1", "%!PS\r\nshowpage\r\n"}, {"PCL5", "%!PS\nshowpage\n"}};
+    for (const Case& c : cases) {
+        std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "%s", c.printerType);
+        Output output;
+        ASSERT_EQ(OpenOutput("LPT2:", false, output), RC_OK);
+        EXPECT_EQ(Write(output, "%!PS\nshowpage\n"), RC_OK);
+        EXPECT_EQ(CloseOutput(output), RC_OK);
+        EXPECT_EQ(ReadWholeFile(PortFile()), c.expected) << c.printerType;
+    }
+}
+
+TEST_F(OutputStreamTest, APortCommandReceivesTheJobOnItsInput) {
+    std::string received = scratch.File("received.prn");
+    MapPorts("tee " + received);
+    std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "PCL5");
+    Output output;
+    ASSERT_EQ(OpenOutput("LPT1:", false, output), RC_OK);
+    EXPECT_EQ(Write(output, "\033E page \033E"), RC_OK);
+    EXPECT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_EQ(ReadWholeFile(received), "\033E page \033E");
+    EXPECT_TRUE(shownErrors.empty());
+}
+
+TEST_F(OutputStreamTest, ACommandThatFailsFailsTheCloseWithOneMessage) {
+    MapPorts("false");
+    Output output;
+    ASSERT_EQ(OpenOutput("LPT1:", false, output), RC_OK);
+    ResultCode written = Write(output, "%!PS\n");
+    ResultCode closed = CloseOutput(output);
+    EXPECT_EQ(written == RC_WRITE_FAILED ? written : closed, RC_WRITE_FAILED);
+    EXPECT_NE(closed, RC_OK);
+    ASSERT_EQ(shownErrors.size(), 1u);
+    EXPECT_EQ(shownErrors[0], "Kestrova can't write to LPT1:");
+}
+
+TEST_F(OutputStreamTest, PortsThatCannotBeOpenedGive529) {
+    MapPorts("no-such-printer-command-kvx -o raw");
+    Output output;
+    EXPECT_EQ(OpenOutput("LPT1:", false, output), RC_PORT_CANNOT_OPEN);  // command not found
+    EXPECT_EQ(OpenOutput("COM1:", false, output), RC_PORT_CANNOT_OPEN);  // no such device
+    EXPECT_EQ(OpenOutput("COM3:", false, output), RC_PORT_CANNOT_OPEN);  // not mapped
+    std::remove(scratch.File("KVX.PRT").c_str());
+    EXPECT_EQ(OpenOutput("LPT2:", false, output), RC_PORT_CANNOT_OPEN);  // no KVX.PRT
+    EXPECT_TRUE(shownErrors.empty());
+}
+
+TEST_F(OutputStreamTest, AFullDiskStopsTheWriterWithOneMessageAndKeepsTheOldFile) {
+    std::string path = elsewhere.File("CARD.KVX");
+    WriteWholeFile(path, "the saved design\n");
+    Output output;
+    ASSERT_EQ(OpenOutput(path, false, output), RC_OK);
+    EXPECT_EQ(Write(output, "KESTROVA MAILPIECE\n"), RC_OK);
+    InjectWriteFailure(4);
+    EXPECT_EQ(Write(output, "second line\n"), RC_WRITE_FAILED);
+    InjectWriteFailure(-1);
+    EXPECT_EQ(Write(output, "third line\n"), RC_WRITE_FAILED);
+    EXPECT_EQ(CloseOutput(output), RC_WRITE_FAILED);
+    ASSERT_EQ(shownErrors.size(), 1u);
+    EXPECT_EQ(shownErrors[0], "Kestrova can't write to " + path);
+    EXPECT_EQ(ReadWholeFile(path), "the saved design\n");
+}
+
+}  // namespace
