@@ -99,7 +99,8 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     if (exists && S_ISDIR(status.st_mode)) return nullptr;
     if (exists && !S_ISREG(status.st_mode)) return OpenInPlace(target, mode);
     if (NamePart(target).empty()) return nullptr;
-    std::string temporary = DirectoryPart(target) + "." + NamePart(target) + ".XXXXXX";
+    // Hidden beside the target, short enough for any name the target can have.
+    std::string temporary = DirectoryPart(target) + "." + NamePart(target).substr(0, 200) + ".XXXXXX";
     int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) return nullptr;
     fchmod(descriptor, NewFileMode(target));

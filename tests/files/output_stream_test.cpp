@@ -9,17 +9,10 @@
 
 #include "files/configuration.h"
 #include "platform/program_directory.h"
+#include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
-#include "ui/message_report.h"
 
 namespace {
-
-std::vector<std::string> shownErrors;
-
-ResultCode RecordError(const char* text) {
-    shownErrors.push_back(text);
-    return RC_OK;
-}
 
 // A program directory whose KVX.PRT maps LPT2: to a file, LPT1: to a
 // command, and COM1: to a device that does not exist.
@@ -30,15 +23,8 @@ protected:
         printerSetup = PrinterSetup{};
         InjectWriteFailure(-1);
         TakeCriticalErrorStatus();
-        shownErrors.clear();
-        screenReady = true;
-        SetErrorPresenter(RecordError);
     }
-    void TearDown() override {
-        InjectWriteFailure(-1);
-        screenReady = false;
-        SetErrorPresenter(nullptr);
-    }
+    void TearDown() override { InjectWriteFailure(-1); }
     void MapPorts(const std::string& lpt1Command) {
         WriteWholeFile(scratch.File("KVX.PRT"), "LPT1:  |" + lpt1Command + "\nLPT2:\t" + PortFile() +
                                                     "\nCOM1:  /nonexistent/ttyS9\n");
@@ -50,6 +36,7 @@ protected:
     }
     ScratchDirectory scratch;
     ScratchDirectory elsewhere;
+    ShownErrors shownErrors;
 };
 
 TEST_F(OutputStreamTest, OnlyTheSevenExactNamesArePorts) {

@@ -1,6 +1,11 @@
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
 
 #include "tests/support/test_support.h"
 
@@ -94,6 +99,102 @@ TEST_F(FileIoTest, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     std::vector<DirectoryEntry> entries;
     ListDirectory(scratch.path(), entries);
     EXPECT_EQ(entries.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileIoTest, ASaveKeepsTheModeOfTheFileAndTheLinkToIt) {
+    std::string real = scratch.File("real.kvx");
+    std::string link = scratch.File("link.kvx");
+    WriteWholeFile(real, "old\n");
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+    FileHandle* out = OpenFile(link, OpenMode::WRITE_TEXT);
+    ASSERT_NE(out, nullptr);
+    WriteString(out, "new\n");
+    ASSERT_EQ(CloseFile(out), RC_OK);
+    struct stat status;
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(stat(real.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadWholeFile(real), "new\n");
+}
+
+TEST_F(FileIoTest, ADeviceIsWrittenInPlace) {
+    FileHandle* out = OpenFile("/dev/null", OpenMode::WRITE_BINARY);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(WriteString(out, "discarded"), 9);
+    EXPECT_EQ(CloseFile(out), RC_OK);
+    struct stat status;
+    ASSERT_EQ(stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST_F(FileIoTest, TheLongestNameCanBeSaved) {
+    std::string path = scratch.File(std::string(255, 'n'));
+    FileHandle* out = OpenFile(path, OpenMode::WRITE_TEXT);
+    ASSERT_NE(out, nullptr);
+    WriteString(out, "x\n");
+    EXPECT_EQ(CloseFile(out), RC_OK);
+    EXPECT_EQ(ReadWholeFile(path), "x\n");
+}
+
+TEST(FilePatterns, StarAndQuestionMarkMatchWithoutRegardToCase) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"card.kvx", "*.KVX", true},   {"CARD.KVX", "*.KVX", true},  {"card.kvx~", "*.KVX", false},
+        {"card.kvx.bak", "*.KVX", false}, {"a.b.kvx", "*.KVX", true}, {".kvx", "*.KVX", true},
+        {"card", "*.KVX", false},      {"page1.ppn", "page?.PPN", true}, {"page12.ppn", "page?.PPN", false},
+        {"x", "*", true},              {"", "*", true},              {"abc", "a*c", true},
+        {"abbbc", "a*b*c", true},      {"abcd", "a*c", false},       {"ABC", "abc", true},
+        {"ab", "abc", false},          {"abc", "ab", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+}
+
+TEST_F(FileIoTest, DirectoriesListTheirEntries) {
+    WriteWholeFile(scratch.File("card.kvx"), "");
+    ASSERT_EQ(mkdir(scratch.File("designs").c_str(), 0755), 0);
+    std::vector<DirectoryEntry> entries;
+    ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+    std::map<std::string, bool> found;
+    for (const DirectoryEntry& entry : entries) found[entry.name] = entry.isDirectory;
+    EXPECT_EQ(found, (std::map<std::string, bool>{{"..", true}, {"card.kvx", false}, {"designs", true}}));
+    EXPECT_FALSE(ListDirectory(scratch.File("missing"), entries));
+    EXPECT_TRUE(IsDirectory(scratch.File("designs")));
+    EXPECT_FALSE(IsDirectory(scratch.File("card.kvx")));
+    EXPECT_TRUE(FileExists(scratch.File("card.kvx")));
+    EXPECT_FALSE(FileExists(scratch.File("missing")));
+}
+
+TEST_F(FileIoTest, TheCurrentDirectoryChangesAndTildeIsHome) {
+    std::string start = CurrentDirectory();
+    ASSERT_TRUE(ChangeDirectory(scratch.path()));
+    char resolved[4096];
+    EXPECT_EQ(CurrentDirectory(), realpath(scratch.path().c_str(), resolved));
+    EXPECT_FALSE(ChangeDirectory(scratch.File("missing")));
+    ASSERT_TRUE(ChangeDirectory("~"));
+    EXPECT_EQ(CurrentDirectory() + "/", std::string(realpath(HomeDirectory().c_str(), resolved)) + "/");
+    ASSERT_TRUE(ChangeDirectory("/"));
+    EXPECT_EQ(CurrentDirectory(), "/");
+    ChangeDirectory(start);
+}
+
+TEST_F(FileIoTest, FilesAreFoundAlongThePath) {
+    std::string saved = GetEnvironment("PATH");
+    WriteWholeFile(scratch.File("KVX.CFG"), "x\n");
+    setenv("PATH", ("/nonexistent:" + scratch.path()).c_str(), 1);
+    EXPECT_EQ(FindOnPath("KVX.CFG"), scratch.path());
+    EXPECT_EQ(FindOnPath("KVX.DEF"), "");
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(GetEnvironment("KVX_SURELY_UNSET_VARIABLE"), "");
+    EXPECT_TRUE(FileExists(ExecutableDirectory() + "kvx_platform_tests"));
 }
 
 }  // namespace
