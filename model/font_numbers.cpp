@@ -1,0 +1,18 @@
+#include "model/font_numbers.h"
+
+#include <cstring>
+
+namespace {
+
+bool IsPclType(const char* type) { return std::strcmp(type, "PCL5") == 0; }
+bool IsPostScriptType(const char* type) { return std::strcmp(type, "PS1") == 0; }
+
+}  // namespace
+
+FontIndex ConvertFontNumber(const char* fromType, const char* toType, FontIndex font) {
+    if (IsPclType(fromType) && IsPostScriptType(toType)) return font == 1 ? 6 : 2;
+    if (IsPostScriptType(fromType) && IsPclType(toType)) {
+        return (font == 1 || font == 4 || font == 5 || font == 6) ? 1 : 0;
+    }
+    return font;
+}
