@@ -9,6 +9,9 @@ bool IsPostScriptType(const char* type) { return std::strcmp(type, "PS1") == 0; 
 
 }  // namespace
 
+// PCL 5 offers a sans serif (0, Univers) and a serif (1, CG Times); each
+// PostScript font goes to the one of its kind, and back to Helvetica or
+// Times.
 FontIndex ConvertFontNumber(const char* fromType, const char* toType, FontIndex font) {
     if (IsPclType(fromType) && IsPostScriptType(toType)) return font == 1 ? 6 : 2;
     if (IsPostScriptType(fromType) && IsPclType(toType)) {

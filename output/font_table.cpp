@@ -173,14 +173,3 @@ ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* te
     CloseFile(table.file);
     return RC_OK;
 }
-
-// PCL 5 offers a sans serif (0, Univers) and a serif (1, CG Times); each
-// PostScript font goes to the one of its kind, and back to Helvetica or
-// Times.
-FontIndex ConvertFontNumber(const char* fromType, const char* toType, FontIndex font) {
-    if (IsPclType(fromType) && IsPostScriptType(toType)) return font == 1 ? 6 : 2;
-    if (IsPostScriptType(fromType) && IsPclType(toType)) {
-        return (font == 1 || font == 4 || font == 5 || font == 6) ? 1 : 0;
-    }
-    return font;
-}

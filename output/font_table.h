@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/font_numbers.h"
 #include "model/mailpiece.h"
 #include "model/result_code.h"
 
@@ -48,6 +49,6 @@ ResultCode LoadFontList(int printerKind);
 // read afresh at every call. Failures as for LoadFontList.
 ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* text);
 
-// Maps a font number between the numberings of two printer types ("PS1",
-// "PCL5"). Equal or unknown types keep the number.
-FontIndex ConvertFontNumber(const char* fromType, const char* toType, FontIndex font);
+// ConvertFontNumber, the mapping of font numbers between the two printer
+// types, lives in the model (model/font_numbers.h) so that the geometry and
+// the mailpiece reader can use it as well.
