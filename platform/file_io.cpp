@@ -98,6 +98,8 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     bool exists = stat(target.c_str(), &status) == 0;
     if (exists && S_ISDIR(status.st_mode)) return nullptr;
     if (exists && !S_ISREG(status.st_mode)) return OpenInPlace(target, mode);
+    // The rename would replace a file its owner made read-only.
+    if (exists && access(target.c_str(), W_OK) != 0) return nullptr;
     if (NamePart(target).empty()) return nullptr;
     // Hidden beside the target, short enough for any name the target can have.
     std::string temporary = DirectoryPart(target) + "." + NamePart(target).substr(0, 200) + ".XXXXXX";
@@ -222,8 +224,12 @@ std::string PortPath(const std::string& path) {
 }
 
 FileHandle* OpenPortDevice(const std::string& path) {
+    // A printer that is not plugged in has no device file; creating a plain
+    // file in its place would swallow the job as if it had been printed.
+    std::string where = PortPath(path);
+    int create = where.rfind("/dev/", 0) == 0 ? 0 : O_CREAT | O_TRUNC;
     // No blocking on a serial line without carrier, and no controlling tty.
-    int descriptor = open(PortPath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK, 0666);
+    int descriptor = open(where.c_str(), O_WRONLY | create | O_NOCTTY | O_NONBLOCK, 0666);
     if (descriptor < 0) return nullptr;
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     FILE* stream = fdopen(descriptor, "wb");

@@ -74,7 +74,9 @@ private:
 
 bool TerminalConsole::Start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
-    std::setlocale(LC_ALL, "");
+    // Only the character type: numbers written into print jobs keep the
+    // decimal point whatever the user's locale says.
+    std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     set_escdelay(25);
     screen_ = newterm(nullptr, stdout, stdin);

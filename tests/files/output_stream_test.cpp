@@ -27,7 +27,7 @@ protected:
     void TearDown() override { InjectWriteFailure(-1); }
     void MapPorts(const std::string& lpt1Command) {
         WriteWholeFile(scratch.File("KVX.PRT"), "LPT1:  |" + lpt1Command + "\nLPT2:\t" + PortFile() +
-                                                    "\nCOM1:  /nonexistent/ttyS9\n");
+                                                    "\nCOM1:  /nonexistent/ttyS9\nCOM2:  /dev/kvx-unplugged-lp9\n");
     }
     std::string PortFile() const { return scratch.File("printer.out"); }
     ResultCode Write(Output& output, const char* text) {
@@ -117,6 +117,8 @@ TEST_F(OutputStreamTest, PortsThatCannotBeOpenedGive529) {
     Output output;
     EXPECT_EQ(OpenOutput("LPT1:", false, output), RC_PORT_CANNOT_OPEN);  // command not found
     EXPECT_EQ(OpenOutput("COM1:", false, output), RC_PORT_CANNOT_OPEN);  // no such device
+    EXPECT_EQ(OpenOutput("COM2:", false, output), RC_PORT_CANNOT_OPEN);  // printer unplugged
+    EXPECT_FALSE(FileExists("/dev/kvx-unplugged-lp9"));
     EXPECT_EQ(OpenOutput("COM3:", false, output), RC_PORT_CANNOT_OPEN);  // not mapped
     std::remove(scratch.File("KVX.PRT").c_str());
     EXPECT_EQ(OpenOutput("LPT2:", false, output), RC_PORT_CANNOT_OPEN);  // no KVX.PRT
