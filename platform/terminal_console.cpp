@@ -52,7 +52,10 @@ public:
     std::uint8_t StartupAttribute() const override { return 0x07; }
     bool HasMouse() const override { return mouse_; }
     void Restore() override { EndCurses(); }
-    ~TerminalConsole() override { EndCurses(); }
+    ~TerminalConsole() override {
+        EndCurses();
+        SetTerminalRestore(nullptr);
+    }
 
 private:
     bool ReadInput(InputEvent& event, int milliseconds);
