@@ -10,7 +10,7 @@
 #include "model/mailpiece.h"
 #include "model/result_code.h"
 
-struct OutputStream;
+struct Output;  // files/output_stream.h
 
 enum JobKind : int {
     JOB_PS_PRINT = 1,   // PostScript printer on the configured port
@@ -26,8 +26,8 @@ constexpr int JOB_FILE_NAME_SIZE = 256;
 // reads itself. Both writers take the same context.
 struct OutputJob {
     JobKind kind = JOB_PS_PRINT;
-    OutputStream* output = nullptr;  // open; the writer neither opens nor closes it
-    const char* outputName = "";     // named in write-failure messages
+    Output* output = nullptr;    // open; the writer neither opens nor closes it
+    const char* outputName = "";  // the port or the file, as opened
     // Separation codes (ink 0-6 or SEPARATION_COMPOSITE), one page each,
     // ended by LIST_END; an EPS job has exactly one.
     std::int16_t separations[SEPARATION_LIST_SIZE] = {LIST_END};

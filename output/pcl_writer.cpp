@@ -5,7 +5,7 @@
 
 #include "files/configuration.h"
 #include "files/output_stream.h"
-#include "model/geometry.h"
+#include "model/char_widths.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/font_table.h"
@@ -23,14 +23,11 @@ constexpr int FONT_TEXT_SIZE = 64;
 // A label holds one element text (47 characters) cleaned for HP-GL/2.
 constexpr int LABEL_TEXT_SIZE = 64;
 
-constexpr int MESSAGE_POSTNET_SUM_ZERO = 35;
 constexpr int MESSAGE_BRM_SIZE = 59;
 
 // POSTNET bars in thousandths of an inch.
-constexpr int POSTNET_BAR_WIDTH = 20;
 constexpr int POSTNET_FULL_BAR = 120;
 constexpr int POSTNET_HALF_BAR = 45;
-constexpr int POSTNET_PITCH = 46;  // 45.8 rounded half up
 constexpr int POSTNET_BACKDROP_HEIGHT = 125;
 
 // One page of the job: the job's inputs and the separation being written.
@@ -46,7 +43,7 @@ __attribute__((format(printf, 2, 3))) ResultCode Emit(const PclPage& page, const
     va_start(arguments, format);
     std::vsnprintf(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
     va_end(arguments);
-    return WriteLine(page.job.outputName, page.job.output);
+    return WriteLine(*page.job.output);
 }
 
 // Elements are written for their separation; white ones not at all.
@@ -250,8 +247,8 @@ double FitPermitSize(const char* fontText, int brmWidth) {
     // The half-point floor keeps a size that never fits from going to 0.
     while (s > 0.5) {
         double lead = 13.82992 * factor * s;
-        double total = lead + (n + 2) * PclCharacterWidth(permit.line.font, permit.line.style,
-                                                          static_cast<int>(s));
+        double total = lead + (n + 2) * CharWidth(PRINTER_PCL5, permit.line.font, permit.line.style,
+                                                  static_cast<int>(s));
         if (brmWidth >= total) break;
         s -= 0.5;
     }
@@ -320,12 +317,10 @@ ResultCode WritePostnet(const PclPage& page) {
     const PostnetElement& postnet = mailpiece.postnet;
     if (!HasPostnet(mailpiece.layout.type) || postnet.zipDigits[0] == 0 || !Printed(postnet.ink, page)) return RC_OK;
     PostnetBarList bars;
-    if (!PostnetBars(postnet.zipDigits, bars)) {
-        ResultCode shown = ShowMessageNumber(MESSAGE_POSTNET_SUM_ZERO);
-        return shown == RC_OK ? RC_DATA_NOT_AS_EXPECTED : shown;
-    }
+    ResultCode rc = PostnetBars(postnet.zipDigits, bars);
+    if (rc != RC_OK) return rc;
     int digits = static_cast<int>(std::strlen(postnet.zipDigits));
-    ResultCode rc = Emit(page, "SP1FT10,10CF2\nPA%d,%dRR%d,%dPU\n", postnet.x, postnet.y,
+    rc = Emit(page, "SP1FT10,10CF2\nPA%d,%dRR%d,%dPU\n", postnet.x, postnet.y,
                          PostnetBackdropWidth(digits), POSTNET_BACKDROP_HEIGHT);
     if (rc == RC_OK) rc = Emit(page, "SP1FT1PA%d,%d\n", postnet.x, postnet.y);
     // Every bar but the last is followed by a step to the next.

@@ -10,8 +10,10 @@
 #include "files/output_stream.h"
 #include "model/mailpiece.h"
 #include "output/output_job.h"
+#include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "tests/output/pcl_stream_reader.h"
+#include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -163,6 +165,7 @@ protected:
     void SetUp() override {
         std::strcpy(ProgramDirectory, directory.path().c_str());
         WriteWholeFile(directory.File("KVXPCL5.FTI"), FONT_TABLE);
+        CopyRuntimeFile("KVX.MSG", directory.path());
         PlaceEnvelope();
         std::strcpy(mailpieceFileName, "CARD.KVX");
         printerSetup = PrinterSetup{};
@@ -177,9 +180,15 @@ protected:
     // Runs the writer into a file and returns what it wrote.
     std::string Write(std::initializer_list<std::int16_t> separations = {SEPARATION_COMPOSITE},
                       int blockLeft = 0, int blockTop = 11000) {
+        std::string name = directory.File("job.pcl");
+        WriteTo(name, separations, blockLeft, blockTop);
+        return ReadWholeFile(name);
+    }
+
+    void WriteTo(const std::string& name, std::initializer_list<std::int16_t> separations,
+                 int blockLeft = 0, int blockTop = 11000) {
         OutputJob job;
         job.kind = JOB_PCL_PRINT;
-        std::string name = directory.File("job.pcl");
         job.outputName = name.c_str();
         int i = 0;
         for (std::int16_t s : separations) job.separations[i++] = s;
@@ -188,16 +197,17 @@ protected:
         job.blockLeft = blockLeft, job.blockTop = blockTop;
         std::strcpy(job.dateTime, "3:07:05pm 12/31/94");
         job.title = "Business Reply Envelope";
-        OutputStream* output = nullptr;
-        EXPECT_EQ(OpenOutput(name.c_str(), 0, output), RC_OK);
-        job.output = output;
+        Output output;
+        EXPECT_EQ(OpenOutput(name, false, output), RC_OK);
+        job.output = &output;
         result = WritePclJob(job);
-        EXPECT_EQ(CloseOutput(name.c_str(), output), RC_OK);
-        return ReadWholeFile(name);
+        closed = CloseOutput(output);
     }
 
     ScratchDirectory directory;
+    ShownErrors shown;
     ResultCode result = 0;
+    ResultCode closed = 0;
 };
 
 TEST_F(PclWriterTest, JobSetupCarriesPaperOrientationOffsetAndCopies) {
@@ -230,6 +240,7 @@ TEST_F(PclWriterTest, JobSetupCarriesPaperOrientationOffsetAndCopies) {
         printOptions.copies = static_cast<std::int16_t>(c.copies);
         std::vector<std::string> parts = Describe(Write());
         ASSERT_EQ(result, RC_OK);
+        ASSERT_EQ(closed, RC_OK);
         ASSERT_GT(parts.size(), c.setup.size());
         std::vector<std::string> setup(parts.begin(), parts.begin() + c.setup.size());
         EXPECT_EQ(setup, c.setup) << c.paper;
@@ -343,6 +354,8 @@ TEST_F(PclWriterTest, PostnetDigitsAddingUpToZeroEndTheJob) {
     std::vector<std::string> parts = Describe(stream);
     EXPECT_EQ(CountOf(parts, "FF"), 0);
     EXPECT_EQ(CountOf(parts, "CF2"), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("add up to 0"), std::string::npos);
 }
 
 TEST_F(PclWriterTest, AddressLinesStartAtTheirOwnPositions) {
@@ -492,6 +505,8 @@ TEST_F(PclWriterTest, BrmTextWidthByFontGroupSizeAndStyle) {
     mailpiece.brmText.line.size = 14;
     Inch1000 width = 0;
     EXPECT_EQ(BrmTextWidthPCL(width), RC_DATA_NOT_AS_EXPECTED);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("BUSINESS REPLY MAIL text has a size"), std::string::npos);
 }
 
 TEST_F(PclWriterTest, CourtesyReplyHasNoBusinessReplyElements) {
@@ -509,6 +524,30 @@ TEST_F(PclWriterTest, CourtesyReplyHasNoBusinessReplyElements) {
     parts = Describe(Write());
     EXPECT_EQ(CountOf(parts, "CF2"), 0);
     EXPECT_EQ(CountOf(parts, "LBBUSINESS REPLY MAIL"), 1);
+}
+
+TEST_F(PclWriterTest, OnAPortTheBytesGoOutUnchanged) {
+    WriteWholeFile(directory.File("KVX.PRT"), "LPT1:  printed.pcl\n");
+    std::string file = Write({0, 1});
+    ASSERT_EQ(result, RC_OK);
+    WriteTo("LPT1:", {0, 1});
+    ASSERT_EQ(result, RC_OK);
+    ASSERT_EQ(closed, RC_OK);
+    std::string printed = ReadWholeFile(directory.File("printed.pcl"));
+    EXPECT_EQ(printed, file);
+    EXPECT_EQ(printed.find('\r'), std::string::npos);
+}
+
+TEST_F(PclWriterTest, AFailedWriteEndsTheJobWithOneMessage) {
+    WriteWholeFile(directory.File("KVX.PRT"), "LPT1:  printed.pcl\n");
+    InjectWriteFailure(1000);
+    WriteTo("LPT1:", {0, 1});
+    InjectWriteFailure(-1);
+    EXPECT_EQ(result, RC_WRITE_FAILED);
+    EXPECT_EQ(closed, RC_WRITE_FAILED);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Kestrova can't write to LPT1:");
+    EXPECT_EQ(ReadWholeFile(directory.File("printed.pcl")).size(), 1000u);
 }
 
 }  // namespace
