@@ -1,0 +1,35 @@
+// The message box: a double-framed window with a message word-wrapped in
+// it and an OK button, a Yes/No pair or Yes/No/Don't Quit. It is also the
+// presenter of ShowError once the screen is set up.
+#pragma once
+
+#include "model/result_code.h"
+#include "ui/control.h"
+
+constexpr int MESSAGE_BOX_OK = 40;
+constexpr int MESSAGE_BOX_YES_NO = 41;
+constexpr int MESSAGE_BOX_YES_NO_QUIT = 42;
+
+// The selected button of the question kinds.
+constexpr int SELECT_YES = 51;
+constexpr int SELECT_NO = 52;
+constexpr int SELECT_DONT_QUIT = 55;
+
+// Answers of the question kinds.
+constexpr int ANSWER_YES = 1;
+constexpr int ANSWER_NO = 0;
+constexpr int ANSWER_DONT_QUIT = RC_USER_STOPPED;
+
+extern Control messageBoxCloseBox;
+// The buttons of the open box, ending with null (for the HotList).
+extern Control* messageBoxButtons[4];
+
+void InitMessageBoxControls();
+
+// RC_OK for kind 40; 1 Yes, 0 No for 41; 1, 0 or 540 for 42. When the
+// window cannot be opened, its code (518).
+int MessageBox(const char* text, int kind, int selected, int textColor, int backColor,
+               int buttonTextColor, int buttonBackColor);
+
+// ShowError's box: the text in light grey on red (colour) with OK.
+ResultCode PresentErrorBox(const char* text);

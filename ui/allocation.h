@@ -1,0 +1,25 @@
+// Allocation of the toolkit's short-lived records (saved screen areas,
+// dialog controls, work copies). It never throws: a failed allocation gives
+// null and the caller reports 518. Tests can make allocations fail on
+// purpose to exercise the out-of-memory paths.
+#pragma once
+
+#include <new>
+
+// The next `count` allocations after `skip` successful ones fail (0, 0
+// turns failing off).
+void FailAllocationsForTesting(int skip, int count);
+// True when the allocation about to be made is to fail.
+bool AllocationShallFail();
+
+template <typename T>
+T* AllocateRecords(int count) {
+    if (count <= 0 || AllocationShallFail()) return nullptr;
+    return new (std::nothrow) T[count]();
+}
+
+template <typename T>
+T* AllocateRecord() {
+    if (AllocationShallFail()) return nullptr;
+    return new (std::nothrow) T();
+}

@@ -1,0 +1,221 @@
+#include "ui/control.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/console.h"
+#include "ui/alert_box.h"
+#include "ui/menu_surface.h"
+#include "ui/screen.h"
+
+Control* focusedControl = &nullControl;
+Control* defaultButton = nullptr;
+Control* mouseControl = &nullControl;
+int mouseColumn = -1, mouseRow = -1;
+int uiMode = UI_MENU_BAR;
+Control* HotList[HOT_LIST_SIZE];
+int hotListCount = 0;
+Control* dialogControls[DIALOG_CONTROL_LIMIT + 1];
+int insertMode = 1;
+
+Control nullControl;
+Control dialogCloseBox;
+Control helpWindowCloseBox;
+Control helpWindowOkButton;
+
+ResultCode NoAction(Control&) { return RC_OK; }
+
+void InitToolkitControls() {
+    nullControl = Control{};
+    dialogCloseBox = Control{};
+    helpWindowCloseBox = Control{};
+    helpWindowOkButton = Control{};
+    helpWindowOkButton.kind = CONTROL_BUTTON;
+    helpWindowOkButton.face = BUTTON_OK;
+    InitMessageBoxControls();
+    focusedControl = &nullControl;
+    mouseControl = &nullControl;
+    defaultButton = nullptr;
+    insertMode = 1;
+    for (Control*& entry : dialogControls) entry = nullptr;
+}
+
+void InitControl(Control& control, int x, int y, const char* label, int hotKey, int hotColor,
+                 int textColor, int backColor, int dimColor, int focusTextColor,
+                 int focusBackColor, int width, int hitLeft, int hitTop, int hitRight,
+                 int hitBottom, int helpTopic, ControlHandler onFocus, ControlHandler onBlur,
+                 ControlHandler onActivate, ControlHandler onCancel, Control* owner,
+                 Control* child, Control* left, Control* prev, Control* right, Control* next,
+                 Control* up, Control* down, Control* home, Control* end) {
+    control.x = x;
+    control.y = y;
+    SetLabel(control, label);
+    control.hotKey = hotKey;
+    control.hotColor = hotColor;
+    control.textColor = textColor;
+    control.backColor = backColor;
+    control.dimColor = dimColor;
+    control.focusTextColor = focusTextColor;
+    control.focusBackColor = focusBackColor;
+    control.width = width;
+    SetHitRect(control, hitLeft, hitTop, hitRight, hitBottom);
+    control.helpTopic = helpTopic;
+    control.onFocus = onFocus;
+    control.onBlur = onBlur;
+    control.onActivate = onActivate;
+    control.onCancel = onCancel;
+    control.owner = owner;
+    control.child = child;
+    control.left = left;
+    control.prev = prev;
+    control.right = right;
+    control.next = next;
+    control.up = up;
+    control.down = down;
+    control.home = home;
+    control.end = end;
+}
+
+void SetLabel(Control& control, const char* label) {
+    std::strncpy(control.label, label, CONTROL_LABEL_SIZE - 1);
+    control.label[CONTROL_LABEL_SIZE - 1] = '\0';
+}
+
+void SetHitRect(Control& control, int left, int top, int right, int bottom) {
+    control.hitLeft = left;
+    control.hitTop = top;
+    control.hitRight = right;
+    control.hitBottom = bottom;
+}
+
+void ClearHitRect(Control& control) { SetHitRect(control, -1, -1, -1, -1); }
+
+int ShownLength(const char* label) {
+    const int length = static_cast<int>(std::strlen(label));
+    return std::strchr(label, '^') != nullptr ? length - 1 : length;
+}
+
+int HotLetterOf(const char* label) {
+    const char* caret = std::strchr(label, '^');
+    if (caret == nullptr || caret[1] == '\0') return 0;
+    return std::toupper(static_cast<unsigned char>(caret[1]));
+}
+
+namespace {
+
+void AddToHotList(Control* control) {
+    if (control != nullptr && hotListCount < HOT_LIST_SIZE) HotList[hotListCount++] = control;
+}
+
+template <std::size_t N>
+void AddGroup(Control* const (&controls)[N]) {
+    for (Control* control : controls) AddToHotList(control);
+}
+
+void AddMenuModeEntries(int mode) {
+    if (mode == UI_MENU_BAR || mode == UI_LAYOUT_MENU) AddToHotList(menuSurface.titleCloseBox);
+    AddGroup(menuSurface.titles);
+    AddGroup(menuSurface.layoutItems);
+    if (mode == UI_HELP_MENU) {
+        AddGroup(menuSurface.helpItems);
+        return;
+    }
+    if (mode == UI_FILE_MENU || mode == UI_PRINT_MENU || mode == UI_EXPORT_MENU)
+        AddGroup(menuSurface.fileItems);
+    if (mode == UI_PRINT_MENU) AddGroup(menuSurface.printItems);
+    if (mode == UI_EXPORT_MENU) AddGroup(menuSurface.exportItems);
+}
+
+void AddListUpToNull(Control* const* list) {
+    for (int i = 0; list[i] != nullptr; ++i) AddToHotList(list[i]);
+}
+
+}  // namespace
+
+void SetUiMode(int mode) {
+    uiMode = mode;
+    hotListCount = 0;
+    switch (mode) {
+        case UI_DIALOG:
+            AddToHotList(&dialogCloseBox);
+            AddListUpToNull(dialogControls);
+            break;
+        case UI_HELP_WINDOW:
+            AddToHotList(&helpWindowCloseBox);
+            AddToHotList(&helpWindowOkButton);
+            break;
+        case UI_MESSAGE_BOX:
+            AddToHotList(&messageBoxCloseBox);
+            AddListUpToNull(messageBoxButtons);
+            break;
+        default:
+            AddMenuModeEntries(mode);
+            break;
+    }
+}
+
+Control* HitTest(int column, int row) {
+    for (int i = hotListCount - 1; i >= 0; --i) {
+        const Control& c = *HotList[i];
+        if (c.hitLeft <= column && column <= c.hitRight && c.hitTop <= row && row <= c.hitBottom)
+            return HotList[i];
+    }
+    return &nullControl;
+}
+
+void FocusControl(Control& control) {
+    if (focusedControl != nullptr && focusedControl->onBlur != nullptr)
+        focusedControl->onBlur(*focusedControl);
+    focusedControl = &control;
+    if (control.onFocus != nullptr) control.onFocus(control);
+}
+
+void DrawHotLabel(const char* label, int x, int y, int textColor, int backColor, int hotColor) {
+    const auto text = static_cast<std::uint8_t>(textColor);
+    const auto back = static_cast<std::uint8_t>(backColor);
+    SetColors(text, back);
+    GotoXY(x, y);
+    for (const char* p = label; *p != '\0'; ++p) {
+        if (*p == '^' && p[1] != '\0') {
+            SetColors(static_cast<std::uint8_t>(hotColor), back);
+            PutChar(static_cast<std::uint8_t>(*++p));
+            SetColors(text, back);
+        } else {
+            PutChar(static_cast<std::uint8_t>(*p));
+        }
+    }
+}
+
+void DrawFocusedItem(Control& control) {
+    if (&control == &nullControl) return;
+    DrawHotLabel(control.label, control.x, control.y, control.focusTextColor,
+                 control.focusBackColor, control.focusTextColor);
+    for (int shown = ShownLength(control.label); shown < control.width; ++shown) PutChar(' ');
+}
+
+void DrawNormalItem(Control& control) {
+    if (&control == &nullControl) return;
+    const int text = control.available ? control.textColor : control.dimColor;
+    const int hot = control.available ? control.hotColor : control.dimColor;
+    if (control.width > 0) FillRect(control.x, control.y, control.x + control.width - 1, control.y,
+                                    text, control.backColor);
+    DrawHotLabel(control.label, control.x, control.y, text, control.backColor, hot);
+}
+
+Control* MoveFocus(Control& from, Control* to) {
+    if (to == nullptr) return &from;
+    DrawNormalItem(from);
+    DrawFocusedItem(*to);
+    focusedControl = to;
+    return to;
+}
+
+ResultCode DrawItemFocused(Control& control) {
+    DrawFocusedItem(control);
+    return RC_OK;
+}
+
+ResultCode DrawItemNormal(Control& control) {
+    DrawNormalItem(control);
+    return RC_OK;
+}

@@ -1,0 +1,262 @@
+#include "ui/edit_text.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/console.h"
+#include "ui/screen.h"
+
+namespace {
+
+// The editing state of one visit: the text, the cursor offset and the
+// first visible character.
+struct EditState {
+    EditField& field;
+    char text[EDIT_TEXT_SIZE];
+    int length;
+    int offset;
+    int first;
+    int width;
+};
+
+int WidthOf(const EditField& field) { return static_cast<int>(std::strlen(field.templateText)); }
+
+int MaxOffset(const EditState& s) { return s.field.maxLength > 0 ? s.field.maxLength - 1 : 0; }
+
+void KeepCursorVisible(EditState& s) {
+    if (s.offset < s.first) s.first = s.offset;
+    if (s.offset >= s.first + s.width) s.first = s.offset - s.width + 1;
+}
+
+void SetEditCursor(const EditField& field) {
+    if (field.cursorFollowsInsert == 1) {
+        SetCursor(insertMode ? CURSOR_UNDERLINE : CURSOR_BLOCK);
+    } else {
+        SetCursor(field.cursorType);
+    }
+}
+
+void Redraw(const EditState& s) {
+    const auto attr =
+        static_cast<std::uint8_t>((s.field.fieldText & 15) | ((s.field.fieldBack & 7) << 4));
+    for (int i = 0; i < s.width; ++i) {
+        const int at = s.first + i;
+        const char ch = at < s.length ? s.text[at] : ' ';
+        PutCellAt(s.field.x + i, s.field.y, static_cast<std::uint8_t>(ch), attr);
+    }
+    SetColors(static_cast<std::uint8_t>(s.field.fieldText),
+              static_cast<std::uint8_t>(s.field.fieldBack));
+    GotoXY(s.field.x + s.offset - s.first, s.field.y);
+}
+
+bool PassesClass(int charClass, int ch) {
+    switch (charClass) {
+        case CHARS_LETTERS: return std::isalpha(ch) != 0;
+        case CHARS_DIGITS: return std::isdigit(ch) != 0;
+        case CHARS_DECIMAL: return std::isdigit(ch) != 0 || ch == '.';
+        default: return ch >= 32 && ch < 127;
+    }
+}
+
+void TypeCharacter(EditState& s, int ch) {
+    const int maxLength = s.field.maxLength;
+    if (!PassesClass(s.field.charClass, ch) || s.offset >= maxLength) return;
+    if (insertMode && s.offset < s.length) {
+        const int kept = s.length < maxLength ? s.length : maxLength - 1;
+        std::memmove(s.text + s.offset + 1, s.text + s.offset, static_cast<std::size_t>(kept - s.offset));
+        s.length = kept + 1;
+    } else if (s.offset >= s.length) {
+        s.length = s.offset + 1;
+    }
+    s.text[s.offset] = static_cast<char>(ch);
+    s.text[s.length] = '\0';
+    if (s.offset < maxLength - 1) ++s.offset;
+}
+
+void MoveLeft(EditState& s, bool blank) {
+    if (s.offset == 0) return;
+    --s.offset;
+    if (blank && s.offset < s.length) s.text[s.offset] = ' ';
+}
+
+void MoveRight(EditState& s) {
+    if (s.offset >= MaxOffset(s)) return;
+    if (s.offset >= s.length) {
+        s.text[s.length++] = ' ';
+        s.text[s.length] = '\0';
+    }
+    ++s.offset;
+}
+
+void DeleteAtCursor(EditState& s) {
+    if (s.offset >= s.length) return;
+    std::memmove(s.text + s.offset, s.text + s.offset + 1, static_cast<std::size_t>(s.length - s.offset));
+    --s.length;
+}
+
+void WordLeft(EditState& s) {
+    int p = s.offset;
+    while (p > 0 && s.text[p - 1] == ' ') --p;
+    while (p > 0 && s.text[p - 1] != ' ') --p;
+    s.offset = p;
+}
+
+void WordRight(EditState& s) {
+    if (s.offset >= s.length) return;
+    int p = s.offset;
+    while (p < s.length && s.text[p] != ' ') ++p;
+    while (p < s.length && s.text[p] == ' ') ++p;
+    s.offset = p < MaxOffset(s) ? p : MaxOffset(s);
+}
+
+void GoEnd(EditState& s) { s.offset = s.length < MaxOffset(s) ? s.length : MaxOffset(s); }
+
+// A click on the field's row: the arrows beside a scrolling window scroll
+// it, a click inside puts the cursor there. False when the click is
+// elsewhere and ends the editing.
+bool HandleClick(EditState& s, int column, int row) {
+    const int x = s.field.x;
+    if (row != s.field.y || column < x - 2 || column > x + s.width) return false;
+    const bool scrolls = s.width < s.field.maxLength;
+    if (column < x) {
+        if (scrolls && s.first > 0) {
+            --s.first;
+            if (s.offset >= s.first + s.width) s.offset = s.first + s.width - 1;
+        }
+        return true;
+    }
+    if (column == x + s.width) {
+        if (scrolls && s.first + s.width < s.length) {
+            ++s.first;
+            if (s.offset < s.first) s.offset = s.first;
+        }
+        return true;
+    }
+    const int at = s.first + column - x;
+    s.offset = at < s.length ? at : s.length;
+    if (s.offset > MaxOffset(s)) s.offset = MaxOffset(s);
+    return true;
+}
+
+bool EndsEditing(KeyCode key) {
+    switch (key) {
+        case KEY_TAB:
+        case KEY_RETURN:
+        case KEY_ESC:
+        case KEY_SHIFT_TAB:
+        case KEY_UP:
+        case KEY_DOWN:
+        case KEY_ALT_F4:
+        case KEY_CTRL_END:
+        case KEY_CTRL_HOME: return true;
+        default: return false;
+    }
+}
+
+// Applies one key; false when the key ends the editing.
+bool ApplyKey(EditState& s, KeyCode key) {
+    if (EndsEditing(key)) return false;
+    switch (key) {
+        case KEY_LEFT: MoveLeft(s, false); break;
+        case KEY_BACK_SPACE: MoveLeft(s, true); break;
+        case KEY_RIGHT: MoveRight(s); break;
+        case KEY_HOME: s.offset = 0; s.first = 0; break;
+        case KEY_END: GoEnd(s); break;
+        case KEY_CTRL_LEFT: WordLeft(s); break;
+        case KEY_CTRL_RIGHT: WordRight(s); break;
+        case KEY_DEL: DeleteAtCursor(s); break;
+        case KEY_INS:
+            if (s.field.insAllowed == 1) insertMode = insertMode ? 0 : 1;
+            SetEditCursor(s.field);
+            break;
+        default:
+            if (key >= 32 && key < 127) TypeCharacter(s, key);
+            break;
+    }
+    return true;
+}
+
+void Finish(EditState& s) {
+    EditField& field = s.field;
+    std::memcpy(field.text, s.text, sizeof field.text);
+    field.cursorOffset = s.offset;
+    field.cursorX = field.x + s.offset - s.first;
+    field.cursorY = field.y;
+}
+
+}  // namespace
+
+void SetUpEditField(EditField& field, int x, int y, int width, int maxLength, const char* text) {
+    field = EditField{};
+    field.x = field.cursorX = x;
+    field.y = field.cursorY = y;
+    if (width > EDIT_TEXT_SIZE - 1) width = EDIT_TEXT_SIZE - 1;
+    std::memset(field.templateText, ' ', static_cast<std::size_t>(width));
+    field.templateText[width] = '\0';
+    field.maxLength = maxLength < EDIT_TEXT_SIZE ? maxLength : EDIT_TEXT_SIZE - 1;
+    std::strncpy(field.text, text, static_cast<std::size_t>(field.maxLength));
+    field.text[field.maxLength] = '\0';
+    field.fieldText = SlotColor(SLOT_FIELD_TEXT);
+    field.fieldBack = SlotColor(SLOT_FIELD_BACK);
+    field.afterBack = SlotColor(SLOT_DIALOG_BACK);
+}
+
+KeyCode EditText(EditField& field, KeyCode firstKey, int clickColumn, int clickRow) {
+    EditState s{field, {}, 0, 0, 0, WidthOf(field)};
+    std::memcpy(s.text, field.text, sizeof s.text);
+    s.text[EDIT_TEXT_SIZE - 1] = '\0';
+    s.length = static_cast<int>(std::strlen(s.text));
+    s.offset = field.cursorOffset <= s.length ? field.cursorOffset : s.length;
+    s.first = s.offset - (field.cursorX - field.x);
+    if (s.first < 0 || s.first > s.offset) s.first = 0;
+    KeepCursorVisible(s);
+    SetEditCursor(field);
+    Redraw(s);
+    KeyCode key = firstKey;
+    for (;;) {
+        if (key == -1) key = GetKey();
+        if (field.upperCase == 1 && key < 128) key = std::toupper(key);
+        if (IsClick(key)) {
+            const bool first = key == firstKey;
+            if (!HandleClick(s, first ? clickColumn : mouseColumn, first ? clickRow : mouseRow))
+                break;
+        } else if (!ApplyKey(s, key)) {
+            break;
+        }
+        KeepCursorVisible(s);
+        Redraw(s);
+        key = -1;
+        firstKey = -1;
+    }
+    Finish(s);
+    return key;
+}
+
+void DrawEditFieldText(const EditField& field, int x, int y) {
+    GotoXY(x, y);
+    PutString(field.templateText);
+    GotoXY(x, y);
+    const int width = WidthOf(field);
+    for (int i = 0; i < width && field.text[i] != '\0'; ++i)
+        PutChar(static_cast<std::uint8_t>(field.text[i]));
+}
+
+void DrawEditField(const EditField& field) {
+    const int width = WidthOf(field);
+    int first = field.cursorOffset - (field.cursorX - field.x);
+    if (first < 0) first = 0;
+    const int length = static_cast<int>(std::strlen(field.text));
+    const auto attr =
+        static_cast<std::uint8_t>((field.fieldText & 15) | ((field.fieldBack & 7) << 4));
+    for (int i = 0; i < width; ++i) {
+        const int at = first + i;
+        PutCellAt(field.x + i, field.y, static_cast<std::uint8_t>(at < length ? field.text[at] : ' '),
+                  attr);
+    }
+}
+
+KeyCode EditTextControl(Control& control, KeyCode firstKey) {
+    auto* field = static_cast<EditField*>(control.value);
+    if (field == nullptr) return GetKey();
+    return EditText(*field, firstKey, mouseColumn, mouseRow);
+}

@@ -1,0 +1,60 @@
+#include "ui/id_clock.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/mailpiece.h"
+#include "platform/console.h"
+#include "ui/screen.h"
+
+namespace {
+ClockSource clockSource = nullptr;
+int shownMinute = -1;
+
+const char* FileNamePart(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+}  // namespace
+
+void FormatClockText(const LocalTime& time, char* out, std::size_t size) {
+    char hours[4];
+    if (time.hour == 0) {
+        std::snprintf(hours, sizeof hours, "00");
+    } else {
+        std::snprintf(hours, sizeof hours, "%d", time.hour > 12 ? time.hour - 12 : time.hour);
+    }
+    // The year as its last two digits: the year less 1900 would read 126
+    // after 1999.
+    std::snprintf(out, size, "%s:%02d%cm %d/%d/%02d", hours, time.minute,
+                  time.hour < 12 ? 'a' : 'p', time.month, time.day, time.year % 100);
+}
+
+int IdClockColumn() {
+    return ID_TEXT_NAME_COLUMN + static_cast<int>(std::strlen(FileNamePart(mailpieceFileName))) + 1;
+}
+
+int IdClockRow() { return mailpiece.settings.bleed > 0 ? 24 : 23; }
+
+void RefreshIdTextClock(bool force) {
+    const LocalTime now = clockSource != nullptr ? clockSource() : ReadLocalTime();
+    if (!force && now.minute == shownMinute) return;
+    shownMinute = now.minute;
+    char text[32];
+    FormatClockText(now, text, sizeof text);
+    ScreenGrid& grid = Screen();
+    const std::uint8_t text0 = grid.textColor, back0 = grid.backColor;
+    const int column0 = grid.cursorColumn, row0 = grid.cursorRow;
+    const int column = IdClockColumn(), row = IdClockRow();
+    if (column <= ID_CLOCK_BLANK_TO) {
+        FillRect(column, row, ID_CLOCK_BLANK_TO, row, SlotColor(SLOT_SURROUND_TEXT),
+                 SlotColor(SLOT_SURROUND_BACK));
+    }
+    WriteAt(column, row, text, SlotColor(SLOT_SURROUND_TEXT), SlotColor(SLOT_SURROUND_BACK));
+    SetColors(text0, back0);
+    GotoXY(column0, row0);
+}
+
+void ForgetShownMinute() { shownMinute = -1; }
+
+void SetClockSource(ClockSource source) { clockSource = source; }

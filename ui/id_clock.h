@@ -1,0 +1,29 @@
+// The time and date at the end of the preview's identification line,
+// refreshed by GetKey's idle work once a minute while the ID-text option
+// is on.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/wall_clock.h"
+
+// Where the clock stands: row 23 (24 with a bleed), one column after the
+// design's file name, which starts at column 46.
+constexpr int ID_TEXT_NAME_COLUMN = 46;
+constexpr int ID_CLOCK_BLANK_TO = 74;
+
+// "9:05am 12/21/26": 12-hour hours (0 as "00"), two-digit minutes, am/pm,
+// month/day/two-digit year.
+void FormatClockText(const LocalTime& time, char* out, std::size_t size);
+int IdClockColumn();
+int IdClockRow();
+
+// Redraws the clock when the minute differs from the one last shown (or
+// always with force), keeping the colours and cursor position as they were.
+void RefreshIdTextClock(bool force);
+// The next refresh draws whatever the minute.
+void ForgetShownMinute();
+
+// Where the time comes from: the local clock, or a fixed one in tests.
+using ClockSource = LocalTime (*)();
+void SetClockSource(ClockSource source);  // nullptr: the local clock

@@ -1,0 +1,181 @@
+#include "ui/int_field.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/console.h"
+#include "ui/allocation.h"
+#include "ui/message_file.h"
+#include "ui/message_report.h"
+#include "ui/screen.h"
+
+namespace {
+
+struct NumberEdit {
+    int x, y, width;
+    int textColor, backColor;
+    char* work;
+    int cell;
+};
+
+void Redraw(const NumberEdit& e) {
+    const auto attr = static_cast<std::uint8_t>((e.textColor & 15) | ((e.backColor & 7) << 4));
+    for (int i = 0; i < e.width; ++i)
+        PutCellAt(e.x + i, e.y, static_cast<std::uint8_t>(e.work[i]), attr);
+    GotoXY(e.x + (e.cell < e.width ? e.cell : e.width - 1), e.y);
+}
+
+std::string Trimmed(const char* text) {
+    std::string s(text);
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    const auto last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+bool HasSign(const std::string& s) { return !s.empty() && (s[0] == '+' || s[0] == '-'); }
+
+// Leading and trailing blanks go; a short part is filled with zeros as
+// its kind says, and a signed part always carries its sign.
+std::string Normalised(const char* work, int width, int padKind, int isSigned) {
+    std::string s = Trimmed(work);
+    const auto size = static_cast<std::size_t>(width);
+    if (s.size() < size && padKind == PAD_DECIMAL) {
+        s.append(size - s.size(), '0');
+    } else if (s.size() < size && padKind == PAD_INTEGER && isSigned == 0) {
+        s.insert(0, size - s.size(), '0');
+    } else if (s.size() < size && padKind == PAD_INTEGER) {
+        const char sign = HasSign(s) ? s[0] : '+';
+        const std::string digits = HasSign(s) ? s.substr(1) : s;
+        s = sign + std::string(size - 1 - digits.size(), '0') + digits;
+    } else if (s.size() == size && isSigned == 1 && !HasSign(s)) {
+        s[0] = '+';
+    }
+    return s;
+}
+
+enum Step { STEP_GO_ON, STEP_END, STEP_END_UNCHANGED };
+
+bool IsEndingKey(KeyCode key) {
+    return key == KEY_TAB || key == KEY_RETURN || key == KEY_SHIFT_TAB || key == KEY_UP ||
+           key == KEY_DOWN || IsClick(key);
+}
+
+bool IsExitLetter(const char* exitLetters, KeyCode key) {
+    if (exitLetters == nullptr || key <= 0 || key >= 128 || !std::isalpha(key)) return false;
+    return std::strchr(exitLetters, std::toupper(key)) != nullptr;
+}
+
+void DeleteCell(NumberEdit& e) {
+    for (int i = e.cell; i < e.width - 1; ++i) e.work[i] = e.work[i + 1];
+    e.work[e.width - 1] = ' ';
+}
+
+struct Options {
+    int autoAdvance, dotExits, isSigned, leftExits;
+    const char* exitLetters;
+};
+
+Step ApplyKey(NumberEdit& e, const Options& o, KeyCode key, KeyCode& result) {
+    result = key;
+    const bool writes = key > 0 && key < 128 &&
+                        (std::isdigit(key) || key == ' ' ||
+                         (o.isSigned == 1 && (key == '+' || key == '-')));
+    if (writes) {
+        e.work[e.cell++] = static_cast<char>(key);
+    } else if (key == KEY_BACK_SPACE || key == KEY_LEFT) {
+        if (e.cell == 0) {
+            result = KEY_LEFT;
+            return o.leftExits == 1 ? STEP_END : STEP_GO_ON;
+        }
+        --e.cell;
+        if (key == KEY_BACK_SPACE) e.work[e.cell] = ' ';
+    } else if (key == KEY_RIGHT) {
+        if (e.cell >= e.width - 1) return STEP_END;
+        ++e.cell;
+    } else if (key == KEY_DEL) {
+        DeleteCell(e);
+    } else if (key == '.' && o.dotExits == 1) {
+        result = KEY_NEXT_PART;
+        return STEP_END;
+    } else if (IsExitLetter(o.exitLetters, key) || IsEndingKey(key)) {
+        return STEP_END;
+    } else if (key == KEY_ESC || key == KEY_ALT_F4) {
+        return STEP_END_UNCHANGED;
+    }
+    return STEP_GO_ON;
+}
+
+// The work copy: the text in exactly `width` cells.
+void LoadWork(char* work, const char* text, int width) {
+    std::memset(work, ' ', static_cast<std::size_t>(width));
+    work[width] = '\0';
+    const int given = static_cast<int>(std::strlen(text));
+    std::memcpy(work, text, static_cast<std::size_t>(given < width ? given : width));
+}
+
+}  // namespace
+
+KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, int dotExits,
+                          int isSigned, int leftExits, int padKind, int cursorStart,
+                          const char* exitLetters, int textColor, int backColor) {
+    SetColors(static_cast<std::uint8_t>(textColor), static_cast<std::uint8_t>(backColor));
+    SetCursor(CURSOR_UNDERLINE);
+    char* work = AllocateRecords<char>(width + 3);
+    if (work == nullptr) {
+        std::snprintf(messageBuffer, MESSAGE_BUFFER_SIZE, "Out of memory in LetUserEditIntStr()");
+        ShowError();
+        return RC_OUT_OF_MEMORY;
+    }
+    LoadWork(work, text, width);
+    NumberEdit e{x, y, width, textColor, backColor, work,
+                 cursorStart == CURSOR_LAST_CELL ? width - 1 : 0};
+    const Options options{autoAdvance, dotExits, isSigned, leftExits, exitLetters};
+    Redraw(e);
+    KeyCode result = 0;
+    for (;;) {
+        const Step step = ApplyKey(e, options, GetKey(), result);
+        if (step == STEP_END_UNCHANGED) {
+            LoadWork(work, text, width);
+            break;
+        }
+        bool ends = step == STEP_END;
+        if (e.cell >= width) {
+            if (autoAdvance == 1) {
+                result = KEY_NEXT_PART;
+                ends = true;
+            } else {
+                e.cell = width - 1;
+            }
+        }
+        if (ends) {
+            const std::string value = Normalised(work, width, padKind, isSigned);
+            if (value.find(' ') == std::string::npos) {
+                std::memcpy(text, value.c_str(), value.size() + 1);
+                std::memset(work, ' ', static_cast<std::size_t>(width));
+                std::memcpy(work, value.c_str(), value.size());
+                break;
+            }
+            e.cell = 0;
+        }
+        Redraw(e);
+    }
+    Redraw(e);
+    delete[] work;
+    return result;
+}
+
+void SplitNumber(double value, char* integerPart, char* decimalPart) {
+    char formatted[48];
+    std::snprintf(formatted, sizeof formatted, "%.3f", std::fabs(value));
+    const char* point = std::strchr(formatted, '.');
+    const std::string whole(formatted, static_cast<std::size_t>(point - formatted));
+    std::string part = value < 0 ? "-" : "";
+    if (whole.size() < 2) part += "0";
+    part += whole;
+    std::snprintf(integerPart, 8, "%s", part.c_str());
+    std::snprintf(decimalPart, 4, "%s", point + 1);
+}

@@ -1,0 +1,46 @@
+#include "ui/keys.h"
+
+#include "model/mailpiece.h"
+#include "platform/console.h"
+#include "ui/control.h"
+#include "ui/id_clock.h"
+
+namespace {
+HelpPresenter helpPresenter = nullptr;
+constexpr int IDLE_WAIT_MS = 200;
+constexpr int CLICK_PAUSE_MS = 100;
+
+void IdleWork() {
+    if (mailpiece.settings.idText == 0) return;
+    RefreshIdTextClock(false);
+    PresentScreen();
+}
+}  // namespace
+
+void SetHelpPresenter(HelpPresenter presenter) { helpPresenter = presenter; }
+
+void ShowHelpTopic(int helpTopic) {
+    if (helpPresenter != nullptr) helpPresenter(helpTopic);
+}
+
+KeyCode GetKey() {
+    Console& console = ActiveConsole();
+    PresentScreen();
+    for (;;) {
+        InputEvent event;
+        IdleWork();
+        if (!console.WaitInput(event, IDLE_WAIT_MS)) continue;
+        if (event.kind == InputEvent::KEY) {
+            if (event.key == KEY_F1 && uiMode != UI_HELP_WINDOW)
+                ShowHelpTopic(focusedControl != nullptr ? focusedControl->helpTopic : 0);
+            return event.key;
+        }
+        if (event.kind == InputEvent::CLICK) {
+            mouseColumn = event.column;
+            mouseRow = event.row;
+            mouseControl = HitTest(mouseColumn, mouseRow);
+            console.Pause(CLICK_PAUSE_MS);
+            return KEY_CLICK;
+        }
+    }
+}

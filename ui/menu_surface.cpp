@@ -1,0 +1,168 @@
+#include "ui/menu_surface.h"
+
+#include <cctype>
+
+#include "model/mailpiece.h"
+#include "ui/key_hints.h"
+#include "ui/message_report.h"
+
+MenuSurface menuSurface;
+
+namespace {
+
+constexpr int MESSAGE_NO_MENU_GROUP = 50;
+
+template <std::size_t N>
+bool Holds(Control* const (&group)[N], const Control* control) {
+    for (const Control* member : group) {
+        if (member != nullptr && member == control) return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+Control* FindHotLetter(Control* const (&group)[N], int letter) {
+    for (Control* member : group) {
+        if (member != nullptr && member->hotKey != 0 && member->hotKey == letter) return member;
+    }
+    return nullptr;
+}
+
+KeyCode Result(KeyCode key, ResultCode rc) { return rc == RC_OK ? key : rc; }
+
+ResultCode Blur(Control& control) {
+    return control.onBlur != nullptr ? control.onBlur(control) : RC_OK;
+}
+
+ResultCode Focus(Control& control) {
+    return control.onFocus != nullptr ? control.onFocus(control) : RC_OK;
+}
+
+ResultCode Activate(Control& control) {
+    return control.onActivate != nullptr ? control.onActivate(control) : RC_OK;
+}
+
+ResultCode MoveAlong(Control* link) {
+    if (link == nullptr) return RC_OK;
+    Blur(*focusedControl);
+    MoveFocus(*focusedControl, link);
+    return Focus(*focusedControl);
+}
+
+bool IsBusinessReply(MPType type) { return (type >= 11 && type <= 14) || (type >= 21 && type <= 24); }
+bool IsCourtesyReply(MPType type) { return type == 31 || type == 32; }
+
+ResultCode SwitchMenuAndLayout() {
+    Blur(*focusedControl);
+    if (uiMode == UI_MENU_BAR) {
+        const MPType type = mailpiece.layout.type;
+        Control* target = nullptr;
+        if (IsBusinessReply(type)) target = menuSurface.layoutItems[0];
+        if (IsCourtesyReply(type)) target = menuSurface.layoutItems[1];
+        if (target != nullptr) {
+            MoveFocus(*focusedControl, target);
+            SetUiMode(UI_LAYOUT_MENU);
+        }
+    } else {
+        MoveFocus(*focusedControl, menuSurface.titles[0]);
+        SetUiMode(UI_MENU_BAR);
+    }
+    DrawKeyHints();
+    return Focus(*focusedControl);
+}
+
+// Whether the open pull-down of menuMode stays open for a control of
+// targetGroup: it does when the control is in it or in a menu it opened.
+bool LeadsTo(int menuMode, int targetGroup) {
+    if (menuMode == targetGroup) return true;
+    return menuMode == UI_FILE_MENU &&
+           (targetGroup == UI_PRINT_MENU || targetGroup == UI_EXPORT_MENU);
+}
+
+void CloseMenusNotLeadingTo(int targetGroup) {
+    if (menuSurface.closeMenu == nullptr) return;
+    const int open[] = {UI_PRINT_MENU, UI_EXPORT_MENU, UI_FILE_MENU, UI_HELP_MENU};
+    for (int menu : open) {
+        const bool isOpen = uiMode == menu || (menu == UI_FILE_MENU && (uiMode == UI_PRINT_MENU ||
+                                                                       uiMode == UI_EXPORT_MENU));
+        if (isOpen && !LeadsTo(menu, targetGroup)) menuSurface.closeMenu(menu);
+    }
+}
+
+KeyCode HandleClick(KeyCode key) {
+    Control* target = mouseControl;
+    if (target == nullptr || target == &nullControl) {
+        CloseMenusNotLeadingTo(0);
+        return key;
+    }
+    if (target == menuSurface.titleCloseBox) return Activate(*target);
+    if (target == focusedControl) return Result(key, Activate(*target));
+    const int group = MenuGroupOf(target);
+    if (group == 0) {
+        ShowMessageNumber(MESSAGE_NO_MENU_GROUP);
+        return key;
+    }
+    CloseMenusNotLeadingTo(group);
+    MoveFocus(*focusedControl, target);
+    SetUiMode(group);
+    DrawKeyHints();
+    return key;
+}
+
+KeyCode HandleHotLetter(KeyCode key) {
+    const int letter = std::toupper(key);
+    Control* match = nullptr;
+    switch (uiMode) {
+        case UI_MENU_BAR: match = FindHotLetter(menuSurface.titles, letter); break;
+        case UI_LAYOUT_MENU: match = FindHotLetter(menuSurface.layoutItems, letter); break;
+        case UI_FILE_MENU: match = FindHotLetter(menuSurface.fileItems, letter); break;
+        case UI_PRINT_MENU: match = FindHotLetter(menuSurface.printItems, letter); break;
+        case UI_EXPORT_MENU: match = FindHotLetter(menuSurface.exportItems, letter); break;
+        case UI_HELP_MENU: match = FindHotLetter(menuSurface.helpItems, letter); break;
+        default: break;
+    }
+    if (match != nullptr) {
+        Blur(*focusedControl);
+        MoveFocus(*focusedControl, match);
+    }
+    return Result(key, Focus(*focusedControl));
+}
+
+}  // namespace
+
+int MenuGroupOf(const Control* control) {
+    if (Holds(menuSurface.titles, control)) return UI_MENU_BAR;
+    if (Holds(menuSurface.layoutItems, control)) return UI_LAYOUT_MENU;
+    if (Holds(menuSurface.fileItems, control)) return UI_FILE_MENU;
+    if (Holds(menuSurface.printItems, control)) return UI_PRINT_MENU;
+    if (Holds(menuSurface.exportItems, control)) return UI_EXPORT_MENU;
+    if (Holds(menuSurface.helpItems, control)) return UI_HELP_MENU;
+    return 0;
+}
+
+KeyCode DispatchSurfaceKey(KeyCode key) {
+    Control& focused = *focusedControl;
+    switch (key) {
+        case KEY_TAB: return Result(key, MoveAlong(focused.next));
+        case KEY_SHIFT_TAB: return Result(key, MoveAlong(focused.prev));
+        case KEY_LEFT: return Result(key, MoveAlong(focused.left));
+        case KEY_RIGHT: return Result(key, MoveAlong(focused.right));
+        case KEY_UP: return Result(key, MoveAlong(focused.up));
+        case KEY_DOWN: return Result(key, MoveAlong(focused.down));
+        case KEY_HOME: return Result(key, MoveAlong(focused.home));
+        case KEY_END: return Result(key, MoveAlong(focused.end));
+        case KEY_RETURN:
+        case KEY_SPACE: return Result(key, Activate(focused));
+        case KEY_ESC: return focused.onCancel != nullptr ? focused.onCancel(focused) : key;
+        case KEY_F10:
+            if (uiMode != UI_MENU_BAR && uiMode != UI_LAYOUT_MENU) return key;
+            return Result(key, SwitchMenuAndLayout());
+        case KEY_ALT_F4:
+            if (uiMode == UI_DIALOG || menuSurface.titleCloseBox == nullptr) return key;
+            return Activate(*menuSurface.titleCloseBox);
+        case KEY_CLICK: return HandleClick(key);
+        default: break;
+    }
+    if (key > 0 && key < 128 && std::isalnum(key)) return HandleHotLetter(key);
+    return key;
+}

@@ -1,0 +1,53 @@
+// The push-button family: the standard three-row buttons of the dialogs,
+// the wider Position... button, the small Yes, No and Don't Quit buttons of
+// the message boxes, the button roles and the default-button rules.
+#pragma once
+
+#include "ui/control.h"
+
+// The button roles a dialog points at its own controls; the second set
+// serves a dialog opened from another dialog.
+extern Control* okButton;
+extern Control* cancelButton;
+extern Control* helpButton;
+extern Control* colorsButton;
+extern Control* fontsButton;
+extern Control* zoomButton;
+extern Control* decimalsButton;
+extern Control* moreButton;
+extern Control* goBackButton;
+extern Control* doneButton;
+extern Control* okButton2;
+extern Control* cancelButton2;
+extern Control* helpButton2;
+
+// Draws a button of that face at (x, y) and leaves the cursor on its
+// cursor cell.
+void DrawButton(ButtonFace face, int x, int y, int textColor, int backColor, int hotColor);
+// The column of the face's cursor cell and of its hot letter.
+int ButtonCursorColumn(ButtonFace face, int x);
+int ButtonHotColumn(ButtonFace face, int x);
+// The hot letter of the face in upper case.
+int ButtonHotKey(ButtonFace face);
+// Columns a face covers from its x (14 for standard buttons, drawn from x - 1).
+int ButtonFirstColumn(ButtonFace face, int x);
+int ButtonLastColumn(ButtonFace face, int x);
+
+// The colours of an OK button that is the default: with the focus, or
+// while another control has it.
+void DefaultButtonColors(const Control& button, bool hasFocus, int& textColor, int& backColor,
+                         int& hotColor);
+
+// Draws the button in its normal look (the default look for the default OK
+// while the focus is elsewhere), after hiding the cursor.
+void DrawButtonNormal(Control& button);
+// Draws the button in its focused look and shows the cursor on it.
+void DrawButtonFocused(Control& button);
+
+// onFocus of every button: it becomes the default button, the others are
+// drawn normal and it is drawn focused.
+ResultCode ButtonGetsFocus(Control& button);
+ResultCode ButtonLosesFocus(Control& button);
+// What a control that is not a button calls when it gets the focus: the
+// dialog's OK becomes the default button again.
+void MakeOkButtonDefault();
