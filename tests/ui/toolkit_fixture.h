@@ -1,0 +1,77 @@
+// A fresh headless screen set up the way start-up sets it up, with the
+// toolkit's global state reset, for the toolkit's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/mailpiece.h"
+#include "platform/console.h"
+#include "platform/program_directory.h"
+#include "ui/allocation.h"
+#include "ui/control.h"
+#include "ui/dialog.h"
+#include "ui/menu_surface.h"
+#include "ui/message_report.h"
+#include "ui/push_button.h"
+#include "ui/screen.h"
+
+class ToolkitTest : public ::testing::Test {
+protected:
+    void SetUpScreen(bool color) {
+        console_ = &UseHeadlessConsole(color);
+        mailpiece = Mailpiece{};
+        std::strcpy(mailpieceFileName, "UNTITLED.KVX");
+        menuSurface = MenuSurface{};
+        InitScreen(startInfo_);
+        screenReady = true;
+        activeDialog = nullptr;
+        FailAllocationsForTesting(0, 0);
+        std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s/", KVX_DATA_DIR);
+        SetUiMode(UI_MENU_BAR);
+    }
+    void SetUp() override { SetUpScreen(true); }
+    void TearDown() override {
+        FailAllocationsForTesting(0, 0);
+        screenReady = false;
+        SetErrorPresenter(nullptr);
+    }
+
+    // Every cell of the screen, to compare before and after.
+    static std::vector<Cell> AllCells() {
+        std::vector<Cell> cells;
+        for (int row = 1; row <= SCREEN_ROWS; ++row)
+            for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+                cells.push_back(CellAt(column, row));
+        return cells;
+    }
+    static bool SameCells(const std::vector<Cell>& a, const std::vector<Cell>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].ch != b[i].ch || a[i].attr != b[i].attr) return false;
+        return true;
+    }
+    // A screen full of varied cells, so that a wrong restore shows.
+    static void PaintPattern() {
+        for (int row = 1; row <= SCREEN_ROWS; ++row)
+            for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+                PutCellAt(column, row, static_cast<std::uint8_t>('a' + (row * 7 + column) % 26),
+                          static_cast<std::uint8_t>((row + column) % 128));
+    }
+    // The text of columns first..last of a row.
+    static std::string Cells(int row, int first, int last) {
+        std::string text;
+        for (int column = first; column <= last; ++column) text += Cp437ToUtf8(CellAt(column, row).ch);
+        return text;
+    }
+    static std::uint8_t AttrAt(int column, int row) { return CellAt(column, row).attr; }
+    static std::uint8_t Attr(int text, int back) {
+        return static_cast<std::uint8_t>(text | (back << 4));
+    }
+
+    HeadlessConsole* console_ = nullptr;
+    ScreenStartInfo startInfo_;
+};
