@@ -122,13 +122,17 @@ bool IsOneOf(int value, std::initializer_list<int> allowed) {
 }
 
 // The size pair of the form that the type's units digit names.
-Inch1000* SizePairOf(MailpieceSettings& settings, MPType type) {
+struct SizePair {
+    Inch1000* length;
+    Inch1000* height;
+};
+
+SizePair SizePairOf(MailpieceSettings& settings, MPType type) {
     switch (type % 10) {
-        case 1: return &settings.envelopeLength;
-        case 2: return &settings.cardLength;
-        case 3: return &settings.form3Length;
-        case 4: return &settings.form4Length;
-        default: return nullptr;
+        case 2: return {&settings.cardLength, &settings.cardHeight};
+        case 3: return {&settings.form3Length, &settings.form3Height};
+        case 4: return {&settings.form4Length, &settings.form4Height};
+        default: return {&settings.envelopeLength, &settings.envelopeHeight};
     }
 }
 
@@ -283,9 +287,9 @@ ResultCode ReadTypeAndSize(MailpieceReading& reading, bool threeHundredths) {
         }
     }
     reading.piece.layout.type = static_cast<MPType>(type);
-    Inch1000* pair = SizePairOf(reading.piece.settings, reading.piece.layout.type);
-    pair[0] = static_cast<Inch1000>(length);
-    pair[1] = static_cast<Inch1000>(height);
+    SizePair pair = SizePairOf(reading.piece.settings, reading.piece.layout.type);
+    *pair.length = static_cast<Inch1000>(length);
+    *pair.height = static_cast<Inch1000>(height);
     return RC_OK;
 }
 
@@ -594,8 +598,8 @@ ResultCode WriteTypeAndSize(MailpieceWriting& writing) {
         ResultCode shown = ShowMessageNumber(MESSAGE_INVALID_TYPE);
         return shown == RC_OK ? RC_DATA_NOT_AS_EXPECTED : shown;
     }
-    const Inch1000* pair = SizePairOf(mailpiece.settings, type);
-    return Emit(writing, "%d\n%d\n", pair[0], pair[1]);
+    SizePair pair = SizePairOf(mailpiece.settings, type);
+    return Emit(writing, "%d\n%d\n", *pair.length, *pair.height);
 }
 
 ResultCode WriteSettings(MailpieceWriting& writing) {
