@@ -293,6 +293,17 @@ TEST_F(MailpieceFileTest, Version431InkNameZeroBecomesBlack) {
     EXPECT_STREQ(mailpiece.settings.inkNames[0].data(), "Dark Green");
 }
 
+TEST_F(MailpieceFileTest, RefusedZipCodeStillOpensTheDesignWithoutZipDigits) {
+    std::vector<std::string> lines = GoodLines();
+    lines[30] = "SPRINGFIELD IL 6270X";
+    WriteWholeFile(Path("zip.kvx"), Joined(lines));
+    SetText(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "99999");
+    ASSERT_EQ(OpenMailpiece(Path("zip.kvx")), RC_OK) << messageBuffer;
+    EXPECT_STREQ(mailpiece.postnet.zipDigits, "");
+    EXPECT_STREQ(mailpiece.address.lines[3].text, "SPRINGFIELD IL 6270X");
+    EXPECT_EQ(mailpiece.address.lineCount, 4);
+}
+
 TEST_F(MailpieceFileTest, ReadsFilesWithCarriageReturnsAndWithoutPrinterType) {
     std::vector<std::string> lines = GoodLines();
     std::string expected = SavedFields(mailpiece);

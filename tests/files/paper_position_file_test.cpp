@@ -96,6 +96,19 @@ TEST_F(PaperPositionFileTest, UntitledDesignIsNotWrittenBesideIt) {
     EXPECT_FALSE(FileExists(scratch.File(UNTITLED_MAILPIECE)));
 }
 
+TEST_F(PaperPositionFileTest, MailpieceThatCannotBeSavedBesideKeepsItsName) {
+    std::string card = scratch.File("CARD.KVX");
+    SetText(mailpieceFileName, sizeof mailpieceFileName, card);
+    SetPaper();
+    std::filesystem::create_directory(scratch.File("jobs"));
+    std::filesystem::create_directory(scratch.File("jobs/CARD.KVX"));  // in the way
+    std::string paper = scratch.File("jobs/MAY.PPN");
+    EXPECT_EQ(WritePaperPositionFile(paper, false), RC_CANNOT_CREATE);
+    EXPECT_TRUE(FileExists(paper));
+    EXPECT_STREQ(paperFileName, paper.c_str());
+    EXPECT_EQ(std::string(mailpieceFileName), card);
+}
+
 TEST_F(PaperPositionFileTest, ReadsBackTheSameSettingsAndTheMailpieceName) {
     SetPaper();
     SetText(mailpieceFileName, sizeof mailpieceFileName, scratch.File("CARD.KVX"));
