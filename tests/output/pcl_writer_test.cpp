@@ -8,6 +8,9 @@
 
 #include "files/configuration.h"
 #include "files/output_stream.h"
+#include "model/char_widths.h"
+#include "model/elements.h"
+#include "model/geometry.h"
 #include "model/mailpiece.h"
 #include "output/output_job.h"
 #include "platform/file_io.h"
@@ -548,6 +551,66 @@ TEST_F(PclWriterTest, AFailedWriteEndsTheJobWithOneMessage) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Kestrova can't write to LPT1:");
     EXPECT_EQ(ReadWholeFile(directory.File("printed.pcl")).size(), 1000u);
+}
+
+// The geometry's placements and the shipped font table, end to end.
+class PclJobOfALaidOutDesignTest : public PclWriterTest {
+protected:
+    void SetUp() override {
+        PclWriterTest::SetUp();
+        CopyRuntimeFile("KVXPCL5.FTI", directory.path());
+        mailpiece = Mailpiece{};
+        ResetMailpieceContent();
+        SetElementIdsAndLabels();
+        SetDefaultInks();
+        SetDefaultFonts("PCL5");
+        SetLayoutPrinterType("PCL5");
+        MailpieceSettings& settings = mailpiece.settings;
+        settings.envelopeLength = 9500, settings.envelopeHeight = 4125;
+        settings.trimMarks = settings.cornerMarks = settings.registrationMarks = 1;
+        settings.idText = 1;
+        settings.returnAddressLines = 3;
+        std::strcpy(settings.inkNames[0].data(), "Black");
+        std::strcpy(mailpiece.permit.permitNumber, "12345");
+        std::strcpy(mailpiece.permit.permitCity, "SOUTH SAN FRANCISCO");
+        std::strcpy(mailpiece.permit.permitState, "CA");
+        const char* lines[4] = {"ACME WIDGETS", "ATTN ~ ORDERS", "PO BOX 100",
+                                "ANYTOWN NY 12345-6789"};
+        for (int i = 0; i < 4; ++i) std::strcpy(mailpiece.address.lines[i].text, lines[i]);
+        mailpiece.address.lineCount = 4;
+        std::strcpy(mailpiece.postnet.zipDigits, "123456789");
+        ASSERT_EQ(ComputeLayout(false), RC_OK);
+    }
+};
+
+TEST_F(PclJobOfALaidOutDesignTest, EveryInstructionIsOneTheWriterMeans) {
+    std::string stream = Write();
+    ASSERT_EQ(result, RC_OK);
+    EXPECT_EQ(stream.find('#'), std::string::npos);
+    const std::vector<std::string> known = {"IN", "DT", "SP", "SC", "WU", "SD", "AD",
+                                            "SS", "SA", "PA", "PD", "PU", "PR", "PW",
+                                            "LB", "LO", "DI", "FT", "RR", "EA", "CF"};
+    bool inHpgl = false;
+    for (const PclToken& token : ReadPclStream(stream)) {
+        if (token.kind == PclToken::ESCAPE) inHpgl = token.command == "%1B";
+        if (!inHpgl) continue;
+        EXPECT_NE(token.kind, PclToken::TEXT) << "stray byte " << token.command;
+        if (token.kind == PclToken::HPGL) {
+            EXPECT_NE(std::find(known.begin(), known.end(), token.command), known.end())
+                << token.command << token.parameters;
+        }
+    }
+    std::vector<std::string> parts = Describe(stream);
+    EXPECT_EQ(CountOf(parts, "LBATTN - ORDERS"), 1);
+    EXPECT_EQ(CountOf(parts, "RR20,120") + CountOf(parts, "RR20,45"), 52);
+    // 21-point bold Univers measures 3170: the 26 characters of permit data
+    // bring the 8-point permit line down to 6.5 points.
+    EXPECT_TRUE(Contains(parts, {"SD1,277,2,1,4,06.5,5,0,6,0,7,4148", "SS",
+                                 "PU" + std::to_string(mailpiece.permit.line.x) + "," +
+                                     std::to_string(mailpiece.permit.line.y),
+                                 "LO1",
+                                 "LBFIRST-CLASS MAIL PERMIT NO. 12345 SOUTH SAN FRANCISCO CA",
+                                 "SD1,277,2,1,4,21.0,5,0,6,3,7,4148"}));
 }
 
 }  // namespace
