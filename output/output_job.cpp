@@ -1,0 +1,186 @@
+#include "output/output_job.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/output_stream.h"
+#include "model/char_widths.h"
+#include "model/geometry.h"
+#include "model/mp_type.h"
+#include "output/block_placement.h"
+#include "output/brm_block_fit.h"
+#include "output/date_time_text.h"
+#include "output/separation_list.h"
+#include "ui/message_file.h"
+#include "ui/message_report.h"
+
+namespace {
+
+constexpr int MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS = 69;
+constexpr int MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS = 70;
+constexpr int MESSAGE_INTERNAL_JOB_KIND = 47;
+constexpr const char* WAIT_TEXT = "Printing - please wait...";
+constexpr const char* PORT_PREFIXES[] = {"LPT1", "LPT2", "LPT3", "LPT4", "COM1", "COM2", "COM3"};
+
+bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
+
+bool IsPrintJob(JobKind kind) { return kind != JOB_EPS_FILE; }
+
+void AppendMissing(char* text, std::size_t size, bool& first, const char* item) {
+    std::size_t length = std::strlen(text);
+    std::snprintf(text + length, size - length, "%s%s", first ? "" : ",", item);
+    first = false;
+}
+
+bool AskYesNo(const JobScreen& screen) {
+    return screen.askYesNo != nullptr && screen.askYesNo(messageBuffer);
+}
+
+bool BeginsWithPortName(const char* name) {
+    for (const char* port : PORT_PREFIXES)
+        if (std::strncmp(name, port, 4) == 0) return true;
+    return false;
+}
+
+const char* BaseName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+
+// The layout without messages; an EPS file is measured in the PostScript
+// fonts whatever printer is configured.
+ResultCode LayOutForJob(JobKind kind) {
+    int configured = layoutPrinterType;
+    if (kind == JOB_EPS_FILE) layoutPrinterType = PRINTER_PS1;
+    ResultCode laidOut = ComputeLayout(false);
+    layoutPrinterType = configured;
+    return laidOut;
+}
+
+ResultCode MeasureAndFit(JobKind kind) {
+    // A Courtesy Reply piece has no business-reply block: nothing to
+    // measure, nothing to fit.
+    Inch1000 width = 0;
+    if (!IsCourtesyReply()) {
+        ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
+        if (measured != RC_OK) return measured;
+    }
+    ResultCode laidOut = LayOutForJob(kind);
+    if (laidOut != RC_OK) return laidOut;
+    if (IsCourtesyReply()) return RC_OK;
+    return FitBusinessReplyBlock(width);
+}
+
+// Builds the writer's context for an opened output.
+void PrepareJob(OutputJob& job, JobKind kind, const char* fileName) {
+    job.kind = kind;
+    BuildSeparationList(kind, job.separations);
+    PaperEntrySize(paperPosition.paperEntry, job.paperWidth, job.paperHeight);
+    if (IsPrintJob(kind)) {
+        BlockPlacement block = ComputeBlockPlacement();
+        job.blockLeft = block.left;
+        job.blockTop = block.top;
+    }
+    DateTimeText(job.dateTime);
+    job.title = MailpieceTitle(mailpiece.layout.type);
+    if (kind == JOB_EPS_FILE) std::snprintf(job.exportFileName, sizeof job.exportFileName, "%s", BaseName(fileName));
+}
+
+ResultCode RunWriter(const OutputJob& job) {
+    switch (job.kind) {
+    case JOB_PS_PRINT:
+    case JOB_EPS_FILE: return WritePostScriptJob(job);
+    case JOB_PCL_PRINT: return WritePclJob(job);
+    }
+    ShowMessageNumber(MESSAGE_INTERNAL_JOB_KIND);
+    return RC_DATA_NOT_AS_EXPECTED;
+}
+
+}  // namespace
+
+const char* MailpieceTitle(MPType type) {
+    switch (type) {
+    case MP_BUSINESS_ENVELOPE:
+    case MP_BUSINESS_ENVELOPE_NO_POSTNET: return "Business Reply Envelope";
+    case MP_BUSINESS_CARD:
+    case MP_BUSINESS_CARD_NO_POSTNET: return "Business Reply Card";
+    case MP_COURTESY_ENVELOPE: return "Courtesy Reply Envelope";
+    case MP_COURTESY_CARD: return "Courtesy Reply Card";
+    default: return "TBD";
+    }
+}
+
+bool RequiredInfoQuestion(JobKind kind) {
+    const Mailpiece& m = mailpiece;
+    bool business = !IsCourtesyReply();
+    bool missingAddress = m.address.lineCount == 0;
+    bool missingNumber = business && m.permit.permitNumber[0] == 0;
+    bool missingCity = business && m.permit.permitCity[0] == 0;
+    bool missingState = business && m.permit.permitState[0] == 0;
+    if (!missingAddress && !missingNumber && !missingCity && !missingState) return false;
+
+    char text[MESSAGE_BUFFER_SIZE] =
+        "Some of the required information hasn't been entered for this mailpiece. The following "
+        "information is missing:";
+    bool first = true;
+    if (missingAddress) AppendMissing(text, sizeof text, first, " MAILING ADDRESS");
+    if (missingNumber) AppendMissing(text, sizeof text, first, " PERMIT NUMBER");
+    if (missingCity) AppendMissing(text, sizeof text, first, " PERMIT CITY");
+    if (missingState) AppendMissing(text, sizeof text, first, " PERMIT STATE");
+    if (IsPrintJob(kind))
+        FormatMessage("%s. Do you want to print the mailpiece anyway?", text);
+    else
+        FormatMessage("%s. Do you want to create the %s file anyway?", text, "EPS");
+    return true;
+}
+
+ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen) {
+    int position = mailpiece.settings.postnetPosition;
+    if (IsCourtesyReply() && (position == 2 || position == 3) && mailpiece.address.lineCount == 0) {
+        ShowMessageNumber(position == 2 ? MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS
+                                        : MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS);
+        return RC_POSTNET_WITHOUT_ADDRESS;
+    }
+    if (!RequiredInfoQuestion(kind)) return RC_GO_AHEAD;
+    if (!AskYesNo(screen)) return RC_DECLINED;
+    if (IsPrintJob(kind))
+        FormatMessage("Are you sure you want to print this mailpiece even though it doesn't meet "
+                      "U.S. Postal Service requirements?");
+    else
+        FormatMessage("Are you sure you want to export this mailpiece to an %s file even though it "
+                      "doesn't meet U.S. Postal Service requirements?",
+                      "EPS");
+    return AskYesNo(screen) ? RC_MISSING_ACCEPTED : RC_DECLINED;
+}
+
+ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
+                        const JobScreen& screen) {
+    ResultCode fitted = MeasureAndFit(kind);
+    if (fitted != RC_OK) return fitted;
+
+    const char* outputName = IsPrintJob(kind) ? printerSetup.portName : fileName;
+    if (kind == JOB_EPS_FILE && BeginsWithPortName(fileName)) return RC_PORT_NAME_AS_FILE;
+    Output output;
+    ResultCode opened = OpenOutput(outputName, overwriteCheck != 0, output);
+    if (opened != RC_OK) return opened;
+
+    bool waitWindow = IsPrintJob(kind) && screen.openWaitWindow != nullptr;
+    if (waitWindow) {
+        FormatMessage("%s", WAIT_TEXT);
+        screen.openWaitWindow(messageBuffer);
+    }
+    OutputJob job;
+    job.output = &output;
+    job.outputName = outputName;
+    PrepareJob(job, kind, fileName);
+    ResultCode written = RunWriter(job);
+    if (waitWindow && screen.closeWaitWindow != nullptr) screen.closeWaitWindow(written == RC_OK);
+
+    if (written != RC_OK) {
+        // A file keeps what it held before; a port has had what was sent.
+        AbandonOutput(output);
+        return written;
+    }
+    // A failed close has been shown ("Kestrova can't write to ...").
+    return CloseOutput(output);
+}

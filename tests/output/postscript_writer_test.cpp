@@ -1,0 +1,363 @@
+// The PostScript print stream and the EPS files: what they say, and that a
+// real PostScript interpreter prints them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "output/postscript_text.h"
+#include "output/postscript_writer.h"
+#include "platform/file_io.h"
+#include "tests/output/postscript_fixture.h"
+
+namespace {
+
+using PostScriptWriterTest = PostScriptTest;
+
+struct RenderCase {
+    MPType type;
+    int outline;
+    int postnetPosition;
+    char orientation;
+    int rotation;
+    std::int16_t separation;  // print choice; EPS option
+    bool negative;
+    bool lateral;
+};
+
+TEST_F(PostScriptWriterTest, EveryKindOfOutputRunsInGhostscript) {
+    const RenderCase cases[] = {
+        {MP_BUSINESS_ENVELOPE, 1, 1, 'P', 0, SEPARATION_ALL, false, false},
+        {MP_BUSINESS_CARD, 2, 1, 'L', 90, SEPARATION_COMPOSITE, true, false},
+        {MP_BUSINESS_ENVELOPE_NO_POSTNET, 3, 1, 'R', 180, 0, false, true},
+        {MP_BUSINESS_CARD_NO_POSTNET, 1, 1, 'C', 270, SEPARATION_ALL, true, true},
+        {MP_COURTESY_ENVELOPE, 1, 2, 'P', 90, SEPARATION_COMPOSITE, false, false},
+        {MP_COURTESY_CARD, 1, 3, 'L', 270, 0, true, true},
+        {MP_BUSINESS_FORM3, 2, 1, 'C', 0, SEPARATION_ALL, false, false},
+        {MP_BUSINESS_FORM4, 3, 1, 'R', 180, SEPARATION_COMPOSITE, true, false},
+    };
+    for (const RenderCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " orientation " << c.orientation
+                                        << " rotation " << c.rotation);
+        MakeDesign({c.type, c.outline, c.postnetPosition, true});
+        mailpiece.address.line1Ink = 3;
+        mailpiece.fim.ink = INK_WHITE;
+        paperPosition.orientation = c.orientation;
+        paperPosition.across = 1;
+        paperPosition.down = 2;
+        printOptions.separations[0] = c.separation;
+        printOptions.separations[1] = LIST_END;
+        printOptions.exposure = c.negative ? 'N' : 'P';
+        printOptions.lateralReverse = c.lateral;
+        printOptions.copies = 2;
+        std::string printed = Print();
+        ASSERT_EQ(result, RC_OK);
+        EXPECT_EQ(GhostscriptProblems(printed), "");
+        epsOptions.rotation = static_cast<std::int16_t>(c.rotation);
+        epsOptions.separation = c.separation == SEPARATION_ALL ? std::int16_t{3} : c.separation;
+        std::string exported = Export();
+        ASSERT_EQ(result, RC_OK);
+        EXPECT_EQ(GhostscriptProblems(exported, "nullpage", "-dEPSCrop"), "");
+    }
+}
+
+TEST_F(PostScriptWriterTest, EpsBoundingBoxIsTheLayoutAreaAndHasNoPageStructure) {
+    MakeDesign();
+    int width = RoundPointsHalfUp(ToPoints(mailpiece.layout.sheetWidth));
+    int height = RoundPointsHalfUp(ToPoints(mailpiece.layout.sheetHeight));
+    for (int rotation : {0, 90, 180, 270}) {
+        epsOptions.rotation = static_cast<std::int16_t>(rotation);
+        std::string eps = Export();
+        bool turned = rotation == 90 || rotation == 270;
+        std::string box = "0 0 " + std::to_string(turned ? height : width) + " " +
+                          std::to_string(turned ? width : height);
+        EXPECT_NE(eps.find("%!PS-Adobe-2.0 EPSF-1.2\n%%Title:CARD.EPS\n"), std::string::npos);
+        EXPECT_NE(eps.find("%%BoundingBox:" + box + "\n%%TemplateBox:" + box + "\n%%EndComments\n"),
+                  std::string::npos);
+        std::string written = eps.substr(eps.find("%%EndProcSet"));
+        for (const char* absent : {"%%Page:", "gsave", "grestore", "clip", "showpage", "currentfile closefile",
+                                   "/#copies", "letter"})
+            EXPECT_EQ(written.find(absent), std::string::npos) << absent;
+        EXPECT_EQ(Count(eps, "BEGIN MAILPIECE OBJECT"), 1);
+        EXPECT_EQ(eps.find("DO EPS ROTATION") != std::string::npos, rotation != 0);
+    }
+    epsOptions.rotation = 90;
+    EXPECT_NE(Export().find("DO EPS ROTATION\n0 " + std::to_string(width) + " translate -90 rotate\n"),
+              std::string::npos);
+    std::string printed = Print();
+    EXPECT_EQ(printed.find("EPS ROTATION"), std::string::npos);
+    EXPECT_EQ(printed.find("BoundingBox"), std::string::npos);
+}
+
+TEST_F(PostScriptWriterTest, HeaderPrologAndTrailer) {
+    MakeDesign();
+    std::strcpy(mailpieceFileName, "/home/pat/jobs/CARD.KVX");
+    std::string printed = Print();
+    const std::string header =
+        "%!PS-Adobe-2.0\n%%Title:CARD.KVX\n%%Creator:Kestrova Version  Version 4.32\n"
+        "%%CreationDate:3:07:05pm 12/23/26\n%%Copyright:";
+    EXPECT_EQ(printed.substr(0, header.size()), header);
+    std::string prolog = ReadWholeFile(directory.File("KVX.PS"));
+    EXPECT_NE(printed.find("%%DocumentSuppliedProcSets:KVX_Dict 0 0\n%%EndComments\n" + prolog),
+              std::string::npos);
+    const std::string trailer =
+        "%% * * * * * * * TRAILER\n\n%%PageTrailer\n%%Trailer\n_E end\n%%EOF\ncurrentfile closefile\n";
+    EXPECT_EQ(printed.substr(printed.size() - trailer.size()), trailer);
+}
+
+TEST_F(PostScriptWriterTest, CopiesAndPaperSetup) {
+    MakeDesign();
+    std::string printed = Print();
+    EXPECT_EQ(printed.find("#copies"), std::string::npos);
+    EXPECT_NE(printed.find("%%BeginSetup\nletter\n\nKVX_Dict begin\n%%EndSetup\n"), std::string::npos);
+    printOptions.copies = 3;
+    printed = Print();
+    EXPECT_NE(printed.find("%% * * * * * * * SET NUMBER OF COPIES\n/#copies 3 def\n%%BeginSetup\n"),
+              std::string::npos);
+    struct PaperCase {
+        const char* entry;
+        const char* setup;
+    };
+    const PaperCase papers[] = {
+        {"Legal|            8500  14000", "legal\n\n"},
+        {"A4|               8267  11690", "a4\n\n"},
+        {"Ledger|           11000 17000", "\n\n"},
+        {"Envelope-#10|     4125  9500", "\n\n"},
+        {"Custom|           12000 18000", "\n\n"},
+    };
+    for (const PaperCase& paper : papers) {
+        std::strcpy(paperPosition.paperEntry, paper.entry);
+        EXPECT_NE(Print().find(std::string("%%BeginSetup\n") + paper.setup + "KVX_Dict begin\n"),
+                  std::string::npos)
+            << paper.entry;
+    }
+}
+
+TEST_F(PostScriptWriterTest, OrientationLateralReverseAndNegativeExposure) {
+    MakeDesign();
+    struct OrientationCase {
+        char letter;
+        const char* text;
+        const char* pageWidth;
+    };
+    const OrientationCase cases[] = {
+        {'P', "SET ORIENTATION\n%% * * * * * * * BEGINNING OF PAGE", "612.0000"},
+        {'L', "SET ORIENTATION\n612 0 translate 90 rotate\n", "792.0000"},
+        {'R', "SET ORIENTATION\n612 792 translate 180 rotate\n", "612.0000"},
+        {'C', "SET ORIENTATION\n0 792 translate -90 rotate\n", "792.0000"},
+    };
+    printOptions.lateralReverse = 1;
+    printOptions.exposure = 'N';
+    for (const OrientationCase& c : cases) {
+        paperPosition.orientation = c.letter;
+        std::string printed = Print();
+        EXPECT_NE(printed.find(c.text), std::string::npos) << c.letter;
+        EXPECT_NE(printed.find(std::string("save\n%% * * * * * * * SET UP LATERAL REVERSE\n") + c.pageWidth +
+                               " 0 translate -1 1 scale\n%% * * * * * * * SET UP NEGATIVE EXPOSURE\n/CatProcs\n"),
+                  std::string::npos)
+            << c.letter;
+        EXPECT_NE(printed.find(std::string("0.0 0.0 moveto\n") + c.pageWidth + " 0.0 lineto\n"), std::string::npos);
+    }
+}
+
+TEST_F(PostScriptWriterTest, EverySeparationIsAPageWithTheMarksAndIdText) {
+    MakeDesign();
+    mailpiece.address.line1Ink = 4;
+    mailpiece.address.otherLinesInk = 4;
+    printOptions.separations[0] = SEPARATION_ALL;
+    std::string printed = Print();
+    EXPECT_EQ(Count(printed, "%%Page:"), 2);
+    std::size_t second = printed.find("%%Page: 2 PMS 286\nsave\n");
+    ASSERT_NE(printed.find("%%Page: 1 Black\nsave\n"), std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    std::string first = printed.substr(0, second);
+    std::string last = printed.substr(second);
+    for (const std::string& page : {first, last}) {
+        EXPECT_EQ(Count(page, "TRIM_MARKS"), 1);
+        EXPECT_EQ(Count(page, "CORN_MARKS"), 1);
+        EXPECT_EQ(Count(page, "REG_MARKS"), 1);
+        EXPECT_EQ(Count(page, "ID TEXT"), 1);
+    }
+    EXPECT_NE(first.find("(Black)t"), std::string::npos);
+    EXPECT_EQ(first.find("ADDRESS_BLOCK"), std::string::npos);
+    EXPECT_NE(last.find("(PMS 286)t"), std::string::npos);
+    EXPECT_NE(last.find("ADDRESS_BLOCK"), std::string::npos);
+    EXPECT_EQ(last.find("FIM"), std::string::npos);
+
+    printOptions.separations[0] = SEPARATION_COMPOSITE;
+    printed = Print();
+    EXPECT_EQ(Count(printed, "%%Page:"), 1);
+    EXPECT_NE(printed.find("%%Page: 1 COMPOSITE\n"), std::string::npos);
+    EXPECT_NE(printed.find("(COMPOSITE)t"), std::string::npos);
+}
+
+TEST_F(PostScriptWriterTest, WhiteElementsAreWrittenWhiteWithoutBackdrops) {
+    MakeDesign();
+    mailpiece.fim.ink = INK_WHITE;
+    mailpiece.postnet.ink = INK_WHITE;
+    std::string printed = Print();
+    EXPECT_EQ(Block(printed, "FIM").substr(0, 21), "u\n1 g\n1 G\n0 j\n0 J\n1 M");
+    EXPECT_EQ(Block(printed, "POSTNET").substr(0, 10), "u\n1 g\n1 G\n");
+    EXPECT_EQ(printed.find(".93 g"), std::string::npos);
+    mailpiece.fim.ink = 0;
+    printed = Print();
+    EXPECT_EQ(Block(printed, "FIM").substr(0, 14), "u\n.93 g\n.93 G\n");
+}
+
+TEST_F(PostScriptWriterTest, CourtesyReplyHasNoBusinessReplyBlocksAndNoPostnetFor21To24) {
+    const char* business[] = {"BRM_BLOCK", "BRM_TEXT", "PERMIT_TEXT", "HORIZ_BARS", "POST_PAID_TEXT_LINE"};
+    MakeDesign({MP_COURTESY_CARD, 1, 1, true});
+    std::string printed = Print();
+    ASSERT_EQ(result, RC_OK);
+    for (const char* block : business) EXPECT_EQ(printed.find(block), std::string::npos) << block;
+    EXPECT_NE(printed.find("POSTNET"), std::string::npos);
+    MakeDesign({MP_BUSINESS_CARD_NO_POSTNET, 1, 1, true});
+    printed = Print();
+    for (const char* block : business) EXPECT_NE(printed.find(block), std::string::npos) << block;
+    EXPECT_EQ(printed.find("POSTNET"), std::string::npos);
+}
+
+TEST_F(PostScriptWriterTest, PostnetBarsByZipLength) {
+    MakeDesign();
+    struct ZipCase {
+        const char* digits;
+        int bars;
+        int backdrop;
+    };
+    const ZipCase zips[] = {{"12345", 32, 1450}, {"123456789", 52, 2380}, {"12345678901", 62, 2850}};
+    for (const ZipCase& zip : zips) {
+        std::strcpy(mailpiece.postnet.zipDigits, zip.digits);
+        std::string block = Block(Print(), "POSTNET");
+        EXPECT_EQ(Count(block, "f\n"), zip.bars + 1) << zip.digits;  // and the backdrop
+        char corner[64];
+        std::snprintf(corner, sizeof corner, "L\n%.4f %.4f L\n",
+                      ToPoints(mailpiece.postnet.x + zip.backdrop), ToPoints(mailpiece.postnet.y + 125));
+        EXPECT_NE(block.find(corner), std::string::npos) << zip.digits;
+    }
+}
+
+TEST_F(PostScriptWriterTest, PostnetBarsStepInSinglePrecision) {
+    MakeDesign();
+    std::strcpy(mailpiece.postnet.zipDigits, "12345");
+    std::string block = Block(Print(), "POSTNET");
+    float x = ToPoints(mailpiece.postnet.x);
+    for (int bar = 0; bar < 31; ++bar) x += ToPoints(46);
+    char last[64];
+    std::snprintf(last, sizeof last, "%.4f %.4f m\n", x, ToPoints(mailpiece.postnet.y));
+    EXPECT_NE(block.find(last), std::string::npos) << block.substr(block.size() - 200);
+}
+
+TEST_F(PostScriptWriterTest, AddressIsOneObjectUnlessLineOneDiffers) {
+    MakeDesign();
+    std::string block = Block(Print(), "ADDRESS_BLOCK");
+    EXPECT_EQ(Count(block, " z\n"), 1);
+    EXPECT_EQ(Count(block, ")t\n"), 3);
+    EXPECT_NE(block.find(" 14.4000 0 0 z\n"), std::string::npos);
+
+    mailpiece.address.lines[0].style = STYLE_BOLD;
+    block = Block(Print(), "ADDRESS_BLOCK");
+    EXPECT_EQ(Count(block, " z\n"), 2);
+    EXPECT_NE(block.find("/Helvetica-Bold "), std::string::npos);
+    char second[64];
+    std::snprintf(second, sizeof second, "[1 0 0 1 %.4f %.4f]e\n(123 MAIN ST)t\n",
+                  ToPoints(mailpiece.address.lines[1].x), ToPoints(mailpiece.address.lines[1].y));
+    EXPECT_NE(block.find(second), std::string::npos) << block;
+
+    mailpiece.address.lines[0].style = STYLE_NORMAL;
+    mailpiece.address.otherLinesInk = INK_WHITE;
+    printOptions.separations[0] = SEPARATION_COMPOSITE;
+    block = Block(Print(), "ADDRESS_BLOCK");
+    EXPECT_EQ(Count(block, " z\n"), 2);
+    EXPECT_NE(block.find("u\n1 g\n1 G\n"), std::string::npos);
+}
+
+TEST_F(PostScriptWriterTest, PermitTextSizeSteps) {
+    struct SizeCase {
+        int brmSize, n, brmFont, permitFont, expected;
+    };
+    const SizeCase cases[] = {
+        {19, 30, 2, 2, 5},  {19, 28, 2, 2, 6}, {19, 14, 2, 2, 7}, {19, 13, 2, 2, 8},
+        {21, 36, 2, 2, 5},  {21, 24, 2, 2, 7}, {16, 33, 2, 2, 8}, {16, 21, 2, 2, 6},
+        {14, 40, 2, 2, 8},  {19, 10, 0, 2, 7}, {19, 10, 3, 0, 8}, {19, 30, 3, 6, 4},
+    };
+    for (const SizeCase& c : cases)
+        EXPECT_EQ(PermitTextSize(8, c.permitFont, c.brmSize, c.brmFont, c.n), c.expected)
+            << c.brmSize << " " << c.n << " " << c.brmFont << " " << c.permitFont;
+
+    MakeDesign({MP_BUSINESS_CARD, 1, 1, true});
+    std::strcpy(mailpiece.permit.permitNumber, "123456789012");
+    std::strcpy(mailpiece.permit.permitCity, "SOUTH SAN FRANCI");
+    std::strcpy(mailpiece.permit.permitState, "CA");  // 30 characters
+    ASSERT_EQ(mailpiece.brmText.line.size, 19);
+    std::string block = Block(Print(), "PERMIT_TEXT");
+    int stored = mailpiece.permit.line.size;
+    std::string font = "/Helvetica " + std::to_string(stored - 3) + " " + std::to_string(stored - 1) + " 0 0 z\n";
+    EXPECT_NE(block.find(font), std::string::npos) << block;
+    EXPECT_NE(block.find("(FIRST-CLASS MAIL PERMIT NO. 123456789012 SOUTH SAN FRANCI CA)t"), std::string::npos);
+}
+
+TEST_F(PostScriptWriterTest, BrmTextWidthByFontSizeAndStyle) {
+    MakeDesign();
+    TextLine& brm = mailpiece.brmText.line;
+    struct WidthCase {
+        int font, size;
+        FontStyle style;
+        Inch1000 width;
+    };
+    const WidthCase cases[] = {
+        {0, 19, STYLE_NORMAL, 2616}, {2, 19, STYLE_BOLD, 3020},        {2, 21, STYLE_ITALIC, 3274},
+        {4, 21, STYLE_BOLD_ITALIC, 3763}, {6, 21, STYLE_NORMAL, 3192}, {6, 21, STYLE_BOLD, 3338},
+    };
+    for (const WidthCase& c : cases) {
+        brm.font = static_cast<FontIndex>(c.font);
+        brm.size = static_cast<std::uint8_t>(c.size);
+        brm.style = c.style;
+        Inch1000 width = 0;
+        EXPECT_EQ(BrmTextWidthPS(width), RC_OK);
+        EXPECT_EQ(width, c.width) << c.font << " " << c.size;
+    }
+    ShownErrors shown;
+    brm.size = 14;
+    Inch1000 width = 0;
+    EXPECT_EQ(BrmTextWidthPS(width), RC_DATA_NOT_AS_EXPECTED);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(PostScriptWriterTest, TypedTextPrintsAsItWasTyped) {
+    MakeDesign();
+    std::strcpy(mailpiece.permit.permitCity, "ST. (OLD) TOWN");
+    std::string printed = Print();
+    ASSERT_EQ(result, RC_OK);
+    EXPECT_NE(printed.find("(ACME \\(WEST\\) \\\\ CO)t"), std::string::npos);
+    std::string said;
+    std::string file = directory.File("text.ps");
+    WriteWholeFile(file, printed);
+    ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- " + file, said), 0);
+    EXPECT_NE(said.find("ACME (WEST) \\ CO"), std::string::npos) << said;
+    EXPECT_NE(said.find("ST. (OLD) TOWN"), std::string::npos) << said;
+}
+
+TEST_F(PostScriptWriterTest, MissingPrologWritesNothing) {
+    MakeDesign();
+    std::remove(directory.File("KVX.PS").c_str());
+    std::string printed = Print();
+    EXPECT_EQ(result, RC_PROLOG_MISSING);
+    EXPECT_EQ(printed, "");
+    WriteWholeFile(directory.File("OLD.EPS"), "old");
+    result = RunOutputJob(JOB_EPS_FILE, directory.File("OLD.EPS").c_str(), 0, JobScreen{});
+    EXPECT_EQ(result, RC_PROLOG_MISSING);
+    EXPECT_EQ(ReadWholeFile(directory.File("OLD.EPS")), "old");
+}
+
+TEST_F(PostScriptWriterTest, FailedWriteIsOneMessage) {
+    MakeDesign();
+    ShownErrors shown;
+    InjectWriteFailure(3000);
+    Print();
+    InjectWriteFailure(-1);
+    EXPECT_EQ(result, RC_WRITE_FAILED);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("Kestrova can't write to"), std::string::npos);
+}
+
+}  // namespace
