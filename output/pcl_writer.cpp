@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "files/configuration.h"
+#include "files/file_name_check.h"
 #include "files/output_stream.h"
 #include "model/char_widths.h"
 #include "model/mp_type.h"
@@ -51,10 +52,7 @@ bool Printed(InkIndex ink, const PclPage& page) {
     return ink != INK_WHITE && InSeparation(ink, page.separation);
 }
 
-bool IsCourtesyReply() {
-    return mailpiece.layout.type == MP_COURTESY_ENVELOPE ||
-           mailpiece.layout.type == MP_COURTESY_CARD;
-}
+bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
 
 ResultCode ShowFontTableDamaged() {
     FormatMessage(
@@ -83,11 +81,6 @@ ResultCode WriteTextLine(const PclPage& page, const TextLine& line) {
     return Emit(page, "SD%sSSPU%d,%d\nLO1LB%s~\n", font, line.x, line.y, label);
 }
 
-const char* WithoutDirectory(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash == nullptr ? path : slash + 1;
-}
-
 ResultCode WriteIdText(const PclPage& page) {
     const MailpieceLayout& layout = mailpiece.layout;
     Inch1000 horizontal = 0, vertical = 0;
@@ -98,7 +91,7 @@ ResultCode WriteIdText(const PclPage& page) {
     char separation[LABEL_TEXT_SIZE], file[LABEL_TEXT_SIZE * 4], stamp[LABEL_TEXT_SIZE];
     char title[LABEL_TEXT_SIZE];
     CopyLabelText(SeparationName(page.separation), separation, sizeof separation);
-    CopyLabelText(WithoutDirectory(mailpieceFileName), file, sizeof file);
+    CopyLabelText(FileNamePart(mailpieceFileName).c_str(), file, sizeof file);
     CopyLabelText(page.job.dateTime, stamp, sizeof stamp);
     CopyLabelText(page.job.title, title, sizeof title);
     // Standard font: 8-point Univers medium; alternate font: the same bold.
