@@ -1,0 +1,84 @@
+#include "preview/side_panel.h"
+
+#include <string>
+
+#include "model/mailpiece.h"
+#include "model/mp_type.h"
+#include "platform/console.h"
+#include "preview/perimeter.h"
+#include "preview/preview_cells.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int PANEL_LEFT = 3, PANEL_RIGHT = 13;
+constexpr int LENGTH_ROW = 19, HEIGHT_ROW = 20;
+constexpr int KIND_ROW = 23, FORM_ROW = 24;
+constexpr int FILE_FIELD_LEFT = 2, FILE_FIELD_ROW = 16, FILE_FIELD_CELLS = 12;
+
+std::uint8_t PanelAttr() {
+    return SlotAttr(SLOT_PANEL_TEXT, SLOT_PANEL_BACK);
+}
+
+void BlankPanelRows(int first, int last) {
+    FillCells(PANEL_LEFT, first, PANEL_RIGHT, last, CH_BLANK, PanelAttr());
+}
+
+const char* KindLabel(MPType type) {
+    switch (type) {
+        case MP_BUSINESS_ENVELOPE:
+        case MP_BUSINESS_CARD:
+        case MP_BUSINESS_ENVELOPE_NO_POSTNET:
+        case MP_BUSINESS_CARD_NO_POSTNET:
+            return "Bus Reply";
+        case MP_COURTESY_ENVELOPE:
+        case MP_COURTESY_CARD:
+            return "Cour Reply";
+        default:
+            return "";
+    }
+}
+
+const char* FormLabel(MPType type) {
+    switch (type) {
+        case MP_BUSINESS_ENVELOPE:
+        case MP_BUSINESS_ENVELOPE_NO_POSTNET:
+        case MP_COURTESY_ENVELOPE:
+            return "Envelope";
+        case MP_BUSINESS_CARD:
+        case MP_BUSINESS_CARD_NO_POSTNET:
+        case MP_COURTESY_CARD:
+            return "Card";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+ResultCode DrawSizePanel() {
+    BlankPanelRows(LENGTH_ROW, HEIGHT_ROW);
+    Inch1000 length = 0, height = 0;
+    const ResultCode rc = GetMPHorzVert(length, height);
+    if (rc != RC_OK) return rc;
+    PutTextAt(PANEL_LEFT, LENGTH_ROW, "Len " + FormatInches(length) + "\"", PanelAttr());
+    PutTextAt(PANEL_LEFT, HEIGHT_ROW, "Ht  " + FormatInches(height) + "\"", PanelAttr());
+    return RC_OK;
+}
+
+ResultCode DrawTypeLabel() {
+    BlankPanelRows(KIND_ROW, FORM_ROW);
+    const MPType type = mailpiece.layout.type;
+    PutTextAt(PANEL_LEFT, KIND_ROW, KindLabel(type), PanelAttr());
+    PutTextAt(PANEL_LEFT, FORM_ROW, FormLabel(type), PanelAttr());
+    return RC_OK;
+}
+
+ResultCode DrawIdFileLine() {
+    const std::uint8_t attr = SlotAttr(SLOT_FILE_NAME_TEXT, SLOT_FILE_NAME_BACK);
+    FillCells(FILE_FIELD_LEFT, FILE_FIELD_ROW, FILE_FIELD_LEFT + FILE_FIELD_CELLS - 1,
+              FILE_FIELD_ROW, CH_BLANK, attr);
+    PutTextAt(FILE_FIELD_LEFT, FILE_FIELD_ROW, FileNamePart().substr(0, FILE_FIELD_CELLS), attr);
+    SetCursor(0);
+    return DrawIdTexts();
+}

@@ -1,0 +1,14 @@
+// The values of the main screen's side panel: the size of the mailpiece
+// ("Len", "Ht"), the type label and the file-name field.
+#pragma once
+
+#include "model/result_code.h"
+
+// Rows 19 and 20; an invalid type leaves them blank with GetMPHorzVert's
+// message shown and its code returned.
+ResultCode DrawSizePanel();
+// Rows 23 and 24: "Bus Reply" or "Cour Reply", "Envelope" or "Card".
+ResultCode DrawTypeLabel();
+// The current file's name in the side panel's field and on the
+// identification line; also hides the cursor.
+ResultCode DrawIdFileLine();

@@ -1,0 +1,201 @@
+#include "preview/zoom_views.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "model/mailpiece.h"
+#include "model/mp_type.h"
+#include "model/zip_code.h"
+#include "platform/console.h"
+#include "preview/preview_cells.h"
+#include "ui/message_file.h"
+#include "ui/message_report.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int FIM_ZOOM_LEFT = 5, FIM_ZOOM_CELLS = 48, FIM_TITLE_ROW = 7;
+constexpr int FIM_PATTERN_TOP = 9, FIM_PATTERN_BOTTOM = 13;
+constexpr int POSTNET_TEXT_LEFT = 6, POSTNET_TEXT_CELLS = 65;
+constexpr int POSTNET_ZIP_ROW = 7, POSTNET_ADD_ON_ROW = 8;
+constexpr int POSTNET_BARS_LEFT = 6, POSTNET_BARS_CELLS = 59;
+constexpr int POSTNET_FULL_ROW = 10, POSTNET_HALF_ROW = 11;
+constexpr int POSTNET_BRACKET_ROW = 13, POSTNET_LABEL_ROW = 14;
+constexpr int BARS_PER_DIGIT = 5;
+constexpr int POSTAGE_FRAME_LEFT = 27, POSTAGE_FRAME_TOP = 6;
+constexpr int POSTAGE_FRAME_RIGHT = 45, POSTAGE_FRAME_BOTTOM = 14;
+
+constexpr int MESSAGE_POSTNET_WHITE = 52;
+constexpr int MESSAGE_FIM_WHITE = 53;
+constexpr int MESSAGE_POSTAGE_WHITE = 54;
+constexpr int MESSAGE_NO_FIM = 33;
+
+struct Word {
+    const char* text;
+    int column;
+    int row;
+};
+constexpr int MAX_WORDS = 5;
+struct WordLayout {
+    Word words[MAX_WORDS];
+};
+
+// Where the words of each postage-block text stand in the zoom window.
+// Kinds 6 and 7 carry the form's word ("FIRST-CLASS" for an envelope,
+// "POSTCARD" for a card) as a null entry that FormWord fills in.
+const WordLayout POSTAGE_WORDS[] = {
+    {{{"PLACE", 34, 8}, {"STAMP", 34, 10}, {"HERE", 34, 12}}},
+    {{{"PLEASE", 34, 8}, {"PLACE", 34, 9}, {"STAMP", 34, 10}, {"HERE", 34, 11}}},
+    {{{"PLACE", 34, 8}, {"POSTAGE", 33, 10}, {"HERE", 35, 12}}},
+    {{{"PLEASE", 33, 8}, {"PLACE", 34, 9}, {"POSTAGE", 33, 10}, {"HERE", 34, 11}}},
+    {{{"POST", 35, 8}, {"STAMP", 35, 10}, {"HERE", 35, 12}}},
+    {{{"PLEASE", 34, 8}, {"POST", 35, 9}, {"STAMP", 34, 10}, {"HERE", 35, 11}}},
+    {{{"PLACE", 34, 8}, {nullptr, 0, 9}, {"POSTAGE", 33, 10}, {"HERE", 34, 11}}},
+    {{{"PLEASE", 34, 8},
+      {"PLACE", 34, 9},
+      {nullptr, 0, 10},
+      {"POSTAGE", 33, 11},
+      {"HERE", 35, 12}}},
+    {{{"NO POSTAGE", 32, 8},
+      {"NECESSARY", 32, 9},
+      {"IF MAILED", 32, 10},
+      {"IN THE", 33, 11},
+      {"UNITED STATES", 30, 12}}},
+};
+
+Word FormWord(int row) {
+    if (FormCode(mailpiece.layout.type) == FORM_CARD) return {"POSTCARD", 33, row};
+    return {"FIRST-CLASS", 31, row};
+}
+
+// The colour of a zoomed element: its ink's colour, or on a monochrome
+// display the dialog text (the dialog background for white ink).
+std::uint8_t ZoomInkAttr(InkIndex ink) {
+    if (IsMonochrome()) {
+        return SlotAttr(ink == INK_WHITE ? SLOT_DIALOG_BACK : SLOT_DIALOG_TEXT, SLOT_DIALOG_BACK);
+    }
+    return static_cast<std::uint8_t>(InkColor(ink) | ((SlotColor(SLOT_DIALOG_BACK) & 7) << 4));
+}
+
+std::uint8_t ZoomTextAttr() {
+    return SlotAttr(SLOT_DIALOG_TEXT, SLOT_DIALOG_BACK);
+}
+
+void PutCentred(int left, int cells, int row, const std::string& text) {
+    PutTextAt(left + (cells - static_cast<int>(text.size())) / 2, row, text, ZoomTextAttr());
+}
+
+ResultCode WrapMessage(int number, int x1, int y1, int x2, int y2) {
+    const ResultCode rc = LoadMessage(number);
+    if (rc != RC_OK) return rc;
+    SetColors(SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK));
+    return WrapText(messageBuffer, x1, y1, x2, y2);
+}
+
+// The FIM's nine positions widened for the zoom: every bar one cell, every
+// space one and a half or two cells.
+const char* WideFimPattern(char letter) {
+    switch (letter) {
+        case 'A':
+            return "||   |   ||";
+        case 'B':
+            return "|  ||  ||  |";
+        case 'C':
+            return "||  |  |  ||";
+        default:
+            return nullptr;
+    }
+}
+
+void DrawPostnetBars(int left, const PostnetBarList& bars, InkIndex ink) {
+    const std::uint8_t attr = ZoomInkAttr(ink);
+    for (int i = 0; i < bars.count; ++i) {
+        const int column = left + i;
+        if (bars.full[i]) PutCellAt(column, POSTNET_FULL_ROW, CH_VERTICAL, attr);
+        PutCellAt(column, POSTNET_HALF_ROW, CH_VERTICAL, attr);
+    }
+}
+
+// Under each group of five bars a bracket and the group's digit; the
+// correction digit's group is labelled "CORREC".
+void DrawPostnetLabels(int left, const std::string& digits) {
+    const int groups = static_cast<int>(digits.size()) + 1;
+    for (int group = 0; group < groups; ++group) {
+        const int column = left + 1 + group * BARS_PER_DIGIT;
+        const std::string bracket = {
+            static_cast<char>(CH_BOTTOM_LEFT), static_cast<char>(CH_HORIZONTAL),
+            static_cast<char>(CH_HORIZONTAL), static_cast<char>(CH_HORIZONTAL),
+            static_cast<char>(CH_BOTTOM_RIGHT)};
+        PutTextAt(column, POSTNET_BRACKET_ROW, bracket, ZoomTextAttr());
+        const bool correction = group == groups - 1;
+        const std::string label = correction ? "CORREC" : std::string("  ") + digits[group] + "  ";
+        PutTextAt(column, POSTNET_LABEL_ROW, label, ZoomTextAttr());
+    }
+}
+
+}  // namespace
+
+ResultCode DrawFimZoom() {
+    SetCursor(0);
+    const char letter = FimLetter(mailpiece.layout.type);
+    const char* pattern = WideFimPattern(letter);
+    if (!pattern) {
+        ShowMessageNumber(MESSAGE_NO_FIM);
+        return RC_DATA_NOT_AS_EXPECTED;
+    }
+    const std::string title = std::string("The FIM type is \"FIM ") + letter + "\"";
+    PutCentred(FIM_ZOOM_LEFT, FIM_ZOOM_CELLS, FIM_TITLE_ROW, title);
+    const InkIndex ink = mailpiece.fim.ink;
+    if (ink == INK_WHITE) return WrapMessage(MESSAGE_FIM_WHITE, 7, 9, 51, 15);
+    const int length = static_cast<int>(std::strlen(pattern));
+    const int column = FIM_ZOOM_LEFT + 1 + (FIM_ZOOM_CELLS - length) / 2;
+    std::string cells = pattern;
+    for (char& c : cells) c = c == '|' ? static_cast<char>(CH_VERTICAL) : ' ';
+    for (int row = FIM_PATTERN_TOP; row <= FIM_PATTERN_BOTTOM; ++row) {
+        PutTextAt(column, row, cells, ZoomInkAttr(ink));
+    }
+    return RC_OK;
+}
+
+ResultCode DrawPostnetZoom() {
+    SetCursor(0);
+    const std::string digits = mailpiece.postnet.zipDigits;
+    std::string zip = digits.substr(0, 5);
+    if (digits.size() > 5) zip += "-" + digits.substr(5, 4);
+    PutCentred(POSTNET_TEXT_LEFT, POSTNET_TEXT_CELLS, POSTNET_ZIP_ROW, "The ZIP Code is " + zip);
+    if (digits.size() > 9) {
+        PutCentred(POSTNET_TEXT_LEFT, POSTNET_TEXT_CELLS, POSTNET_ADD_ON_ROW,
+                   "The 2-digit delivery-point add-on is " + digits.substr(9, 2));
+    }
+    const InkIndex ink = mailpiece.postnet.ink;
+    if (ink == INK_WHITE) return WrapMessage(MESSAGE_POSTNET_WHITE, 8, 9, 69, 15);
+    if (digits.empty()) return RC_OK;  // no address yet: nothing to encode
+    PostnetBarList bars;
+    const ResultCode rc = PostnetBars(digits.c_str(), bars);
+    if (rc != RC_OK) return rc;
+    const int count = static_cast<int>(digits.size());
+    const int left = POSTNET_BARS_LEFT + (POSTNET_BARS_CELLS - BARS_PER_DIGIT * count) / 2;
+    DrawPostnetBars(left, bars, ink);
+    DrawPostnetLabels(left, digits);
+    return RC_OK;
+}
+
+ResultCode DrawPostageZoom(int textKind) {
+    const PostageBlockElement& block = mailpiece.postageBlock;
+    if (block.boxInk == INK_WHITE && block.textInk == INK_WHITE) {
+        return WrapMessage(MESSAGE_POSTAGE_WHITE, 20, 6, 53, 15);
+    }
+    PutBoxAt(POSTAGE_FRAME_LEFT, POSTAGE_FRAME_TOP, POSTAGE_FRAME_RIGHT, POSTAGE_FRAME_BOTTOM,
+             ZoomInkAttr(block.boxInk));
+    const bool business = ReplyKind(mailpiece.layout.type) == REPLY_BUSINESS;
+    if (business || textKind < 0 || textKind > POSTAGE_ZOOM_BUSINESS) {
+        textKind = POSTAGE_ZOOM_BUSINESS;
+    }
+    for (Word word : POSTAGE_WORDS[textKind].words) {
+        if (!word.text && word.row == 0) continue;
+        if (!word.text) word = FormWord(word.row);
+        PutTextAt(word.column, word.row, word.text, ZoomInkAttr(block.textInk));
+    }
+    return RC_OK;
+}
