@@ -38,26 +38,6 @@ bool IsBusinessReply() {
     return ReplyKind(mailpiece.layout.type) == REPLY_BUSINESS;
 }
 
-// The nine positions of each FIM letter, one cell per position.
-const char* FimPattern(char letter) {
-    switch (letter) {
-        case 'A':
-            return "||  |  ||";
-        case 'B':
-            return "| || || |";
-        case 'C':
-            return "|| | | ||";
-        default:
-            return nullptr;
-    }
-}
-
-std::string PatternCells(const char* pattern) {
-    std::string cells = pattern;
-    for (char& c : cells) c = c == '|' ? static_cast<char>(CH_VERTICAL) : ' ';
-    return cells;
-}
-
 void DrawOutline() {
     const InkIndex ink = mailpiece.outline.ink;
     if (InkHiddenOnScreen(ink)) return;
@@ -161,8 +141,8 @@ ResultCode DrawReturnLinesPreview() {
 }
 
 ResultCode DrawFimPreview() {
-    const char* pattern = FimPattern(FimLetter(mailpiece.layout.type));
-    if (!pattern) {
+    const std::string pattern = FimPatternCells(FimLetter(mailpiece.layout.type), false);
+    if (pattern.empty()) {
         ShowMessageNumber(33);
         return RC_DATA_NOT_AS_EXPECTED;
     }
@@ -170,7 +150,7 @@ ResultCode DrawFimPreview() {
     const InkIndex ink = mailpiece.fim.ink;
     if (InkHiddenOnScreen(ink)) return RC_OK;
     for (int row = FIM_TOP; row <= FIM_BOTTOM; ++row) {
-        PutTextAt(FIM_LEFT, row, PatternCells(pattern), InkOnPaperAttr(ink));
+        PutTextAt(FIM_LEFT, row, pattern, InkOnPaperAttr(ink));
     }
     return RC_OK;
 }

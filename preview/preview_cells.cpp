@@ -71,6 +71,26 @@ void BlankSurround(int left, int top, int right, int bottom) {
     FillCells(left, top, right, bottom, CH_BLANK, SurroundAttr());
 }
 
+std::string FimPatternCells(char letter, bool wide) {
+    struct Pattern {
+        char letter;
+        const char* narrow;
+        const char* wide;
+    };
+    static constexpr Pattern PATTERNS[] = {
+        {'A', "||  |  ||", "||   |   ||"},
+        {'B', "| || || |", "|  ||  ||  |"},
+        {'C', "|| | | ||", "||  |  |  ||"},
+    };
+    for (const Pattern& pattern : PATTERNS) {
+        if (pattern.letter != letter) continue;
+        std::string cells = wide ? pattern.wide : pattern.narrow;
+        for (char& c : cells) c = c == '|' ? static_cast<char>(CH_VERTICAL) : ' ';
+        return cells;
+    }
+    return "";
+}
+
 std::string FormatInches(Inch1000 length) {
     char text[16];
     std::snprintf(text, sizeof text, "%s%.3f", length < 10000 ? "0" : "", length / 1000.0);

@@ -38,6 +38,11 @@ void PutBoxAt(int left, int top, int right, int bottom, std::uint8_t attr);
 void BlankPaper(int left, int top, int right, int bottom);
 void BlankSurround(int left, int top, int right, int bottom);
 
+// The bars of a FIM letter as cells: on the preview one cell per position
+// of the nine-position pattern, in the zoom every space widened to one and
+// a half or two cells. Empty for no letter.
+std::string FimPatternCells(char letter, bool wide);
+
 // A length in inches as "%.3f" with a leading "0" below ten inches.
 std::string FormatInches(Inch1000 length);
 // The name part of the current mailpiece file (after the last "/").

@@ -93,21 +93,6 @@ ResultCode WrapMessage(int number, int x1, int y1, int x2, int y2) {
     return WrapText(messageBuffer, x1, y1, x2, y2);
 }
 
-// The FIM's nine positions widened for the zoom: every bar one cell, every
-// space one and a half or two cells.
-const char* WideFimPattern(char letter) {
-    switch (letter) {
-        case 'A':
-            return "||   |   ||";
-        case 'B':
-            return "|  ||  ||  |";
-        case 'C':
-            return "||  |  |  ||";
-        default:
-            return nullptr;
-    }
-}
-
 void DrawPostnetBars(int left, const PostnetBarList& bars, InkIndex ink) {
     const std::uint8_t attr = ZoomInkAttr(ink);
     for (int i = 0; i < bars.count; ++i) {
@@ -139,8 +124,8 @@ void DrawPostnetLabels(int left, const std::string& digits) {
 ResultCode DrawFimZoom() {
     SetCursor(0);
     const char letter = FimLetter(mailpiece.layout.type);
-    const char* pattern = WideFimPattern(letter);
-    if (!pattern) {
+    const std::string pattern = FimPatternCells(letter, true);
+    if (pattern.empty()) {
         ShowMessageNumber(MESSAGE_NO_FIM);
         return RC_DATA_NOT_AS_EXPECTED;
     }
@@ -148,12 +133,10 @@ ResultCode DrawFimZoom() {
     PutCentred(FIM_ZOOM_LEFT, FIM_ZOOM_CELLS, FIM_TITLE_ROW, title);
     const InkIndex ink = mailpiece.fim.ink;
     if (ink == INK_WHITE) return WrapMessage(MESSAGE_FIM_WHITE, 7, 9, 51, 15);
-    const int length = static_cast<int>(std::strlen(pattern));
+    const int length = static_cast<int>(pattern.size());
     const int column = FIM_ZOOM_LEFT + 1 + (FIM_ZOOM_CELLS - length) / 2;
-    std::string cells = pattern;
-    for (char& c : cells) c = c == '|' ? static_cast<char>(CH_VERTICAL) : ' ';
     for (int row = FIM_PATTERN_TOP; row <= FIM_PATTERN_BOTTOM; ++row) {
-        PutTextAt(column, row, cells, ZoomInkAttr(ink));
+        PutTextAt(column, row, pattern, ZoomInkAttr(ink));
     }
     return RC_OK;
 }
