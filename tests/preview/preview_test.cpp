@@ -420,6 +420,12 @@ TEST_F(ZoomTest, FimZoomShowsTheWidePattern) {
         EXPECT_EQ(Cells(23, row, 14), " " + V + V + "  " + V + "  " + V + "  " + V + V + " ");
     }
     EXPECT_EQ(Attr(24, 9), 0x70);
+
+    // Monochrome: the dialog's own colours, slot 33 on slot 34.
+    UseDisplay(false);
+    ASSERT_EQ(DrawFimZoom(), RC_OK);
+    EXPECT_EQ(Cells(24, 9, 2), V + V);
+    EXPECT_EQ(Attr(24, 9), 0x07);
 }
 
 TEST_F(ZoomTest, PostnetZoomOfElevenDigits) {
