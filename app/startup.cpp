@@ -1,3 +1,226 @@
 #include "app/startup.h"
 
-int RunProgram(int, char**) { return 0; }
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "app/headless_run.h"
+#include "files/configuration.h"
+#include "model/elements.h"
+#include "model/mailpiece.h"
+#include "model/size_lists.h"
+#include "output/font_table.h"
+#include "platform/console.h"
+#include "platform/file_io.h"
+#include "platform/program_directory.h"
+#include "platform/signals.h"
+#include "ui/alert_box.h"
+#include "ui/control.h"
+#include "ui/message_file.h"
+#include "ui/menu_surface.h"
+#include "ui/message_report.h"
+
+bool mousePresent = false;
+
+namespace {
+
+MainScreenHooks mainScreen;
+
+// Held for the whole run, so that the program starts only where it has
+// room to work.
+constexpr std::size_t MEMORY_RESERVE_SIZE = 1404;
+std::unique_ptr<char[]> memoryReserve;
+
+// Whether the screen was taken over, so that shutdown gives it back.
+bool screenSetUp = false;
+
+constexpr int MESSAGE_UNSAVED_CHANGES = 2;
+constexpr int MESSAGE_NEW_MAILPIECE = 72;
+
+constexpr const char* NO_MEMORY_TEXT = "There's not enough memory to run Kestrova.";
+constexpr const char* NO_TERMINAL_TEXT =
+    "Kestrova needs a terminal: start it in a terminal window of at least 80 x 25 characters.";
+
+void Call(void (*hook)()) {
+    if (hook != nullptr) hook();
+}
+
+bool PullDownMenuOpen() { return uiMode >= UI_FILE_MENU && uiMode <= UI_HELP_MENU; }
+
+// Closes the open pull-down menus, the innermost first.
+void ClosePullDownMenus() {
+    while (PullDownMenuOpen() && menuSurface.closeMenu != nullptr) {
+        int open = uiMode;
+        menuSurface.closeMenu(open);
+        if (uiMode == open) break;
+    }
+}
+
+Control* FileMenuTitle() { return menuSurface.titles[0]; }
+
+// The focus on the File menu title (the owner of New) and the UI mode on
+// the menu bar.
+void FocusFileMenu() {
+    if (FileMenuTitle() != nullptr) FocusControl(*FileMenuTitle());
+    SetUiMode(UI_MENU_BAR);
+}
+
+bool NewChosenFromFileMenu() {
+    return focusedControl != nullptr && focusedControl == menuSurface.fileItems[0];
+}
+
+// The questions of New and Exit are asked in the message box's colours.
+int Ask(int kind, int selected) {
+    return MessageBox(messageBuffer, kind, selected, SlotColor(SLOT_BOX_TEXT),
+                      SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_TEXT));
+}
+
+// Takes over the screen: the terminal, or the scripted console of a
+// headless run (KVX_HEADLESS=1).
+ResultCode SetUpScreen(ScreenStartInfo& startInfo) {
+    if (IsHeadlessRun()) {
+        SetActiveConsole(MakeScriptedConsole());
+    } else {
+        std::unique_ptr<Console> terminal = MakeTerminalConsole();
+        if (!terminal) {
+            std::printf("%s\n", NO_TERMINAL_TEXT);
+            return RC_CANNOT_OPEN;
+        }
+        SetActiveConsole(std::move(terminal));
+    }
+    InitScreen(startInfo);
+    screenSetUp = true;
+    return RC_OK;
+}
+
+// The settings files, the untitled design with its inks, ids and labels,
+// and the fonts of the configured printer.
+ResultCode LoadSettingsAndDesign() {
+    ResultCode rc = ReadConfiguration();
+    if (rc == RC_OK) rc = ReadDefaults();
+    if (rc != RC_OK) return rc;
+    CopyConfiguredToCurrent();
+    ResetMailpieceContent();
+    std::snprintf(paperFileName, sizeof paperFileName, "%s", UNTITLED_PAPER);
+    SetDefaultInks();
+    SetElementIdsAndLabels();
+    rc = LoadFontList(FontTableKind(configuredPrinterSetup.printerType));
+    if (rc != RC_OK) return rc;
+    SetDefaultFonts(configuredPrinterSetup.printerType);
+    return RC_OK;
+}
+
+// The design every run and every New starts from.
+void StartUntitledDesign(const char* printerType) {
+    ResetMailpieceContent();
+    mailpiece.settings = DefaultSettings;
+    SetDefaultInks();
+    SetDefaultFonts(printerType);
+}
+
+// Asks whether the changes of the design are to be saved first; Yes saves
+// with File > Save, whatever comes of it.
+ResultCode OfferToSave() {
+    ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
+    if (rc != RC_OK) return rc;
+    if (Ask(MESSAGE_BOX_YES_NO, SELECT_YES) == ANSWER_YES && mainScreen.save != nullptr) {
+        mainScreen.save();
+    }
+    return RC_OK;
+}
+
+}  // namespace
+
+void InstallMainScreen(const MainScreenHooks& hooks) { mainScreen = hooks; }
+
+ResultCode StartUp(ScreenStartInfo& startInfo, const char* programPath) {
+    screenReady = false;
+    memoryReserve.reset(new (std::nothrow) char[MEMORY_RESERVE_SIZE]);
+    if (!memoryReserve) {
+        std::printf("%s\n", NO_MEMORY_TEXT);
+        return RC_OUT_OF_MEMORY;
+    }
+    // Disk and device errors never prompt: the file wrappers turn them
+    // into this status, which starts clear, and a vanished printer command
+    // is a failed write instead of the end of the program.
+    CriticalErrorStatus = FILE_STATUS_OK;
+    InstallSignalHandlers();
+    ResultCode rc = LocateProgramDirectory(programPath);
+    if (rc == RC_OK) rc = SetUpScreen(startInfo);
+    if (rc != RC_OK) return rc;
+    BuildSizeLists();
+    screenReady = true;
+    mousePresent = ActiveConsole().HasMouse();
+
+    rc = LoadSettingsAndDesign();
+    if (rc != RC_OK) return rc;
+    isClean = true;
+    if (mainScreen.buildMenus != nullptr) rc = mainScreen.buildMenus();
+    mouseColumn = -1;
+    mouseRow = -1;
+    return rc;
+}
+
+void ShutDown(const ScreenStartInfo& startInfo) {
+    if (!screenSetUp) return;
+    RestoreScreen(startInfo);
+    ActiveConsole().Restore();
+    screenSetUp = false;
+    screenReady = false;
+}
+
+ResultCode NewMailpiece() {
+    ClosePullDownMenus();
+    if (!isClean) {
+        ResultCode rc = OfferToSave();
+        if (rc != RC_OK) {
+            FocusFileMenu();
+            return rc;
+        }
+    }
+    StartUntitledDesign(printerSetup.printerType);
+    Call(mainScreen.redrawDesign);
+
+    ResultCode rc = LoadMessage(MESSAGE_NEW_MAILPIECE);
+    if (rc != RC_OK) {
+        FocusFileMenu();
+        return rc;
+    }
+    if (NewChosenFromFileMenu()) ShowError();
+    FocusFileMenu();
+    isClean = true;
+    printOptions.separations[0] = SEPARATION_ALL;
+    printOptions.separations[1] = LIST_END;
+    epsOptions.separation = SEPARATION_COMPOSITE;
+    return RC_OK;
+}
+
+ResultCode ExitCommand() {
+    if (isClean) {
+        ClosePullDownMenus();
+        return RC_END_PROGRAM;
+    }
+    ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
+    if (rc != RC_OK) return rc;
+    int answer = Ask(MESSAGE_BOX_YES_NO_QUIT, SELECT_YES);
+    if (answer == ANSWER_YES) {
+        // Without a way to save, staying is the only answer that loses nothing.
+        rc = mainScreen.saveAs != nullptr ? mainScreen.saveAs() : RC_USER_STOPPED;
+        return rc == RC_OK ? RC_END_PROGRAM : RC_STAY_IN_PROGRAM;
+    }
+    ClosePullDownMenus();
+    FocusFileMenu();
+    if (answer == ANSWER_NO) return RC_END_PROGRAM;
+    if (answer == ANSWER_DONT_QUIT) return RC_STAY_IN_PROGRAM;
+    return answer;
+}
+
+int ExitStatus(ResultCode code) { return code == RC_OK ? 0 : code & 0xFF; }
+
+int RunProgram(int argc, char** argv) {
+    ScreenStartInfo startInfo;
+    ResultCode rc = StartUp(startInfo, argc > 0 ? argv[0] : "");
+    if (rc == RC_OK && mainScreen.run != nullptr) rc = mainScreen.run();
+    ShutDown(startInfo);
+    return ExitStatus(rc);
+}

@@ -1,6 +1,51 @@
-// The program's entry and exit.
+// The program's entry and exit: start-up, the run, shutdown, the New and
+// Exit commands and the exit status.
 #pragma once
 
-// Runs the program: the command line, or start-up, the command loop and
+#include "model/result_code.h"
+#include "ui/screen.h"
+
+// Set at start-up when a mouse was found.
+extern bool mousePresent;
+
+// The main screen's part of the run: its menus, its drawing and command
+// loop, the redrawing of the design and the save commands. The main screen
+// installs it before the run (InstallMainScreen); a part left empty is
+// skipped, so without a main screen start-up checks and loads everything
+// and the run ends there.
+struct MainScreenHooks {
+    // Start-up's last step: builds the menu bar, the pull-down menus and the
+    // layout menu (filling menuSurface), with the UI mode on the menu bar
+    // and the focus on File.
+    ResultCode (*buildMenus)() = nullptr;
+    // Draws the main screen (which runs NewMailpiece) and runs the command
+    // loop until a command ends the program.
+    ResultCode (*run)() = nullptr;
+    // Redraws the preview and the SIZE and TYPE fields.
+    void (*redrawDesign)() = nullptr;
+    // File > Save and File > Save as.
+    ResultCode (*save)() = nullptr;
+    ResultCode (*saveAs)() = nullptr;
+};
+
+void InstallMainScreen(const MainScreenHooks& hooks);
+
+// Start-up in its order of steps; the first failure ends it with its code
+// (already shown). `startInfo` receives the screen found at start-up.
+ResultCode StartUp(ScreenStartInfo& startInfo, const char* programPath);
+// Puts the screen back when it was set up.
+void ShutDown(const ScreenStartInfo& startInfo);
+
+// File > New: asks about unsaved changes, then starts the untitled design.
+ResultCode NewMailpiece();
+// File > Exit and Alt+F4: 999 ends the program, 998 stays, anything else
+// is a failure's code.
+ResultCode ExitCommand();
+
+// The process exit status of a final code: 0 for RC_OK, otherwise the low
+// eight bits of the code.
+int ExitStatus(ResultCode code);
+
+// Runs the program: start-up, the main screen and its command loop, and
 // shutdown. Returns the process exit status.
 int RunProgram(int argc, char** argv);

@@ -1,0 +1,176 @@
+// File > New and File > Exit on a headless screen, answered by keys.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/startup.h"
+#include "files/configuration.h"
+#include "model/mailpiece.h"
+#include "platform/console.h"
+#include "platform/program_directory.h"
+#include "tests/support/shown_errors.h"
+#include "tests/support/test_support.h"
+#include "ui/control.h"
+#include "ui/keys.h"
+#include "ui/menu_surface.h"
+#include "ui/message_report.h"
+#include "ui/screen.h"
+
+namespace {
+
+int saves = 0;
+int savesAs = 0;
+ResultCode saveAsResult = RC_OK;
+
+ResultCode CountSave() {
+    ++saves;
+    return RC_OK;
+}
+
+ResultCode CountSaveAs() {
+    ++savesAs;
+    return saveAsResult;
+}
+
+class StartupCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console = &UseHeadlessConsole(true);
+        InitScreen(startInfo);
+        screenReady = true;
+        menuSurface = MenuSurface{};
+        SetUiMode(UI_MENU_BAR);
+        std::strcpy(ProgramDirectory, directory.path().c_str());
+        CopyRuntimeFile("KVX.MSG", directory.path());
+        saves = savesAs = 0;
+        saveAsResult = RC_OK;
+        MainScreenHooks hooks;
+        hooks.save = CountSave;
+        hooks.saveAs = CountSaveAs;
+        InstallMainScreen(hooks);
+
+        DefaultSettings = MailpieceSettings{};
+        DefaultSettings.envelopeLength = 9500;
+        std::strcpy(DefaultSettings.inkNames[0].data(), "Black");
+        std::strcpy(printerSetup.printerType, "PS1");
+        mailpiece = Mailpiece{};
+        mailpiece.layout.type = MP_COURTESY_CARD;
+        std::strcpy(mailpiece.permit.permitNumber, "1234");
+        std::strcpy(mailpieceFileName, "CARD.KVX");
+        printOptions.separations[0] = 3;
+        epsOptions.separation = 2;
+    }
+    void TearDown() override {
+        InstallMainScreen(MainScreenHooks{});
+        screenReady = false;
+        SetErrorPresenter(nullptr);
+    }
+    void Keys(std::initializer_list<int> keys) {
+        for (int key : keys) console->QueueKey(key);
+    }
+    bool DesignIsUntitled() const {
+        return mailpiece.layout.type == MP_BUSINESS_ENVELOPE &&
+               std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) == 0 &&
+               mailpiece.permit.permitNumber[0] == '\0' &&
+               mailpiece.settings.envelopeLength == 9500 &&
+               std::strcmp(mailpiece.settings.inkNames[0].data(), "Black") == 0;
+    }
+
+    ScratchDirectory directory;
+    HeadlessConsole* console = nullptr;
+    ScreenStartInfo startInfo;
+};
+
+TEST_F(StartupCommandsTest, ExitWithoutChangesEndsAtOnce) {
+    isClean = true;
+    EXPECT_EQ(ExitCommand(), RC_END_PROGRAM);
+    EXPECT_EQ(console->PendingInput(), 0u);
+}
+
+TEST_F(StartupCommandsTest, ExitWithChangesAsks) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> keys;
+        ResultCode saveAs;
+        ResultCode expected;
+        int savesAs;
+    } cases[] = {
+        {"No", {'N', KEY_RETURN}, RC_OK, RC_END_PROGRAM, 0},
+        {"Don't Quit", {'D', KEY_RETURN}, RC_OK, RC_STAY_IN_PROGRAM, 0},
+        {"Esc", {KEY_ESC}, RC_OK, RC_STAY_IN_PROGRAM, 0},
+        {"Yes and saved", {KEY_RETURN}, RC_OK, RC_END_PROGRAM, 1},
+        {"Yes but not saved", {'Y', KEY_RETURN}, RC_USER_STOPPED, RC_STAY_IN_PROGRAM, 1},
+    };
+    for (const Case& c : cases) {
+        isClean = false;
+        savesAs = 0;
+        saveAsResult = c.saveAs;
+        Keys(c.keys);
+        EXPECT_EQ(ExitCommand(), c.expected) << c.name;
+        EXPECT_EQ(savesAs, c.savesAs) << c.name;
+        EXPECT_EQ(console->PendingInput(), 0u) << c.name;
+        EXPECT_EQ(uiMode, UI_MENU_BAR) << c.name;
+        EXPECT_STREQ(mailpieceFileName, "CARD.KVX") << c.name;
+    }
+}
+
+TEST_F(StartupCommandsTest, NewStartsTheUntitledDesign) {
+    isClean = true;
+    EXPECT_EQ(NewMailpiece(), RC_OK);
+    EXPECT_TRUE(DesignIsUntitled());
+    EXPECT_TRUE(isClean);
+    EXPECT_EQ(printOptions.separations[0], SEPARATION_ALL);
+    EXPECT_EQ(printOptions.separations[1], LIST_END);
+    EXPECT_EQ(epsOptions.separation, SEPARATION_COMPOSITE);
+    EXPECT_EQ(mailpiece.brmText.line.style, STYLE_BOLD);
+    EXPECT_EQ(mailpiece.address.lines[0].font, 2);
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(StartupCommandsTest, NewWithChangesOffersToSave) {
+    isClean = false;
+    Keys({KEY_RETURN});  // Yes
+    EXPECT_EQ(NewMailpiece(), RC_OK);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(DesignIsUntitled());
+
+    isClean = false;
+    Keys({'N', KEY_RETURN});
+    EXPECT_EQ(NewMailpiece(), RC_OK);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(isClean);
+}
+
+TEST_F(StartupCommandsTest, NewFromTheFileMenuShowsItsNotice) {
+    Control newItem;
+    menuSurface.fileItems[0] = &newItem;
+    focusedControl = &newItem;
+    isClean = true;
+    ShownErrors shown;
+    EXPECT_EQ(NewMailpiece(), RC_OK);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "A new mailpiece has been started with the default settings.");
+    focusedControl = nullptr;
+}
+
+TEST_F(StartupCommandsTest, NewWithoutItsQuestionChangesNothing) {
+    WriteWholeFile(directory.File("KVX.MSG"), ":72\nNew.\n");
+    isClean = false;
+    ShownErrors shown;
+    EXPECT_EQ(NewMailpiece(), RC_DATA_NOT_AS_EXPECTED);
+    EXPECT_STREQ(mailpieceFileName, "CARD.KVX");
+    EXPECT_EQ(mailpiece.layout.type, MP_COURTESY_CARD);
+    EXPECT_FALSE(isClean);
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+}
+
+TEST(ExitStatus, KeepsTheLowEightBits) {
+    EXPECT_EQ(ExitStatus(RC_OK), 0);
+    EXPECT_EQ(ExitStatus(RC_CONFIG_NOT_ON_PATH), 249);
+    EXPECT_EQ(ExitStatus(RC_CANNOT_OPEN), 15);
+    EXPECT_EQ(ExitStatus(RC_INVALID), 246);
+    EXPECT_EQ(ExitStatus(RC_CANNOT_READ), 20);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Start-up as a user meets it: the program started from scratch
+// directories, by path and by name, with run-time files missing or damaged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const RUNTIME_FILES[] = {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVXPS1.FTI",
+                                     "KVXPCL5.FTI", "KVX.PS", "KVX.PRT"};
+
+// A program directory bin/ holding a copy of the program, a working
+// directory work/ elsewhere, and the program's output and exit status.
+class StartupRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(bin());
+        fs::create_directory(work());
+        fs::copy_file(KVX_PROGRAM, bin() + "kvx");
+    }
+    std::string bin() const { return scratch.path() + "bin/"; }
+    std::string work() const { return scratch.path() + "work/"; }
+    void InstallRuntimeFiles(const std::string& directory) {
+        for (const char* name : RUNTIME_FILES) {
+            if (fs::exists(std::string(KVX_DATA_DIR) + "/" + name)) CopyRuntimeFile(name, directory);
+        }
+    }
+    // Runs `command` in `directory` with a headless screen and a PATH of
+    // `path` (the system's when empty).
+    int Run(const std::string& directory, const std::string& command,
+            const std::string& path = "") {
+        std::string environment = "KVX_HEADLESS=1";
+        if (!path.empty()) environment += " PATH='" + path + "'";
+        return RunCommand("cd '" + directory + "' && env " + environment + " " + command, output);
+    }
+    bool Shows(const std::string& text) const { return output.find(text) != std::string::npos; }
+
+    ScratchDirectory scratch;
+    std::string output;
+};
+
+TEST_F(StartupRunTest, StartedByPathWithoutConfiguration) {
+    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+    EXPECT_TRUE(Shows("Can't open the configuration file, KVX.CFG.")) << output;
+}
+
+TEST_F(StartupRunTest, StartedByNameWithoutConfigurationOnThePath) {
+    EXPECT_EQ(Run(work(), "kvx", bin()), 249) << output;
+    EXPECT_TRUE(Shows("Can't find the configuration file, KVX.CFG")) << output;
+}
+
+TEST_F(StartupRunTest, DamagedConfigurationShowsItsMessage) {
+    InstallRuntimeFiles(bin());
+    WriteWholeFile(bin() + "KVX.CFG", "KESTROVA DEFAULTS FILE FOR VERSION  Version 4.32\n");
+    EXPECT_EQ(Run(work(), bin() + "kvx"), 246) << output;
+    EXPECT_TRUE(Shows("Kestrova can't open its configuration file, KVX.CFG, or the file is not a"))
+        << output;
+
+    WriteWholeFile(bin() + "KVX.CFG", "");
+    EXPECT_EQ(Run(work(), bin() + "kvx"), 20) << output;
+    EXPECT_TRUE(Shows("Kestrova can't read its configuration file, KVX.CFG.")) << output;
+}
+
+TEST_F(StartupRunTest, MissingDefaultsEndStartUp) {
+    InstallRuntimeFiles(bin());
+    fs::remove(bin() + "KVX.DEF");
+    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+    EXPECT_TRUE(Shows("Kestrova can't open its defaults file, KVX.DEF.")) << output;
+}
+
+TEST_F(StartupRunTest, MissingFontTableEndsStartUp) {
+    InstallRuntimeFiles(bin());
+    fs::remove(bin() + "KVXPS1.FTI");
+    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+    EXPECT_TRUE(Shows("File KVXPS1.FTI is missing.")) << output;
+}
+
+// The run-time files are found beside the program however it is started;
+// the working directory has none.
+TEST_F(StartupRunTest, FindsTheProgramDirectory) {
+    InstallRuntimeFiles(bin());
+    EXPECT_EQ(Run(work(), bin() + "kvx"), 0) << "absolute path\n" << output;
+    EXPECT_EQ(Run(work(), "../bin/kvx"), 0) << "relative path\n" << output;
+    EXPECT_EQ(Run(work(), "kvx", bin() + ":/usr/bin:/bin"), 0) << "name on the PATH\n" << output;
+
+    // A symbolic link elsewhere: the program directory is the link's.
+    fs::create_directory(scratch.path() + "link");
+    fs::create_symlink(bin() + "kvx", scratch.path() + "link/kvx");
+    EXPECT_EQ(Run(work(), scratch.path() + "link/kvx"), 15) << "link\n" << output;
+    InstallRuntimeFiles(scratch.path() + "link/");
+    EXPECT_EQ(Run(work(), scratch.path() + "link/kvx"), 0) << "link\n" << output;
+}
+
+}  // namespace
