@@ -14,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "platform/signals.h"
+#include "preview/preview_colors.h"
 #include "ui/alert_box.h"
 #include "ui/control.h"
 #include "ui/message_file.h"
@@ -148,6 +149,7 @@ ResultCode StartUp(ScreenStartInfo& startInfo, const char* programPath) {
     ResultCode rc = LocateProgramDirectory(programPath);
     if (rc == RC_OK) rc = SetUpScreen(startInfo);
     if (rc != RC_OK) return rc;
+    FillInkPreviewColors();
     BuildSizeLists();
     screenReady = true;
     mousePresent = ActiveConsole().HasMouse();
