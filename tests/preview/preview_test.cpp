@@ -17,6 +17,7 @@
 #include "preview/preview_colors.h"
 #include "preview/side_panel.h"
 #include "preview/zoom_views.h"
+#include "tests/support/shown_errors.h"
 #include "ui/id_clock.h"
 #include "ui/screen.h"
 
@@ -397,6 +398,30 @@ TEST_F(PreviewTest, WhiteInkInColourIsGreyOnGrey) {
     Draw();
     EXPECT_EQ(Cells(57, 5, 2), V + V);
     EXPECT_EQ(Attr(57, 5), 0x77);
+}
+
+TEST_F(PreviewTest, RefusedGeometryLeavesTheSurroundBlank) {
+    Draw();
+    ShownErrors errors;
+    mailpiece.settings.envelopeLength = 5000;  // ratio 1.21
+    EXPECT_EQ(DrawPreview(), RC_BAD_RATIO);
+    EXPECT_EQ(errors.size(), 1u);
+    for (int row = 3; row <= 24; ++row) {
+        EXPECT_EQ(Cells(15, row, 65), Blanks(65)) << row;
+        EXPECT_EQ(Attr(40, row), 0x30) << row;
+    }
+    EXPECT_EQ(Cells(3, 19, 11), "Len 09.500\"");  // the side panel is not the preview's to blank
+}
+
+TEST_F(PreviewTest, InvalidTypeLeavesTheSidePanelBlank) {
+    Draw();
+    ShownErrors errors;
+    mailpiece.layout.type = 99;
+    EXPECT_EQ(DrawSizePanel(), RC_DATA_NOT_AS_EXPECTED);
+    EXPECT_EQ(DrawTypeLabel(), RC_OK);
+    for (int row : {19, 20, 23, 24}) EXPECT_EQ(Cells(3, row, 11), Blanks(11)) << row;
+    EXPECT_EQ(DrawFimPreview(), RC_DATA_NOT_AS_EXPECTED);
+    EXPECT_EQ(errors.size(), 2u);
 }
 
 // Zoom windows paint on "paper": slot 34 takes the value of slot 16.
