@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "files/output_stream.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "ui/message_file.h"
@@ -290,20 +291,16 @@ ResultCode ReadSettingsFile(const SettingsFile& kind, const char* header, LineTa
 char YesNo(std::uint8_t flag) { return flag ? 'Y' : 'N'; }
 
 // Sends one formatted piece; false after a failed write, which has been shown.
-bool SendPiece(FileHandle* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-bool SendPiece(FileHandle* file, const char* format, ...) {
-    char piece[512];
+bool SendPiece(Output& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
+bool SendPiece(Output& output, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(piece, sizeof piece, format, arguments);
+    std::vsnprintf(lineBuffer, sizeof lineBuffer, format, arguments);
     va_end(arguments);
-    if (WriteString(file, piece) >= 0 && TakeCriticalErrorStatus() == FILE_STATUS_OK) return true;
-    FormatMessage("Kestrova can't write to %s", CONFIGURATION_FILE);
-    ShowError();
-    return false;
+    return WriteLine(output) == RC_OK;
 }
 
-bool SendConfiguration(FileHandle* file) {
+bool SendConfiguration(Output& file) {
     const PrintOptions& print = configuredPrintOptions;
     const PaperPosition& paper = configuredPaperPosition;
     return SendPiece(file, "%s %s\n", CONFIGURATION_HEADER, VERSION_TEXT) &&
@@ -333,24 +330,20 @@ ResultCode ReadDefaults() { return ReadSettingsFile(DEFAULTS, DEFAULTS_HEADER, T
 
 // The file is written beside the old one and takes its place only when
 // every line and the close succeeded, so a failed save keeps the old file.
+// It is opened directly: as one of the program's own files, OpenOutput
+// would refuse it.
 ResultCode WriteConfiguration() {
-    FileHandle* file = OpenFile(std::string(ProgramDirectory) + CONFIGURATION_FILE,
-                                OpenMode::WRITE_TEXT);
-    if (file == nullptr) {
+    Output output;
+    output.name = CONFIGURATION_FILE;
+    output.handle =
+        OpenFile(std::string(ProgramDirectory) + CONFIGURATION_FILE, OpenMode::WRITE_TEXT);
+    if (output.handle == nullptr) {
         TakeCriticalErrorStatus();
         return Refuse(10, RC_CANNOT_OPEN);
     }
-    if (!SendConfiguration(file)) {
-        AbandonFile(file);
-        return RC_WRITE_FAILED;
-    }
-    // A failed close is the caller's to tell: it reports that the setup
-    // could not be saved.
-    if (CloseFile(file) != RC_OK) {
-        TakeCriticalErrorStatus();
-        return RC_WRITE_FAILED;
-    }
-    return RC_OK;
+    bool written = SendConfiguration(output);
+    ResultCode closed = CloseOutput(output);
+    return written ? closed : RC_WRITE_FAILED;
 }
 
 void CopyConfiguredToCurrent() {
