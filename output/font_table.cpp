@@ -152,6 +152,10 @@ ResultCode LoadFontList(int printerKind) {
     return RC_OK;
 }
 
+ResultCode ShowFontTableCorrupted(int printerKind, ResultCode code) {
+    return Report(TABLE_CORRUPTED, TableName(printerKind), code);
+}
+
 ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* text) {
     FontTable table;
     ResultCode rc = OpenTable(table, jobKind);

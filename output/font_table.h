@@ -49,6 +49,11 @@ ResultCode LoadFontList(int printerKind);
 // read afresh at every call. Failures as for LoadFontList.
 ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* text);
 
+// Shows that the table of the printer kind is corrupted and returns code
+// (or the message box's own failure), for a caller that finds a font text
+// it cannot use.
+ResultCode ShowFontTableCorrupted(int printerKind, ResultCode code);
+
 // ConvertFontNumber, the mapping of font numbers between the two printer
 // types, lives in the model (model/font_numbers.h) so that the geometry and
 // the mailpiece reader can use it as well.

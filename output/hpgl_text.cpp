@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-float ToDecipoints(int inch1000) { return static_cast<float>(inch1000) / 1000.0f * 720.0f; }
+float ToDecipoints(int inch1000) {
+    return static_cast<float>(inch1000) / 1000.0f * 720.0f;
+}
 
-float ToMillimetres(int inch1000) { return static_cast<float>(inch1000) / 1000.0f * 25.4f; }
+float ToMillimetres(int inch1000) {
+    return static_cast<float>(inch1000) / 1000.0f * 25.4f;
+}
 
 void CopyLabelText(const char* text, char* label, std::size_t size) {
     if (size == 0) return;

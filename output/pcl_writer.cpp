@@ -13,7 +13,6 @@
 #include "output/hpgl_text.h"
 #include "output/output_job.h"
 #include "output/separation_list.h"
-#include "ui/message_file.h"
 #include "ui/message_report.h"
 
 namespace {
@@ -52,22 +51,16 @@ bool Printed(InkIndex ink, const PclPage& page) {
     return ink != INK_WHITE && InSeparation(ink, page.separation);
 }
 
-bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
-
-ResultCode ShowFontTableDamaged() {
-    FormatMessage(
-        "File %s is corrupted. Refer to the Kestrova User's Guide to find out how to fix this "
-        "problem.",
-        "KVXPCL5.FTI");
-    ResultCode shown = ShowError();
-    return shown == RC_OK ? RC_INVALID : shown;
+bool IsCourtesyReply() {
+    return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY;
 }
 
 // The SD parameter list of a font at a size, from KVXPCL5.FTI.
 ResultCode FontText(FontIndex font, FontStyle style, double points, char* text) {
     ResultCode rc = LookUpFontName(JOB_PCL_PRINT, font, style, text);
     if (rc != RC_OK) return rc;
-    if (!PutPointSize(text, FONT_TEXT_SIZE, points)) return ShowFontTableDamaged();
+    if (!PutPointSize(text, FONT_TEXT_SIZE, points))
+        return ShowFontTableCorrupted(JOB_PCL_PRINT, RC_INVALID);
     return RC_OK;
 }
 
@@ -114,8 +107,8 @@ ResultCode WriteMarkLines(const PclPage& page, const MarkLine (&lines)[8]) {
     ResultCode rc = Emit(page, "SP1PW%.6f\n", ToMillimetres(lines[0].outerWeight));
     for (int i = 0; i < 8 && rc == RC_OK; ++i) {
         const MarkLine& line = lines[i];
-        rc = Emit(page, i == 0 ? "PA%d,%dPD%d,%d\n" : "PU%d,%dPD%d,%d\n", line.x1, line.y1,
-                  line.x2, line.y2);
+        rc = Emit(page, i == 0 ? "PA%d,%dPD%d,%d\n" : "PU%d,%dPD%d,%d\n", line.x1, line.y1, line.x2,
+                  line.y2);
     }
     return rc == RC_OK ? Emit(page, "PU\n") : rc;
 }
@@ -123,16 +116,14 @@ ResultCode WriteMarkLines(const PclPage& page, const MarkLine (&lines)[8]) {
 // Registration targets: the cross, then the square round the centre.
 ResultCode WriteRegistrationMarks(const PclPage& page) {
     const RegistrationTarget(&targets)[4] = mailpiece.layout.registrationMarks;
-    ResultCode rc =
-        Emit(page, "SP1PW%.6f\n", ToMillimetres(targets[0].horizontalArm.outerWeight));
+    ResultCode rc = Emit(page, "SP1PW%.6f\n", ToMillimetres(targets[0].horizontalArm.outerWeight));
     for (int i = 0; i < 4 && rc == RC_OK; ++i) {
         const RegistrationTarget& t = targets[i];
         const MarkLine& h = t.horizontalArm;
         const MarkLine& v = t.verticalArm;
         int left = t.centerX - t.radius, right = t.centerX + t.radius;
         int bottom = t.centerY - t.radius, top = t.centerY + t.radius;
-        rc = Emit(page,
-                  "%s%d,%dPD%d,%d\nPU%d,%dPD%d,%d\nPU%d,%dPD%d,%d %d,%d %d,%d %d,%d\n",
+        rc = Emit(page, "%s%d,%dPD%d,%d\nPU%d,%dPD%d,%d\nPU%d,%dPD%d,%d %d,%d %d,%d %d,%d\n",
                   i == 0 ? "PA" : "PU", h.x1, h.y1, h.x2, h.y2, v.x1, v.y1, v.x2, v.y2, left,
                   bottom, right, bottom, right, top, left, top, left, bottom);
     }
@@ -145,8 +136,7 @@ ResultCode WriteMarks(const PclPage& page) {
     ResultCode rc = RC_OK;
     if (settings.trimMarks && InSeparation(layout.trimMarkInk, page.separation))
         rc = WriteMarkLines(page, layout.trimMarks);
-    if (rc == RC_OK && settings.cornerMarks &&
-        InSeparation(layout.cornerMarkInk, page.separation))
+    if (rc == RC_OK && settings.cornerMarks && InSeparation(layout.cornerMarkInk, page.separation))
         rc = WriteMarkLines(page, layout.cornerMarks);
     if (rc == RC_OK && settings.registrationMarks &&
         InSeparation(layout.registrationMarkInk, page.separation))
@@ -162,8 +152,8 @@ ResultCode WriteReturnAddressLines(const PclPage& page) {
     ResultCode rc =
         Emit(page, "SP1PW%.6f\n", ToMillimetres(mailpiece.settings.returnAddressLineWeight));
     for (int i = 0; i < count && rc == RC_OK; ++i)
-        rc = Emit(page, i == 0 ? "PA%d,%dPD%d,%d\n" : "PU%d,%dPD%d,%d\n", lines.x,
-                  lines.lineY[i], lines.x + lines.length, lines.lineY[i]);
+        rc = Emit(page, i == 0 ? "PA%d,%dPD%d,%d\n" : "PU%d,%dPD%d,%d\n", lines.x, lines.lineY[i],
+                  lines.x + lines.length, lines.lineY[i]);
     return rc == RC_OK ? Emit(page, "PU\n") : rc;
 }
 
@@ -175,7 +165,8 @@ ResultCode WriteFim(const PclPage& page) {
     int height = fim.bounds.top - fim.bounds.bottom;
     int width = fim.barX[count - 1] + FIM_BAR_WIDTH - fim.barX[0];
     // A light backdrop under the bars, then the bars solid.
-    ResultCode rc = Emit(page, "SP1FT10,10\nPA%d,%dRR%d,%dPU\n", fim.barX[0], bottom, width, height);
+    ResultCode rc =
+        Emit(page, "SP1FT10,10\nPA%d,%dRR%d,%dPU\n", fim.barX[0], bottom, width, height);
     for (int i = 0; i < count && rc == RC_OK; ++i)
         rc = Emit(page, i == 0 ? "SP1FT1\nPA%d,%dRR%d,%d\n" : "PA%d,%dRR%d,%d\n", fim.barX[i],
                   bottom, FIM_BAR_WIDTH, height);
@@ -211,8 +202,8 @@ ResultCode WriteHorizontalBars(const PclPage& page) {
     if (IsCourtesyReply() || !Printed(bars.ink, page)) return RC_OK;
     ResultCode rc = RC_OK;
     for (int i = 0; i < count && rc == RC_OK; ++i)
-        rc = Emit(page, i == 0 ? "SP1FT1\nPA%d,%dRR%d,%d\n" : "PA%d,%dRR%d,%d\n",
-                  bars.bounds.left, bars.barY[i], bars.barLength, bars.thickness);
+        rc = Emit(page, i == 0 ? "SP1FT1\nPA%d,%dRR%d,%d\n" : "PA%d,%dRR%d,%d\n", bars.bounds.left,
+                  bars.barY[i], bars.barLength, bars.thickness);
     return rc;
 }
 
@@ -258,7 +249,7 @@ ResultCode WritePermitText(const PclPage& page) {
     rc = LookUpFontName(JOB_PCL_PRINT, permit.line.font, permit.line.style, font);
     if (rc != RC_OK) return rc;
     if (!PutPointSize(font, sizeof font, FitPermitSize(font, brmWidth)))
-        return ShowFontTableDamaged();
+        return ShowFontTableCorrupted(JOB_PCL_PRINT, RC_INVALID);
     char lead[LABEL_TEXT_SIZE], number[LABEL_TEXT_SIZE], city[LABEL_TEXT_SIZE],
         state[LABEL_TEXT_SIZE];
     CopyLabelText(permit.line.text, lead, sizeof lead);
@@ -294,8 +285,8 @@ ResultCode WriteAddress(const PclPage& page) {
     for (int i = 1; i < count && rc == RC_OK; ++i) {
         char label[LABEL_TEXT_SIZE];
         CopyLabelText(address.lines[i].text, label, sizeof label);
-        rc = Emit(page, "SD%sSSPU%d,%d\nLO1LB%s~\n", font, address.lines[i].x,
-                  address.lines[i].y, label);
+        rc = Emit(page, "SD%sSSPU%d,%d\nLO1LB%s~\n", font, address.lines[i].x, address.lines[i].y,
+                  label);
     }
     return rc;
 }
@@ -308,13 +299,15 @@ int PostnetBackdropWidth(int digits) {
 
 ResultCode WritePostnet(const PclPage& page) {
     const PostnetElement& postnet = mailpiece.postnet;
-    if (!HasPostnet(mailpiece.layout.type) || postnet.zipDigits[0] == 0 || !Printed(postnet.ink, page)) return RC_OK;
+    if (!HasPostnet(mailpiece.layout.type) || postnet.zipDigits[0] == 0 ||
+        !Printed(postnet.ink, page))
+        return RC_OK;
     PostnetBarList bars;
     ResultCode rc = PostnetBars(postnet.zipDigits, bars);
     if (rc != RC_OK) return rc;
     int digits = static_cast<int>(std::strlen(postnet.zipDigits));
     rc = Emit(page, "SP1FT10,10CF2\nPA%d,%dRR%d,%dPU\n", postnet.x, postnet.y,
-                         PostnetBackdropWidth(digits), POSTNET_BACKDROP_HEIGHT);
+              PostnetBackdropWidth(digits), POSTNET_BACKDROP_HEIGHT);
     if (rc == RC_OK) rc = Emit(page, "SP1FT1PA%d,%d\n", postnet.x, postnet.y);
     // Every bar but the last is followed by a step to the next.
     for (int i = 0; i < bars.count && rc == RC_OK; ++i) {
@@ -333,11 +326,11 @@ ResultCode WriteMailpiece(const PclPage& page, int x, int y) {
     const MailpieceLayout& layout = mailpiece.layout;
     int width = layout.sheetWidth;
     int height = layout.sheetHeight;
-    ResultCode rc = Emit(page,
-                         "\033*c%.1fX\033*c%.1fY\033&a%.1fH\033&a%.1fV\033*c0T\033%%1BIN\n"
-                         "DT~,1SP1\n",
-                         ToDecipoints(width), ToDecipoints(height), ToDecipoints(x),
-                         ToDecipoints(y));
+    ResultCode rc =
+        Emit(page,
+             "\033*c%.1fX\033*c%.1fY\033&a%.1fH\033&a%.1fV\033*c0T\033%%1BIN\n"
+             "DT~,1SP1\n",
+             ToDecipoints(width), ToDecipoints(height), ToDecipoints(x), ToDecipoints(y));
     if (rc == RC_OK) rc = Emit(page, "SC0,%d,0,%d\nWU0\n", width, height);
     if (rc == RC_OK && mailpiece.settings.idText) rc = WriteIdText(page);
     if (rc == RC_OK) rc = WriteMarks(page);
@@ -368,14 +361,20 @@ const char* PaperCommand(const char* entry) {
     return "";
 }
 
-bool IsLandscape(char orientation) { return orientation == 'L' || orientation == 'C'; }
+bool IsLandscape(char orientation) {
+    return orientation == 'L' || orientation == 'C';
+}
 
 char OrientationDigit(char orientation) {
     switch (orientation) {
-        case 'L': return '1';
-        case 'R': return '2';
-        case 'C': return '3';
-        default: return '0';
+        case 'L':
+            return '1';
+        case 'R':
+            return '2';
+        case 'C':
+            return '3';
+        default:
+            return '0';
     }
 }
 
@@ -383,16 +382,24 @@ char OrientationDigit(char orientation) {
 // edge whatever the orientation.
 const char* RegistrationOffset(char orientation) {
     switch (orientation) {
-        case 'L': return "120Z";
-        case 'R': return "120U";
-        case 'C': return "-120Z";
-        default: return "-120U";
+        case 'L':
+            return "120Z";
+        case 'R':
+            return "120U";
+        case 'C':
+            return "-120Z";
+        default:
+            return "-120U";
     }
 }
 
 ResultCode WriteJobSetup(const PclPage& page) {
     char orientation = paperPosition.orientation;
-    return Emit(page, "\033E%s\033&l%cO\033&l0E\033&l%s\033" "9\033&l%dX",
+    // Reset, paper, orientation, no top margin, registration offset, clear
+    // the side margins (escape 9), copies.
+    return Emit(page,
+                "\033E%s\033&l%cO\033&l0E\033&l%s\033"
+                "9\033&l%dX",
                 PaperCommand(paperPosition.paperEntry), OrientationDigit(orientation),
                 RegistrationOffset(orientation), printOptions.copies);
 }

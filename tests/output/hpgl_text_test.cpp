@@ -20,11 +20,8 @@ TEST(HpglTextTest, PenWidthsAreMillimetresAndPositionsDecipoints) {
         const char* millimetres;
         const char* decipoints;
     } cases[] = {
-        {7, "0.177800", "5.0"},
-        {22, "0.558800", "15.8"},
-        {63, "1.600200", "45.4"},
-        {1000, "25.400000", "720.0"},
-        {9500, "241.300003", "6840.0"},
+        {7, "0.177800", "5.0"},       {22, "0.558800", "15.8"},       {63, "1.600200", "45.4"},
+        {1000, "25.400000", "720.0"}, {9500, "241.300003", "6840.0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Formatted("%.6f", ToMillimetres(c.inch1000)), c.millimetres) << c.inch1000;
@@ -37,12 +34,9 @@ TEST(HpglTextTest, LabelTextCannotEndItsLabelOrLeaveHpgl) {
         const char* text;
         const char* label;
     } cases[] = {
-        {"ACME ~ SONS", "ACME - SONS"},
-        {"~~~", "---"},
-        {"A\033%0AB", "A%0AB"},
-        {"TAB\tAND\nLINE\x7f", "TABANDLINE"},
-        {"CARD.KVX~", "CARD.KVX-"},
-        {"", ""},
+        {"ACME ~ SONS", "ACME - SONS"}, {"~~~", "---"},
+        {"A\033%0AB", "A%0AB"},         {"TAB\tAND\nLINE\x7f", "TABANDLINE"},
+        {"CARD.KVX~", "CARD.KVX-"},     {"", ""},
     };
     for (const Case& c : cases) {
         char label[64];

@@ -17,9 +17,15 @@ struct PclToken {
 
 namespace pcl_reader_detail {
 
-inline bool IsTerminator(char c) { return c >= '@' && c <= '^'; }
-inline bool IsParameterised(char c) { return c >= '!' && c <= '/'; }
-inline bool IsGroup(char c) { return c >= '`' && c <= '~'; }
+inline bool IsTerminator(char c) {
+    return c >= '@' && c <= '^';
+}
+inline bool IsParameterised(char c) {
+    return c >= '!' && c <= '/';
+}
+inline bool IsGroup(char c) {
+    return c >= '`' && c <= '~';
+}
 
 // ESC & l 1 o 2 A reads as "&l1O" and "&l2A".
 inline std::size_t ReadEscape(const std::string& s, std::size_t i, std::vector<PclToken>& out) {
@@ -40,9 +46,9 @@ inline std::size_t ReadEscape(const std::string& s, std::size_t i, std::vector<P
         if (i >= s.size()) return i;
         char c = s[i++];
         bool last = IsTerminator(c);
-        out.push_back({PclToken::ESCAPE,
-                       prefix + value + static_cast<char>(std::toupper(static_cast<unsigned char>(c))),
-                       ""});
+        out.push_back(
+            {PclToken::ESCAPE,
+             prefix + value + static_cast<char>(std::toupper(static_cast<unsigned char>(c))), ""});
         if (last) return i;
     }
 }
@@ -60,7 +66,8 @@ inline std::size_t ReadHpgl(const std::string& s, std::size_t i, std::vector<Pcl
     if (mnemonic == "DT" && i < s.size()) {
         terminator = s[i];
         std::size_t end = i + 1;
-        while (end < s.size() && (s[end] == ',' || std::isdigit(static_cast<unsigned char>(s[end]))))
+        while (end < s.size() &&
+               (s[end] == ',' || std::isdigit(static_cast<unsigned char>(s[end]))))
             ++end;
         out.push_back({PclToken::HPGL, mnemonic, s.substr(i, end - i)});
         return end;

@@ -45,8 +45,11 @@ void SetLine(TextLine& line, int x, int y, int font, int size, int style, const 
 }
 
 void SetMark(MarkLine& line, int x1, int y1, int x2, int y2, int outer) {
-    line = MarkLine{static_cast<Inch1000>(x1), static_cast<Inch1000>(y1),
-                    static_cast<Inch1000>(x2), static_cast<Inch1000>(y2), 2,
+    line = MarkLine{static_cast<Inch1000>(x1),
+                    static_cast<Inch1000>(y1),
+                    static_cast<Inch1000>(x2),
+                    static_cast<Inch1000>(y2),
+                    2,
                     static_cast<Inch1000>(outer)};
 }
 
@@ -59,10 +62,10 @@ void PlaceEnvelope() {
     layout.X0 = 250, layout.Y0 = 250, layout.X1 = 9750, layout.Y1 = 4375;
     layout.markMargin = 250;
     layout.sheetWidth = 10000, layout.sheetHeight = 4625;
-    const int trim[8][4] = {{50, 250, 200, 250},     {250, 50, 250, 200},
-                            {9950, 250, 9800, 250},  {9750, 50, 9750, 200},
+    const int trim[8][4] = {{50, 250, 200, 250},      {250, 50, 250, 200},
+                            {9950, 250, 9800, 250},   {9750, 50, 9750, 200},
                             {9950, 4375, 9800, 4375}, {9750, 4575, 9750, 4425},
-                            {50, 4375, 200, 4375},   {250, 4575, 250, 4425}};
+                            {50, 4375, 200, 4375},    {250, 4575, 250, 4425}};
     for (int i = 0; i < 8; ++i) {
         SetMark(layout.trimMarks[i], trim[i][0], trim[i][1], trim[i][2], trim[i][3], 7);
         SetMark(layout.cornerMarks[i], trim[i][0] + 1, trim[i][1] + 1, trim[i][2] + 1,
@@ -85,8 +88,8 @@ void PlaceEnvelope() {
     settings.returnAddressLines = 3;
     settings.returnAddressLineWeight = 10;
     settings.BRMBlockType = 1;
-    const char* inks[INK_COUNT] = {"Black", "Red", "Blue", "Green", "PMS 286", "Gold",
-                                   "White", "Every"};
+    const char* inks[INK_COUNT] = {"Black",   "Red",  "Blue",  "Green",
+                                   "PMS 286", "Gold", "White", "Every"};
     for (int i = 0; i < INK_COUNT; ++i)
         std::strncpy(settings.inkNames[i].data(), inks[i], INK_NAME_SIZE - 1);
 
@@ -140,10 +143,18 @@ std::vector<std::string> Describe(const std::string& stream) {
     std::vector<std::string> parts;
     for (const PclToken& token : ReadPclStream(stream)) {
         switch (token.kind) {
-            case PclToken::ESCAPE: parts.push_back("ESC" + token.command); break;
-            case PclToken::FORM_FEED: parts.push_back("FF"); break;
-            case PclToken::HPGL: parts.push_back(token.command + token.parameters); break;
-            case PclToken::TEXT: parts.push_back(token.command); break;
+            case PclToken::ESCAPE:
+                parts.push_back("ESC" + token.command);
+                break;
+            case PclToken::FORM_FEED:
+                parts.push_back("FF");
+                break;
+            case PclToken::HPGL:
+                parts.push_back(token.command + token.parameters);
+                break;
+            case PclToken::TEXT:
+                parts.push_back(token.command);
+                break;
         }
     }
     return parts;
@@ -164,7 +175,7 @@ int CountStartingWith(const std::vector<std::string>& parts, const std::string& 
 }
 
 class PclWriterTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         std::strcpy(ProgramDirectory, directory.path().c_str());
         WriteWholeFile(directory.File("KVXPCL5.FTI"), FONT_TABLE);
@@ -220,21 +231,37 @@ TEST_F(PclWriterTest, JobSetupCarriesPaperOrientationOffsetAndCopies) {
         int copies;
         std::vector<std::string> setup;
     } cases[] = {
-        {"Letter|           8500  11000", 'P', 1,
+        {"Letter|           8500  11000",
+         'P',
+         1,
          {"ESCE", "ESC&l2A", "ESC&l0O", "ESC&l0E", "ESC&l-120U", "ESC9", "ESC&l1X"}},
-        {"Legal|            8500  14000", 'L', 3,
+        {"Legal|            8500  14000",
+         'L',
+         3,
          {"ESCE", "ESC&l3A", "ESC&l1O", "ESC&l0E", "ESC&l120Z", "ESC9", "ESC&l3X"}},
-        {"A4|               8267  11690", 'R', 2,
+        {"A4|               8267  11690",
+         'R',
+         2,
          {"ESCE", "ESC&l26A", "ESC&l2O", "ESC&l0E", "ESC&l120U", "ESC9", "ESC&l2X"}},
-        {"Envelope-#10|     4125  9500", 'C', 1,
+        {"Envelope-#10|     4125  9500",
+         'C',
+         1,
          {"ESCE", "ESC&l81A", "ESC&l3O", "ESC&l0E", "ESC&l-120Z", "ESC9", "ESC&l1X"}},
-        {"Envelope-Monarch| 3875  7500", 'P', 1,
+        {"Envelope-Monarch| 3875  7500",
+         'P',
+         1,
          {"ESCE", "ESC&l80A", "ESC&l0O", "ESC&l0E", "ESC&l-120U", "ESC9", "ESC&l1X"}},
-        {"Ledger|           11000 17000", 'P', 1,
+        {"Ledger|           11000 17000",
+         'P',
+         1,
          {"ESCE", "ESC&l0O", "ESC&l0E", "ESC&l-120U", "ESC9", "ESC&l1X"}},
-        {"Custom| 4.000 6.000", 'P', 5,
+        {"Custom| 4.000 6.000",
+         'P',
+         5,
          {"ESCE", "ESC&l0O", "ESC&l0E", "ESC&l-120U", "ESC9", "ESC&l5X"}},
-        {"Envelope-#11|     4500 10375", 'P', 1,
+        {"Envelope-#11|     4500 10375",
+         'P',
+         1,
          {"ESCE", "ESC&l0O", "ESC&l0E", "ESC&l-120U", "ESC9", "ESC&l1X"}},
     };
     for (const Case& c : cases) {
@@ -289,9 +316,9 @@ TEST_F(PclWriterTest, MarksUseTheOuterWeightInMillimetres) {
     EXPECT_TRUE(Contains(parts, {"PU250,4575", "PD250,4425", "PU"}));
     EXPECT_TRUE(Contains(parts, {"SP1", "PW0.076200", "PA51,251", "PD201,251"}));
     // Registration targets: the cross, then the square from its lower left.
-    EXPECT_TRUE(Contains(parts, {"SP1", "PW0.177800", "PA42,2312", "PD209,2312", "PU125,2229",
-                                 "PD125,2396", "PU75,2262", "PD175,2262 175,2362 75,2362 75,2262",
-                                 "PU4917,4500"}));
+    EXPECT_TRUE(
+        Contains(parts, {"SP1", "PW0.177800", "PA42,2312", "PD209,2312", "PU125,2229", "PD125,2396",
+                         "PU75,2262", "PD175,2262 175,2362 75,2362 75,2262", "PU4917,4500"}));
     EXPECT_TRUE(Contains(parts, {"PD5050,75 5050,175 4950,175 4950,75", "PU"}));
     // Return-address lines with their own weight.
     EXPECT_TRUE(Contains(parts, {"SP1", "PW0.254000", "PA630,4128", "PD3380,4128", "PU630,3938",
@@ -345,9 +372,9 @@ TEST_F(PclWriterTest, PostnetBarsAndBackdropFollowTheDigits) {
     // 12345 sums to 15: check digit 5 (half, full, half, full, half), then the frame bar.
     std::strcpy(mailpiece.postnet.zipDigits, "12345");
     std::vector<std::string> parts = Describe(Write());
-    EXPECT_TRUE(Contains(parts, {"RR20,45", "PR46,0", "RR20,120", "PR46,0", "RR20,45", "PR46,0",
-                                 "RR20,120", "PR46,0", "RR20,45", "PR46,0", "RR20,120", "PU",
-                                 "PA"}));
+    EXPECT_TRUE(
+        Contains(parts, {"RR20,45", "PR46,0", "RR20,120", "PR46,0", "RR20,45", "PR46,0", "RR20,120",
+                         "PR46,0", "RR20,45", "PR46,0", "RR20,120", "PU", "PA"}));
 }
 
 TEST_F(PclWriterTest, PostnetDigitsAddingUpToZeroEndTheJob) {
@@ -368,11 +395,10 @@ TEST_F(PclWriterTest, AddressLinesStartAtTheirOwnPositions) {
     mailpiece.address.lines[0].style = STYLE_BOLD;
     std::vector<std::string> parts = Describe(Write());
     ASSERT_EQ(result, RC_OK);
-    EXPECT_TRUE(Contains(parts, {"SD1,277,2,1,4,12.0,5,0,6,3,7,4148", "SS", "PU2050,1900", "LO1",
-                                 "LBACME WIDGETS", "SD1,277,2,1,4,12.0,5,0,6,0,7,4148", "SS",
-                                 "PU2111,1234", "LO1", "LBATTN ORDERS",
-                                 "SD1,277,2,1,4,12.0,5,0,6,0,7,4148", "SS", "PU2050,1500", "LO1",
-                                 "LBPO BOX 100"}));
+    EXPECT_TRUE(Contains(
+        parts, {"SD1,277,2,1,4,12.0,5,0,6,3,7,4148", "SS", "PU2050,1900", "LO1", "LBACME WIDGETS",
+                "SD1,277,2,1,4,12.0,5,0,6,0,7,4148", "SS", "PU2111,1234", "LO1", "LBATTN ORDERS",
+                "SD1,277,2,1,4,12.0,5,0,6,0,7,4148", "SS", "PU2050,1500", "LO1", "LBPO BOX 100"}));
 }
 
 TEST_F(PclWriterTest, TypedTextCannotEndItsLabel) {
@@ -382,7 +408,8 @@ TEST_F(PclWriterTest, TypedTextCannotEndItsLabel) {
     std::strcpy(mailpieceFileName, "/home/user/CARD.KVX~");
     std::vector<std::string> parts = Describe(Write({0}));
     ASSERT_EQ(result, RC_OK);
-    EXPECT_TRUE(Contains(parts, {"LBACME - SONS;PD9999,9999", "SD1,277,2,1,4,12.0,5,0,6,0,7,4148"}));
+    EXPECT_TRUE(
+        Contains(parts, {"LBACME - SONS;PD9999,9999", "SD1,277,2,1,4,12.0,5,0,6,0,7,4148"}));
     EXPECT_EQ(CountOf(parts, "LBFIRST-CLASS MAIL PERMIT NO. 1234 ANY-TOWN NY"), 1);
     EXPECT_EQ(CountOf(parts, "LBBlack-IN"), 1);
     EXPECT_EQ(CountOf(parts, "LBCARD.KVX- 3:07:05pm 12/31/94"), 1);
@@ -403,9 +430,9 @@ TEST_F(PclWriterTest, PictureFramesStandAtTheirNupPositions) {
                                  {"ESC&a72.0H", "ESC&a4410.0V"},
                                  {"ESC&a7452.0H", "ESC&a4410.0V"}};
     for (const auto& anchor : anchors)
-        EXPECT_TRUE(Contains(parts, {"ESC*c7200.0X", "ESC*c3330.0Y", anchor[0], anchor[1],
-                                     "ESC*c0T", "ESC%1B", "IN", "DT~,1", "SP1", "SC0,10000,0,4625",
-                                     "WU0"}))
+        EXPECT_TRUE(
+            Contains(parts, {"ESC*c7200.0X", "ESC*c3330.0Y", anchor[0], anchor[1], "ESC*c0T",
+                             "ESC%1B", "IN", "DT~,1", "SP1", "SC0,10000,0,4625", "WU0"}))
             << anchor[0] << anchor[1];
     EXPECT_EQ(CountOf(parts, "ESC%1B"), 4);
     EXPECT_EQ(CountOf(parts, "WU"), 4);
@@ -421,11 +448,10 @@ TEST_F(PclWriterTest, IdTextNamesTheTrimSizeSeparationFileAndTitle) {
     std::vector<std::string> parts = Describe(Write({2}));
     ASSERT_EQ(result, RC_OK);
     EXPECT_TRUE(Contains(
-        parts, {"SD1,21,2,1,4,8,5,0,6,0,7,52", "AD1,21,2,1,4,8,5,0,6,3,7,52", "SS",
-                "PA3600,4491", "LBTrim to 9.500\" x 4.125\"", "SA", "PA5500,4491",
-                "LBDO NOT RESIZE", "SS", "PA3600,100", "LBBlue", "PA5500,100",
-                "LBCARD.KVX 3:07:05pm 12/31/94", "PA133,3344", "DI0,1", "LO4",
-                "LBBusiness Reply Envelope", "DI1,0", "LO1"}));
+        parts, {"SD1,21,2,1,4,8,5,0,6,0,7,52", "AD1,21,2,1,4,8,5,0,6,3,7,52", "SS", "PA3600,4491",
+                "LBTrim to 9.500\" x 4.125\"", "SA", "PA5500,4491", "LBDO NOT RESIZE", "SS",
+                "PA3600,100", "LBBlue", "PA5500,100", "LBCARD.KVX 3:07:05pm 12/31/94", "PA133,3344",
+                "DI0,1", "LO4", "LBBusiness Reply Envelope", "DI1,0", "LO1"}));
     mailpiece.settings.idText = 0;
     parts = Describe(Write({2}));
     EXPECT_EQ(CountOf(parts, "LBDO NOT RESIZE"), 0);
@@ -435,20 +461,34 @@ TEST_F(PclWriterTest, BusinessReplyBlockInItsOrder) {
     std::vector<std::string> parts = Describe(Write());
     ASSERT_EQ(result, RC_OK);
     // Postage block, bars, outline, permit, BRM text, paid line.
-    EXPECT_TRUE(Contains(parts, {"SP1", "PW0.558800", "PA8490,3300", "EA9550,4175", "PU", "SP1",
-                                 "SD1,277,2,1,4,08.0,5,0,6,0,7,4148", "SS", "PU9020,3980",
-                                 "PA9020,3980", "LO4", "LBNO POSTAGE", "PA9020,3847", "LO4",
-                                 "LBNECESSARY"}));
+    EXPECT_TRUE(
+        Contains(parts, {"SP1", "PW0.558800", "PA8490,3300", "EA9550,4175", "PU", "SP1",
+                         "SD1,277,2,1,4,08.0,5,0,6,0,7,4148", "SS", "PU9020,3980", "PA9020,3980",
+                         "LO4", "LBNO POSTAGE", "PA9020,3847", "LO4", "LBNECESSARY"}));
     EXPECT_TRUE(Contains(parts, {"PA9020,3448", "LO4", "LBUNITED STATES", "SP1", "FT1",
                                  "PA8490,3170", "RR1060,63", "PA8490,3051", "RR1060,63"}));
     EXPECT_EQ(CountOf(parts, "RR1060,63"), 10);
-    EXPECT_TRUE(Contains(parts, {"PA8490,2099", "RR1060,63", "SP1", "PW0.558800", "PA1200,2400",
-                                 "EA4720,2963", "PU", "SD1,277,2,1,4,07.5,5,0,6,0,7,4148", "SS",
-                                 "PU1300,2550", "LO1",
+    EXPECT_TRUE(Contains(parts, {"PA8490,2099",
+                                 "RR1060,63",
+                                 "SP1",
+                                 "PW0.558800",
+                                 "PA1200,2400",
+                                 "EA4720,2963",
+                                 "PU",
+                                 "SD1,277,2,1,4,07.5,5,0,6,0,7,4148",
+                                 "SS",
+                                 "PU1300,2550",
+                                 "LO1",
                                  "LBFIRST-CLASS MAIL PERMIT NO. 1234 ANYTOWN NY",
-                                 "SD1,277,2,1,4,19.0,5,0,6,3,7,4148", "SS", "PU1300,2700", "LO1",
-                                 "LBBUSINESS REPLY MAIL", "SD1,277,2,1,4,08.0,5,0,6,0,7,4148",
-                                 "SS", "PU1300,2200", "LO1",
+                                 "SD1,277,2,1,4,19.0,5,0,6,3,7,4148",
+                                 "SS",
+                                 "PU1300,2700",
+                                 "LO1",
+                                 "LBBUSINESS REPLY MAIL",
+                                 "SD1,277,2,1,4,08.0,5,0,6,0,7,4148",
+                                 "SS",
+                                 "PU1300,2200",
+                                 "LO1",
                                  "LBPOSTAGE WILL BE PAID BY ADDRESSEE"}));
 
     // Lines: two bands centred on the outline's top and bottom.
@@ -553,9 +593,25 @@ TEST_F(PclWriterTest, AFailedWriteEndsTheJobWithOneMessage) {
     EXPECT_EQ(ReadWholeFile(directory.File("printed.pcl")).size(), 1000u);
 }
 
+TEST_F(PclWriterTest, AFontTextWithoutItsSizeFieldIsADamagedTable) {
+    std::string table = FONT_TABLE;
+    std::string field = "1,277,2,1,4,#.00,5,0,6,0,7,4148";
+    table.replace(table.find(field), field.size(), "1,277,2,1,4,10,5,0,6,0,7,4148");
+    WriteWholeFile(directory.File("KVXPCL5.FTI"), table);
+    std::vector<std::string> parts = Describe(Write());
+    EXPECT_EQ(result, RC_INVALID);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+              "File KVXPCL5.FTI is corrupted. Refer to the Kestrova User's Guide to find out how "
+              "to fix this problem.");
+    // The postage block text is the first to need font 0 Normal.
+    EXPECT_EQ(CountOf(parts, "LBNO POSTAGE"), 0);
+    EXPECT_EQ(CountOf(parts, "FF"), 0);
+}
+
 // The geometry's placements and the shipped font table, end to end.
 class PclJobOfALaidOutDesignTest : public PclWriterTest {
-protected:
+   protected:
     void SetUp() override {
         PclWriterTest::SetUp();
         CopyRuntimeFile("KVXPCL5.FTI", directory.path());
@@ -605,12 +661,12 @@ TEST_F(PclJobOfALaidOutDesignTest, EveryInstructionIsOneTheWriterMeans) {
     EXPECT_EQ(CountOf(parts, "RR20,120") + CountOf(parts, "RR20,45"), 52);
     // 21-point bold Univers measures 3170: the 26 characters of permit data
     // bring the 8-point permit line down to 6.5 points.
-    EXPECT_TRUE(Contains(parts, {"SD1,277,2,1,4,06.5,5,0,6,0,7,4148", "SS",
-                                 "PU" + std::to_string(mailpiece.permit.line.x) + "," +
-                                     std::to_string(mailpiece.permit.line.y),
-                                 "LO1",
-                                 "LBFIRST-CLASS MAIL PERMIT NO. 12345 SOUTH SAN FRANCISCO CA",
-                                 "SD1,277,2,1,4,21.0,5,0,6,3,7,4148"}));
+    EXPECT_TRUE(
+        Contains(parts, {"SD1,277,2,1,4,06.5,5,0,6,0,7,4148", "SS",
+                         "PU" + std::to_string(mailpiece.permit.line.x) + "," +
+                             std::to_string(mailpiece.permit.line.y),
+                         "LO1", "LBFIRST-CLASS MAIL PERMIT NO. 12345 SOUTH SAN FRANCISCO CA",
+                         "SD1,277,2,1,4,21.0,5,0,6,3,7,4148"}));
 }
 
 }  // namespace
