@@ -1,0 +1,197 @@
+// The print and export job: the questions before it, its refusals, and
+// where a printed page puts the bar codes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/zip_code.h"
+#include "output/block_placement.h"
+#include "output/brm_block_fit.h"
+#include "output/postscript_text.h"
+#include "platform/file_io.h"
+#include "tests/output/postscript_fixture.h"
+#include "ui/message_file.h"
+
+namespace {
+
+using OutputJobTest = PostScriptTest;
+
+// Answers the job's questions from a script and keeps what was asked.
+std::vector<std::string> asked;
+std::vector<bool> answers;
+
+bool Answer(const char* question) {
+    asked.push_back(question);
+    bool yes = !answers.empty() && answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    return yes;
+}
+
+JobScreen ScriptedScreen(std::vector<bool> script) {
+    asked.clear();
+    answers = std::move(script);
+    JobScreen screen;
+    screen.askYesNo = Answer;
+    return screen;
+}
+
+TEST_F(OutputJobTest, MissingDataIsAskedTwice) {
+    MakeDesign();
+    EXPECT_EQ(CheckRequiredInfo(JOB_PS_PRINT, ScriptedScreen({})), RC_GO_AHEAD);
+    EXPECT_TRUE(asked.empty());
+
+    mailpiece.address.lineCount = 0;
+    mailpiece.permit.permitCity[0] = 0;
+    EXPECT_EQ(CheckRequiredInfo(JOB_PS_PRINT, ScriptedScreen({true, true})), RC_MISSING_ACCEPTED);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0],
+              "Some of the required information hasn't been entered for this mailpiece. The following "
+              "information is missing: MAILING ADDRESS, PERMIT CITY. Do you want to print the mailpiece "
+              "anyway?");
+    EXPECT_EQ(asked[1],
+              "Are you sure you want to print this mailpiece even though it doesn't meet U.S. Postal "
+              "Service requirements?");
+
+    EXPECT_EQ(CheckRequiredInfo(JOB_EPS_FILE, ScriptedScreen({true, false})), RC_DECLINED);
+    EXPECT_NE(asked[0].find("missing: MAILING ADDRESS, PERMIT CITY. Do you want to create the EPS file anyway?"),
+              std::string::npos);
+    EXPECT_NE(asked[1].find("export this mailpiece to an EPS file even though"), std::string::npos);
+    EXPECT_EQ(CheckRequiredInfo(JOB_EPS_FILE, ScriptedScreen({false})), RC_DECLINED);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(CheckRequiredInfo(JOB_EPS_FILE, JobScreen{}), RC_DECLINED);  // no screen: No
+}
+
+TEST_F(OutputJobTest, CourtesyReplyNeedsAnAddressForAnAttachedPostnet) {
+    MakeDesign({MP_COURTESY_ENVELOPE, 1, 2, true});
+    mailpiece.permit.permitNumber[0] = 0;  // not needed for Courtesy Reply
+    EXPECT_EQ(CheckRequiredInfo(JOB_PS_PRINT, ScriptedScreen({})), RC_GO_AHEAD);
+    mailpiece.address.lineCount = 0;
+    ShownErrors shown;
+    EXPECT_EQ(CheckRequiredInfo(JOB_PS_PRINT, ScriptedScreen({})), RC_POSTNET_WITHOUT_ADDRESS);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(OutputJobTest, ExportRefusesPortNamesAndExistingFiles) {
+    MakeDesign();
+    for (const char* name : {"LPT1.EPS", "COM3"}) {
+        EXPECT_EQ(RunOutputJob(JOB_EPS_FILE, name, 1, JobScreen{}), RC_PORT_NAME_AS_FILE) << name;
+        EXPECT_FALSE(FileExists(name)) << name;
+    }
+    std::string existing = directory.File("OLD.EPS");
+    WriteWholeFile(existing, "old");
+    EXPECT_EQ(RunOutputJob(JOB_EPS_FILE, existing.c_str(), 1, JobScreen{}), RC_TARGET_EXISTS);
+    EXPECT_EQ(ReadWholeFile(existing), "old");
+    EXPECT_EQ(RunOutputJob(JOB_EPS_FILE, existing.c_str(), 0, JobScreen{}), RC_OK);
+    EXPECT_EQ(ReadWholeFile(existing).substr(0, 23), "%!PS-Adobe-2.0 EPSF-1.2");
+}
+
+TEST_F(OutputJobTest, ABlockThatCannotBeFittedIsRefused) {
+    // No valid design is too narrow for its block in the shipped fonts;
+    // a text far wider than any of them is.
+    MakeDesign({MP_BUSINESS_CARD, 1, 1, true});
+    Mailpiece before = mailpiece;
+    ShownErrors shown;
+    EXPECT_EQ(FitBusinessReplyBlock(4500), RC_DOES_NOT_FIT);
+    ASSERT_EQ(shown.size(), 1u);
+    LoadMessage(81);
+    EXPECT_EQ(shown[0], messageBuffer);
+    EXPECT_EQ(mailpiece.brmText.line.x, before.brmText.line.x);
+    EXPECT_EQ(mailpiece.outline.outline.left, before.outline.outline.left);
+}
+
+TEST_F(OutputJobTest, CourtesyReplyIsNotMeasuredForABusinessReplyBlock) {
+    MakeDesign({MP_COURTESY_CARD, 1, 1, true});
+    mailpiece.brmText.line.size = 14;  // a size the block measurement refuses
+    Print();
+    EXPECT_EQ(result, RC_OK);
+}
+
+TEST_F(OutputJobTest, FittingMovesTheBlockAndItsTexts) {
+    MakeDesign();
+    Print();
+    ASSERT_EQ(result, RC_OK);
+    const Mailpiece& m = mailpiece;
+    Inch1000 width = 0;
+    ASSERT_EQ(BrmTextWidthPS(width), RC_OK);
+    EXPECT_EQ(m.brmText.line.x, m.layout.X0 + (m.horizBars.bounds.left - m.layout.X0 - width) / 2);
+    EXPECT_EQ(m.permit.line.x, m.brmText.line.x);
+    EXPECT_EQ(m.postagePaid.line.x, m.brmText.line.x);
+    EXPECT_EQ(m.address.lines[0].x, std::max<int>(m.brmText.line.x, m.layout.X0 + 1050));
+}
+
+// A page rendered by Ghostscript as a grey map, 200 dots per inch: one
+// dot is five thousandths of an inch.
+struct GreyPage {
+    int width = 0, height = 0;
+    std::string pixels;
+    // The grey at a point of the page, in thousandths of an inch from its
+    // lower-left corner.
+    int At(int x, int y) const {
+        int column = x / 5;
+        int row = height - 1 - y / 5;
+        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(row) * width + column]);
+    }
+};
+
+// A binary grey map ("P5"), its comment lines skipped.
+GreyPage ReadGreyMap(const std::string& data) {
+    std::istringstream in(data);
+    std::string words[4];
+    for (std::string& word : words) {
+        while (in >> std::ws && in.peek() == '#') std::getline(in, word);
+        in >> word;
+    }
+    in.get();
+    GreyPage page;
+    page.width = std::atoi(words[1].c_str());
+    page.height = std::atoi(words[2].c_str());
+    page.pixels = data.substr(static_cast<std::size_t>(in.tellg()));
+    return page;
+}
+
+TEST_F(OutputJobTest, BarCodesStandWhereTheGeometryPutsThem) {
+    MakeDesign();
+    std::strcpy(mailpiece.postnet.zipDigits, "12345");
+    printOptions.separations[0] = SEPARATION_COMPOSITE;
+    std::string printed = Print();
+    ASSERT_EQ(result, RC_OK);
+    std::string file = directory.File("page.ps");
+    WriteWholeFile(file, printed);
+    std::string said;
+    ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r200 -sOutputFile=" +
+                             directory.File("page.pgm") + " " + file,
+                         said),
+              0)
+        << said;
+    GreyPage page = ReadGreyMap(ReadWholeFile(directory.File("page.pgm")));
+    ASSERT_EQ(page.width, 1700);
+    ASSERT_EQ(page.height, 2200);
+
+    BlockPlacement block = ComputeBlockPlacement();
+    int left = block.left;
+    int bottom = block.top - mailpiece.layout.sheetHeight;
+    const PostnetElement& postnet = mailpiece.postnet;
+    PostnetBarList bars;
+    ASSERT_EQ(PostnetBars(postnet.zipDigits, bars), RC_OK);
+    ASSERT_EQ(bars.count, 32);
+    for (int bar = 0; bar < bars.count; ++bar) {
+        int x = left + postnet.x + bar * 46;
+        int y = bottom + postnet.y;
+        EXPECT_LT(page.At(x + 10, y + 20), 100) << "bar " << bar;
+        EXPECT_EQ(page.At(x + 10, y + 95) < 100, bars.full[bar]) << "bar " << bar;
+        EXPECT_GT(page.At(x + 33, y + 20), 200) << "gap after bar " << bar;
+    }
+    const FimElement& fim = mailpiece.fim;
+    int middle = bottom + (fim.bounds.bottom + fim.bounds.top) / 2;
+    for (int bar = 0; bar < fim.barCount; ++bar) {
+        EXPECT_LT(page.At(left + fim.barX[bar] + 15, middle), 100) << "FIM bar " << bar;
+        EXPECT_GT(page.At(left + fim.barX[bar] - 15, middle), 200) << "before FIM bar " << bar;
+    }
+}
+
+}  // namespace
