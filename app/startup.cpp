@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "app/command_line.h"
 #include "app/headless_run.h"
 #include "files/configuration.h"
 #include "model/elements.h"
@@ -220,6 +221,7 @@ ResultCode ExitCommand() {
 int ExitStatus(ResultCode code) { return code == RC_OK ? 0 : code & 0xFF; }
 
 int RunProgram(int argc, char** argv) {
+    if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
     ScreenStartInfo startInfo;
     ResultCode rc = StartUp(startInfo, argc > 0 ? argv[0] : "");
     if (rc == RC_OK && mainScreen.run != nullptr) rc = mainScreen.run();

@@ -1,0 +1,310 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+#include "files/configuration.h"
+#include "files/mailpiece_file.h"
+#include "files/paper_position_file.h"
+#include "model/char_widths.h"
+#include "model/elements.h"
+#include "model/geometry.h"
+#include "model/mailpiece.h"
+#include "output/output_job.h"
+#include "platform/program_directory.h"
+#include "ui/message_file.h"
+#include "ui/message_report.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int MESSAGE_PROLOG_MISSING = 48;
+constexpr const char* VERSION_LINE = "Kestrova Version 4.32";
+constexpr const char* USAGE =
+    "Usage:\n"
+    "  kvx export DESIGN.KVX OUT.EPS [--rotation 0|90|180|270]\n"
+    "             [--separation composite|INK] [--anyway] [--overwrite]\n"
+    "  kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]\n"
+    "            [--separations all|composite|INK,...] [--to FILE] [--anyway] [--overwrite]\n"
+    "  kvx --help | --version\n"
+    "\n"
+    "INK is an ink's number (0-6) or its name. Settings not given come from KVX.CFG.\n"
+    "--anyway prints or exports a mailpiece that lacks its address or permit data;\n"
+    "--overwrite replaces an existing output file.\n";
+
+struct Request {
+    bool exportEps = false;
+    const char* design = nullptr;
+    const char* target = nullptr;  // EPS file, or --to of a print job
+    const char* paperFile = nullptr;
+    const char* printer = nullptr;
+    const char* copies = nullptr;
+    const char* rotation = nullptr;
+    const char* separations = nullptr;
+    bool anyway = false;
+    bool overwrite = false;
+};
+
+ResultCode PrintToStandardError(const char* text) {
+    std::fprintf(stderr, "%s\n", text);
+    return RC_OK;
+}
+
+int Refuse(const char* format, const char* value) {
+    std::fprintf(stderr, "kvx: ");
+    std::fprintf(stderr, format, value);
+    std::fprintf(stderr, "\n%s", USAGE);
+    return EXIT_USAGE;
+}
+
+int ExitStatus(ResultCode code) {
+    if (code == RC_OK) return 0;
+    int status = code & 0xFF;
+    return status == 0 ? 1 : status;
+}
+
+// The option's value, or null when the option takes one and none follows.
+const char* TakeValue(int argc, char** argv, int& index) {
+    return index + 1 < argc ? argv[++index] : nullptr;
+}
+
+bool ParseOption(int argc, char** argv, int& index, Request& request) {
+    const char* option = argv[index];
+    const char** slot = nullptr;
+    if (std::strcmp(option, "--anyway") == 0) return request.anyway = true;
+    if (std::strcmp(option, "--overwrite") == 0) return request.overwrite = true;
+    if (request.exportEps) {
+        if (std::strcmp(option, "--rotation") == 0) slot = &request.rotation;
+        if (std::strcmp(option, "--separation") == 0) slot = &request.separations;
+    } else {
+        if (std::strcmp(option, "--paper") == 0) slot = &request.paperFile;
+        if (std::strcmp(option, "--printer") == 0) slot = &request.printer;
+        if (std::strcmp(option, "--copies") == 0) slot = &request.copies;
+        if (std::strcmp(option, "--separations") == 0) slot = &request.separations;
+        if (std::strcmp(option, "--to") == 0) slot = &request.target;
+    }
+    if (slot == nullptr) return false;
+    *slot = TakeValue(argc, argv, index);
+    return *slot != nullptr;
+}
+
+// Reads the arguments after the command; 0, or the exit status of a refusal.
+int ParseArguments(int argc, char** argv, Request& request) {
+    request.exportEps = std::strcmp(argv[1], "export") == 0;
+    int positional = 0;
+    for (int index = 2; index < argc; ++index) {
+        if (std::strncmp(argv[index], "--", 2) == 0) {
+            if (!ParseOption(argc, argv, index, request))
+                return Refuse("unknown option or missing value: %s", argv[index]);
+        } else if (positional == 0) {
+            request.design = argv[index], ++positional;
+        } else if (positional == 1 && request.exportEps) {
+            request.target = argv[index], ++positional;
+        } else {
+            return Refuse("unexpected argument: %s", argv[index]);
+        }
+    }
+    if (request.design == nullptr) return Refuse("%s needs a design file", argv[1]);
+    if (request.printer != nullptr && std::strcmp(request.printer, "PS1") != 0 &&
+        std::strcmp(request.printer, "PCL5") != 0)
+        return Refuse("the printer must be PS1 or PCL5, not %s", request.printer);
+    if (request.exportEps && request.target == nullptr) return Refuse("%s needs an EPS file name", argv[1]);
+    return 0;
+}
+
+// An ink by its number (0-6) or its name; -1 when neither.
+int FindInk(const char* text) {
+    char* end = nullptr;
+    long number = std::strtol(text, &end, 10);
+    if (end != text && *end == 0) return number >= 0 && number < INK_EVERY_SEPARATION ? static_cast<int>(number) : -1;
+    for (int ink = 0; ink < INK_EVERY_SEPARATION; ++ink)
+        if (strcasecmp(mailpiece.settings.inkNames[ink].data(), text) == 0) return ink;
+    return -1;
+}
+
+int ApplyEpsOptions(const Request& request) {
+    if (request.rotation != nullptr) {
+        int rotation = std::atoi(request.rotation);
+        bool valid = rotation == 0 || rotation == 90 || rotation == 180 || rotation == 270;
+        if (!valid || std::strspn(request.rotation, "0123456789") != std::strlen(request.rotation))
+            return Refuse("the rotation must be 0, 90, 180 or 270, not %s", request.rotation);
+        epsOptions.rotation = static_cast<std::int16_t>(rotation);
+    }
+    if (request.separations != nullptr) {
+        int ink = strcasecmp(request.separations, "composite") == 0 ? SEPARATION_COMPOSITE
+                                                                    : FindInk(request.separations);
+        if (ink < 0) return Refuse("no ink is named %s", request.separations);
+        epsOptions.separation = static_cast<std::int16_t>(ink);
+    }
+    return 0;
+}
+
+int ApplySeparationChoice(const char* text) {
+    std::int16_t* list = printOptions.separations;
+    if (strcasecmp(text, "all") == 0 || strcasecmp(text, "composite") == 0) {
+        list[0] = strcasecmp(text, "all") == 0 ? SEPARATION_ALL : SEPARATION_COMPOSITE;
+        list[1] = LIST_END;
+        return 0;
+    }
+    std::string rest = text;
+    int count = 0;
+    while (!rest.empty()) {
+        std::size_t comma = rest.find(',');
+        std::string name = rest.substr(0, comma);
+        rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+        int ink = FindInk(name.c_str());
+        if (ink < 0) return Refuse("no ink is named %s", name.c_str());
+        if (count == SEPARATION_LIST_SIZE - 1) return Refuse("too many separations: %s", text);
+        list[count++] = static_cast<std::int16_t>(ink);
+    }
+    list[count] = LIST_END;
+    return 0;
+}
+
+int ApplyPrintOptions(const Request& request) {
+    if (request.copies != nullptr) {
+        char* end = nullptr;
+        long copies = std::strtol(request.copies, &end, 10);
+        if (end == request.copies || *end != 0 || copies < 1 || copies > 999)
+            return Refuse("the number of copies must be 1 to 999, not %s", request.copies);
+        printOptions.copies = static_cast<std::int16_t>(copies);
+    }
+    if (request.target != nullptr)
+        std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s", request.target);
+    if (request.separations != nullptr) return ApplySeparationChoice(request.separations);
+    return 0;
+}
+
+bool ApplyPrinterType(const Request& request) {
+    if (request.printer == nullptr) return true;
+    if (std::strcmp(request.printer, "PS1") != 0 && std::strcmp(request.printer, "PCL5") != 0) return false;
+    std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "%s", request.printer);
+    return true;
+}
+
+// A new design of the defaults, then the file read into it: the design's
+// fonts come in the numbering of the printer type in use.
+ResultCode OpenDesign(const char* name) {
+    SetElementIdsAndLabels();
+    SetDefaultInks();
+    ResetMailpieceContent();
+    mailpiece.settings = DefaultSettings;
+    SetDefaultFonts(printerSetup.printerType);
+    ResultCode code = OpenMailpiece(name);
+    if (code != RC_OK) {
+        ShowError();
+        return code;
+    }
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", name);
+    // Laid out as the preview lays out an opened design.
+    return ComputeLayout(true);
+}
+
+// The settings and the design, as the screen would have them.
+ResultCode LoadDesign(const Request& request) {
+    ResultCode code = ReadConfiguration();
+    if (code == RC_OK) code = ReadDefaults();
+    if (code != RC_OK) return code;
+    CopyConfiguredToCurrent();
+    if (!ApplyPrinterType(request)) return RC_INVALID;
+    SetLayoutPrinterType(printerSetup.printerType);
+    if (request.paperFile != nullptr) {
+        code = ReadPaperPositionFile(request.paperFile);
+        if (code != RC_OK) {
+            ShowError();
+            return code;
+        }
+    }
+    return OpenDesign(request.design);
+}
+
+// Missing address or permit data stops the job unless --anyway: the first
+// question's text says what is missing.
+ResultCode CheckRequired(JobKind kind, bool anyway) {
+    JobScreen screen;
+    if (anyway) screen.askYesNo = [](const char*) { return true; };
+    ResultCode answer = CheckRequiredInfo(kind, screen);
+    if (answer == RC_GO_AHEAD || answer == RC_MISSING_ACCEPTED) return RC_OK;
+    if (answer != RC_DECLINED) return answer;
+    RequiredInfoQuestion(kind);
+    std::fprintf(stderr, "%s\nkvx: not done; --anyway goes ahead.\n", messageBuffer);
+    return RC_USER_STOPPED;
+}
+
+// The texts the dialogs show for the codes the job leaves to its caller.
+void ReportJobFailure(ResultCode code, const char* name) {
+    switch (code) {
+    case RC_PROLOG_MISSING: ShowMessageNumber(MESSAGE_PROLOG_MISSING); return;
+    case RC_PORT_CANNOT_OPEN:
+        FormatMessage("Printer port %s is not responding. Make sure that the printer is turned on, on "
+                      "line, and loaded with paper; and make sure that the cable connections are tight.",
+                      name);
+        break;
+    case RC_PORT_NAME_AS_FILE:
+        FormatMessage("You can't use %s for a filename because %s is the name of one of the ports on "
+                      "your computer. Please enter a different name for the file.",
+                      name, name);
+        break;
+    case RC_TARGET_EXISTS:
+        FormatMessage("There is already a file named %s on your disk; --overwrite replaces it.", name);
+        break;
+    case RC_PROGRAM_FILE:
+        FormatMessage("%s is the name of one of the Kestrova program files, so you can't use %s for a "
+                      "filename. Please enter a different name for the file.",
+                      name, name);
+        break;
+    case RC_EMPTY_NAME:
+    case RC_CANNOT_OPEN:
+    case RC_CANNOT_CREATE: FormatMessage("Can't export to file %s.", name); break;
+    default: return;  // shown where it happened
+    }
+    ShowError();
+}
+
+int RunJob(const Request& request) {
+    JobKind kind = request.exportEps ? JOB_EPS_FILE
+                   : std::strcmp(printerSetup.printerType, "PCL5") == 0 ? JOB_PCL_PRINT
+                                                                       : JOB_PS_PRINT;
+    ResultCode code = CheckRequired(kind, request.anyway);
+    if (code != RC_OK) return ExitStatus(code);
+    const char* name = request.exportEps ? request.target : printerSetup.portName;
+    code = RunOutputJob(kind, request.exportEps ? request.target : nullptr, request.overwrite ? 0 : 1,
+                        JobScreen{});
+    if (code != RC_OK) ReportJobFailure(code, name);
+    return ExitStatus(code);
+}
+
+}  // namespace
+
+bool IsCommandLine(int argc, char** argv) {
+    if (argc < 2) return false;
+    const char* command = argv[1];
+    return std::strcmp(command, "export") == 0 || std::strcmp(command, "print") == 0 ||
+           std::strcmp(command, "--help") == 0 || std::strcmp(command, "--version") == 0;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::printf("%s", USAGE);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", VERSION_LINE);
+        return 0;
+    }
+    Request request;
+    int refused = ParseArguments(argc, argv, request);
+    if (refused != 0) return refused;
+    // No screen: every message is plain text on standard error.
+    SetErrorPresenter(PrintToStandardError);
+    screenReady = true;
+    ResultCode code = LocateProgramDirectory(argv[0]);
+    if (code == RC_OK) code = LoadDesign(request);
+    if (code != RC_OK) return ExitStatus(code);
+    refused = request.exportEps ? ApplyEpsOptions(request) : ApplyPrintOptions(request);
+    if (refused != 0) return refused;
+    return RunJob(request);
+}

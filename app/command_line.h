@@ -1,0 +1,16 @@
+// Printing and exporting without the screen:
+//   kvx export DESIGN.KVX OUT.EPS [--rotation 0|90|180|270]
+//                                 [--separation composite|INK] [--anyway] [--overwrite]
+//   kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]
+//                        [--separations all|composite|INK,...] [--to FILE]
+//                        [--anyway] [--overwrite]
+//   kvx --help | --version
+// Settings not given come from KVX.CFG as the screen would use them.
+// Messages go to standard error as plain text.
+#pragma once
+
+// True when the arguments ask for the command line rather than the screen.
+bool IsCommandLine(int argc, char** argv);
+
+// Runs the command; the process exit status (0 for success).
+int RunCommandLine(int argc, char** argv);

@@ -1,0 +1,101 @@
+// The command line: kvx export and kvx print without the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "files/mailpiece_file.h"
+#include "platform/file_io.h"
+#include "tests/output/postscript_fixture.h"
+
+namespace {
+
+class CommandLineTest : public PostScriptTest {
+protected:
+    void SetUp() override {
+        PostScriptTest::SetUp();
+        MakeDesign();
+        design = directory.File("CARD.KVX");
+        ASSERT_EQ(SaveMailpiece(design, false), RC_OK);
+    }
+
+    // Runs kvx with the arguments; standard error in `said`.
+    int Kvx(const std::string& arguments) {
+        std::string command = "SOURCE_DATE_EPOCH=1798038425 " + std::string(KVX_PROGRAM) + " " + arguments +
+                              " 2>" + directory.File("stderr.txt") + " >" + directory.File("stdout.txt");
+        int status = std::system(command.c_str());
+        said = ReadWholeFile(directory.File("stderr.txt"));
+        printed = ReadWholeFile(directory.File("stdout.txt"));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string design;
+    std::string said;
+    std::string printed;
+};
+
+TEST_F(CommandLineTest, ExportWritesTheSameBytesTwice) {
+    std::string eps = directory.File("OUT.EPS");
+    ASSERT_EQ(Kvx("export " + design + " " + eps + " --rotation 90"), 0) << said;
+    EXPECT_EQ(said, "");
+    std::string first = ReadWholeFile(eps);
+    EXPECT_EQ(first.substr(0, 38), "%!PS-Adobe-2.0 EPSF-1.2\n%%Title:OUT.EP");
+    EXPECT_NE(first.find("%%CreationDate:3:07:05pm 12/23/26\n"), std::string::npos);
+    EXPECT_NE(first.find("DO EPS ROTATION"), std::string::npos);
+    EXPECT_NE(first.find("(CARD.KVX 3:07:05pm 12/23/26)t"), std::string::npos);
+    EXPECT_EQ(GhostscriptProblems(first, "nullpage", "-dEPSCrop"), "");
+    ASSERT_EQ(Kvx("export " + design + " " + eps + " --overwrite --rotation 90"), 0) << said;
+    EXPECT_EQ(ReadWholeFile(eps), first);
+}
+
+TEST_F(CommandLineTest, PrintToAFileWithOptions) {
+    std::string job = directory.File("JOB.PS");
+    ASSERT_EQ(Kvx("print " + design + " --to " + job + " --copies 3 --separations composite"), 0) << said;
+    std::string text = ReadWholeFile(job);
+    EXPECT_NE(text.find("/#copies 3 def\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: 1 COMPOSITE\n"), std::string::npos);
+    EXPECT_EQ(GhostscriptProblems(text), "");
+
+    ASSERT_EQ(Kvx("print " + design + " --to " + job + " --overwrite --printer PCL5 --separations 0"), 0) << said;
+    EXPECT_EQ(ReadWholeFile(job).substr(0, 2), "\x1b" "E");
+}
+
+TEST_F(CommandLineTest, MissingDataIsRefusedUnlessAnyway) {
+    mailpiece.permit.permitCity[0] = 0;
+    ASSERT_EQ(SaveMailpiece(design, false), RC_OK);
+    std::string eps = directory.File("OUT.EPS");
+    EXPECT_NE(Kvx("export " + design + " " + eps), 0);
+    EXPECT_NE(said.find("The following information is missing: PERMIT CITY. Do you want to create the EPS file anyway?"),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(FileExists(eps));
+    EXPECT_EQ(Kvx("export " + design + " " + eps + " --anyway"), 0) << said;
+    EXPECT_TRUE(FileExists(eps));
+}
+
+TEST_F(CommandLineTest, FailuresSayWhyAndLeaveFilesAlone) {
+    EXPECT_NE(Kvx("export " + design + " LPT1.EPS"), 0);
+    EXPECT_NE(said.find("You can't use LPT1.EPS for a filename"), std::string::npos) << said;
+    std::string old = directory.File("OLD.EPS");
+    WriteWholeFile(old, "old");
+    EXPECT_EQ(Kvx("export " + design + " " + old), RC_TARGET_EXISTS & 0xFF);
+    EXPECT_NE(said.find("There is already a file named"), std::string::npos) << said;
+    EXPECT_EQ(ReadWholeFile(old), "old");
+    EXPECT_NE(Kvx("export " + directory.File("NONE.KVX") + " " + old), 0);
+    EXPECT_NE(said.find("NONE.KVX"), std::string::npos) << said;
+    EXPECT_EQ(Kvx("print " + design + " --copies 0"), 2);
+    EXPECT_NE(said.find("copies"), std::string::npos);
+    EXPECT_EQ(Kvx("export " + design), 2);
+    EXPECT_EQ(Kvx("print " + design + " --separations Mauve --to " + old), 2);
+    EXPECT_NE(said.find("no ink is named Mauve"), std::string::npos) << said;
+}
+
+TEST_F(CommandLineTest, HelpAndVersion) {
+    EXPECT_EQ(Kvx("--help"), 0);
+    EXPECT_NE(printed.find("kvx export DESIGN.KVX OUT.EPS"), std::string::npos);
+    EXPECT_EQ(Kvx("--version"), 0);
+    EXPECT_EQ(printed, "Kestrova Version 4.32\n");
+}
+
+}  // namespace
