@@ -38,8 +38,9 @@ constexpr const char* VERSION_TEXT = " Version 4.32";
 constexpr int CONFIGURATION_LINES = 19;
 constexpr int DEFAULTS_LINES = 31;
 
-// Both files are read through a buffer of 78 characters, line feed included.
-constexpr int SETTING_LINE_SIZE = 78;
+// Both files are read a line at a time: up to 78 characters, line feed
+// included, and the terminating zero.
+constexpr int SETTING_LINE_SIZE = 79;
 
 // The messages of one settings file and the codes that go with them.
 struct SettingsFile {

@@ -137,6 +137,8 @@ TEST_F(SettingsFileTest, ConfigurationLineRules) {
         {"position text of 8 characters", 14, "12345678", RC_INVALID, "Message 8"},
         {"negative rotation", 18, "-90", RC_OK, nullptr},
         {"EPS separation of every ink", 19, "7", RC_INVALID, "Message 8"},
+        {"port name of 77 characters", 4, std::string(77, 'P'), RC_OK, nullptr},
+        {"port name of 78 characters", 4, std::string(78, 'P'), RC_INVALID, "Message 8"},
         {"last line longer than the buffer", 19, "55" + std::string(100, 'x'), RC_INVALID,
          "Message 8"},
     };
