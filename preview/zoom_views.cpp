@@ -1,7 +1,5 @@
 #include "preview/zoom_views.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "model/mailpiece.h"
@@ -144,8 +142,7 @@ ResultCode DrawFimZoom() {
 ResultCode DrawPostnetZoom() {
     SetCursor(0);
     const std::string digits = mailpiece.postnet.zipDigits;
-    std::string zip = digits.substr(0, 5);
-    if (digits.size() > 5) zip += "-" + digits.substr(5, 4);
+    const std::string zip = FormatZip(digits.substr(0, 9).c_str());
     PutCentred(POSTNET_TEXT_LEFT, POSTNET_TEXT_CELLS, POSTNET_ZIP_ROW, "The ZIP Code is " + zip);
     if (digits.size() > 9) {
         PutCentred(POSTNET_TEXT_LEFT, POSTNET_TEXT_CELLS, POSTNET_ADD_ON_ROW,
@@ -171,10 +168,9 @@ ResultCode DrawPostageZoom(int textKind) {
     }
     PutBoxAt(POSTAGE_FRAME_LEFT, POSTAGE_FRAME_TOP, POSTAGE_FRAME_RIGHT, POSTAGE_FRAME_BOTTOM,
              ZoomInkAttr(block.boxInk));
-    const bool business = ReplyKind(mailpiece.layout.type) == REPLY_BUSINESS;
-    if (business || textKind < 0 || textKind > POSTAGE_ZOOM_BUSINESS) {
-        textKind = POSTAGE_ZOOM_BUSINESS;
-    }
+    // A Business Reply piece always carries its own text.
+    if (ReplyKind(mailpiece.layout.type) == REPLY_BUSINESS) textKind = POSTAGE_ZOOM_BUSINESS;
+    if (textKind < 0 || textKind > POSTAGE_ZOOM_BUSINESS) return RC_OK;
     for (Word word : POSTAGE_WORDS[textKind].words) {
         if (!word.text && word.row == 0) continue;
         if (!word.text) word = FormWord(word.row);
