@@ -127,9 +127,7 @@ ResultCode DrawIdTexts() {
     PutTextAt(RESIZE_COLUMN, top, RESIZE_TEXT, attr);
     PutTextAt(COLOR_NAME_COLUMN, bottom, COLOR_NAME_TEXT, attr);
     BlankSurround(ID_TEXT_NAME_COLUMN, bottom, ID_CLOCK_BLANK_TO, bottom);
-    const std::string name = FileNamePart();
-    PutTextAt(ID_TEXT_NAME_COLUMN, bottom,
-              name.substr(0, ID_CLOCK_BLANK_TO - ID_TEXT_NAME_COLUMN + 1), attr);
+    PutTextAt(ID_TEXT_NAME_COLUMN, bottom, FileNamePart().substr(0, ID_TEXT_NAME_CELLS), attr);
     RefreshIdTextClock(true);
     return RC_OK;
 }

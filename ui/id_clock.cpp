@@ -31,7 +31,8 @@ void FormatClockText(const LocalTime& time, char* out, std::size_t size) {
 }
 
 int IdClockColumn() {
-    return ID_TEXT_NAME_COLUMN + static_cast<int>(std::strlen(FileNamePart(mailpieceFileName))) + 1;
+    const auto length = static_cast<int>(std::strlen(FileNamePart(mailpieceFileName)));
+    return ID_TEXT_NAME_COLUMN + (length < ID_TEXT_NAME_CELLS ? length : ID_TEXT_NAME_CELLS) + 1;
 }
 
 int IdClockRow() { return mailpiece.settings.bleed > 0 ? 24 : 23; }

@@ -11,6 +11,9 @@
 // design's file name, which starts at column 46.
 constexpr int ID_TEXT_NAME_COLUMN = 46;
 constexpr int ID_CLOCK_BLANK_TO = 74;
+// The line shows at most the twelve characters of an 8.3 name, so that the
+// clock after it always ends by column 74.
+constexpr int ID_TEXT_NAME_CELLS = 12;
 
 // "9:05am 12/21/26": 12-hour hours (0 as "00"), two-digit minutes, am/pm,
 // month/day/two-digit year.

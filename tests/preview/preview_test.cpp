@@ -371,6 +371,17 @@ TEST_F(PreviewTest, FileNameChangeRedrawsFieldAndIdLine) {
     EXPECT_EQ(Cells(46, 23, 29), "CARD.KVX 2:07pm 12/23/26" + Blanks(5));
 }
 
+TEST_F(PreviewTest, LongFileNameIsCutSoTheClockStaysOnItsLine) {
+    mailpiece.settings.idText = 1;
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "spring-reply-envelope-2027.KVX");
+    Draw();
+    EXPECT_EQ(Cells(2, 16, 12), "spring-reply");
+    EXPECT_EQ(Cells(46, 23, 35), "spring-reply 2:07pm 12/23/26" + Blanks(7));
+    EXPECT_EQ(Cells(75, 23, 6), Blanks(6));
+    const std::string screen = ScreenText();
+    EXPECT_EQ(screen.find("12/23/26"), screen.rfind("12/23/26"));  // written once, in its place
+}
+
 TEST_F(PreviewTest, WhiteInkOnMonochromeLeavesBlankPaperButMarksTheAddress) {
     UseDisplay(false);
     SetAddress(ADDRESS, "627011234");
