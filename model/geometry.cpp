@@ -547,7 +547,7 @@ int BlockWidth(const Job& job, int lines, int points) {
     int width = 0;
     for (int i = 0; i < lines; ++i) {
         const TextLine& line = job.mp.address.lines[i];
-        int chars = static_cast<int>(std::strlen(line.text));
+        int chars = static_cast<int>(strnlen(line.text, TEXT_LINE_SIZE - 1));
         int lineWidth = chars * CharWidth(layoutPrinterType, line.font, line.style, points);
         if (lineWidth > width) width = lineWidth;
     }
@@ -644,7 +644,7 @@ void StoreAddressPlacement(Job& job, int lines, int points, const PlacedBlock& b
     PostnetElement& postnet = job.mp.postnet;
     postnet.x = static_cast<Inch1000>(block.postnetX);
     postnet.y = static_cast<Inch1000>(block.postnetY);
-    int digits = static_cast<int>(std::strlen(postnet.zipDigits));
+    int digits = static_cast<int>(strnlen(postnet.zipDigits, ZIP_DIGITS_SIZE - 1));
     int bars = digits > 0 ? 2 + 5 * (digits + 1) : 0;
     int barsWidth = bars > 0 ? (bars - 1) * POSTNET_PITCH + POSTNET_BAR_WIDTH : 0;
     constexpr int FULL_BAR_HEIGHT = 125;

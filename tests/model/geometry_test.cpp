@@ -676,4 +676,32 @@ TEST_F(GeometryTest, OneLineAddressAndNoDeliveryLineSkipTheLowering) {
     EXPECT_EQ(mailpiece.postnet.y, 250);
 }
 
+TEST_F(GeometryTest, LabelFormsTakeTheirTextSizesFromTheLength) {
+    struct Case {
+        MPType type;
+        int length, height;
+        int permitPoints, brmPoints, permitOffset;
+        const char* text;
+    } cases[] = {
+        {13, 4000, 3000, 5, 10, 136, "BUSINESS REPLY LABEL"},
+        {24, 4500, 3000, 6, 14, 100, "BUSINESS REPLY LABEL"},
+        {14, 6000, 3500, 8, 19, 100, "BUSINESS REPLY LABEL"},
+        {22, 6000, 4000, 8, 19, 100, "BUSINESS REPLY MAIL"},
+        {21, 7000, 4000, 8, 21, 100, "BUSINESS REPLY MAIL"},
+    };
+    SetAddress({});
+    for (const Case& c : cases) {
+        MailpieceSettings& s = mailpiece.settings;
+        s.form3Length = s.form4Length = s.cardLength = s.envelopeLength = static_cast<Inch1000>(c.length);
+        s.form3Height = s.form4Height = s.cardHeight = s.envelopeHeight = static_cast<Inch1000>(c.height);
+        mailpiece.layout.type = c.type;
+        ASSERT_EQ(ComputeLayout(false), RC_OK) << c.type;
+        EXPECT_EQ(mailpiece.permit.line.size, c.permitPoints) << c.type;
+        EXPECT_EQ(mailpiece.postagePaid.line.size, c.permitPoints) << c.type;
+        EXPECT_EQ(mailpiece.brmText.line.size, c.brmPoints) << c.type;
+        EXPECT_EQ(mailpiece.permit.line.x - mailpiece.outline.outline.left, c.permitOffset);
+        EXPECT_STREQ(mailpiece.brmText.line.text, c.text);
+    }
+}
+
 }  // namespace
