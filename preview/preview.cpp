@@ -228,7 +228,9 @@ ResultCode DrawAddressPreview() {
 ResultCode DrawPostnetPreview() {
     const bool business = IsBusinessReply();
     const int belowRow = AddressLineCount() + COURTESY_ADDRESS_TOP;
-    BlankPaper(POSTNET_CORNER_LEFT, PAPER_BOTTOM - 2, POSTNET_CORNER_RIGHT, PAPER_BOTTOM);
+    // Row 20 above the corner bars holds the sixth line of a Business Reply
+    // address, which must stay whole.
+    BlankPaper(POSTNET_CORNER_LEFT, POSTNET_CORNER_ROW, POSTNET_CORNER_RIGHT, PAPER_BOTTOM);
     if (!business) {
         BlankPaper(POSTNET_ADDRESS_LEFT, POSTNET_ABOVE_ROW, ADDRESS_RIGHT, POSTNET_ABOVE_ROW);
         BlankPaper(POSTNET_ADDRESS_LEFT, belowRow, ADDRESS_RIGHT, belowRow);

@@ -168,6 +168,19 @@ TEST_F(PreviewTest, BusinessAddressStartsUnderTheReplyMailText) {
     EXPECT_EQ(Cells(23, 17, 25), "SPRINGFIELD IL 62701-1234");
 }
 
+TEST_F(PreviewTest, SixLineAddressKeepsItsLastLineBesideThePostnetCode) {
+    const char* lines[6] = {"ACME WIDGETS", "ATTN ORDERS", "BUILDING 4", "SUITE 100",
+                            "123 MAIN ST", "SPRINGFIELD IL 62701-1234"};
+    for (int i = 0; i < 6; ++i) {
+        std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%s", lines[i]);
+    }
+    mailpiece.address.lineCount = 6;
+    std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "627011234");
+    Draw();
+    EXPECT_EQ(Cells(23, 20, 25), "SPRINGFIELD IL 62701-1234");
+    EXPECT_EQ(Cells(45, 21, 26), Repeat(V, 26));
+}
+
 TEST_F(PreviewTest, CourtesyReplyCardHasNoBusinessReplyElements) {
     Draw();  // first the Business Reply design, so that removed elements must be blanked
     mailpiece.layout.type = MP_COURTESY_CARD;
