@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/file_name_check.h"
 #include "files/output_stream.h"
 #include "model/char_widths.h"
 #include "model/geometry.h"
@@ -20,7 +21,6 @@ constexpr int MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS = 69;
 constexpr int MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS = 70;
 constexpr int MESSAGE_INTERNAL_JOB_KIND = 47;
 constexpr const char* WAIT_TEXT = "Printing - please wait...";
-constexpr const char* PORT_PREFIXES[] = {"LPT1", "LPT2", "LPT3", "LPT4", "COM1", "COM2", "COM3"};
 
 bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
 
@@ -34,17 +34,6 @@ void AppendMissing(char* text, std::size_t size, bool& first, const char* item) 
 
 bool AskYesNo(const JobScreen& screen) {
     return screen.askYesNo != nullptr && screen.askYesNo(messageBuffer);
-}
-
-bool BeginsWithPortName(const char* name) {
-    for (const char* port : PORT_PREFIXES)
-        if (std::strncmp(name, port, 4) == 0) return true;
-    return false;
-}
-
-const char* BaseName(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash != nullptr ? slash + 1 : path;
 }
 
 // The layout without messages; an EPS file is measured in the PostScript
@@ -83,7 +72,7 @@ void PrepareJob(OutputJob& job, JobKind kind, const char* fileName) {
     }
     DateTimeText(job.dateTime);
     job.title = MailpieceTitle(mailpiece.layout.type);
-    if (kind == JOB_EPS_FILE) std::snprintf(job.exportFileName, sizeof job.exportFileName, "%s", BaseName(fileName));
+    if (kind == JOB_EPS_FILE) std::snprintf(job.exportFileName, sizeof job.exportFileName, "%s", FileNamePart(fileName).c_str());
 }
 
 ResultCode RunWriter(const OutputJob& job) {

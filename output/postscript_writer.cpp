@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "files/configuration.h"
+#include "files/file_name_check.h"
+#include "files/mailpiece_file.h"
 #include "files/output_stream.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
@@ -24,7 +26,6 @@ constexpr int PROLOG_PIECE = 251;  // lines of up to 250 characters
 constexpr int ESCAPED_SIZE = 4 * TEXT_LINE_SIZE + 1;
 constexpr int MESSAGE_PROLOG_UNREADABLE = 49;
 constexpr int MESSAGE_BRM_SIZE = 59;
-constexpr const char* VERSION_TEXT = " Version 4.32";
 constexpr const char* FRAME = "%% * * * * * * * ";
 
 // The output of one job. Every piece goes through lineBuffer; after the
@@ -75,11 +76,6 @@ void PutLine(PsOut& out, int x1, int y1, int x2, int y2) {
     out.Put("%.4f %.4f m\n%.4f %.4f L\nS\n", ToPoints(x1), ToPoints(y1), ToPoints(x2), ToPoints(y2));
 }
 
-const char* BaseName(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash != nullptr ? slash + 1 : path;
-}
-
 bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
 
 bool IsPostScriptPrinter() { return std::strcmp(printerSetup.printerType, "PS1") == 0; }
@@ -109,8 +105,8 @@ bool RotationTurns() { return epsOptions.rotation == 90 || epsOptions.rotation =
 void PutHeader(PsOut& out) {
     const OutputJob& job = out.job();
     out.Put("%s\n", out.print() ? "%!PS-Adobe-2.0" : "%!PS-Adobe-2.0 EPSF-1.2");
-    out.Put("%%%%Title:%s\n", out.print() ? BaseName(mailpieceFileName) : job.exportFileName);
-    out.Put("%%%%Creator:Kestrova Version %s\n", VERSION_TEXT);
+    out.Put("%%%%Title:%s\n", out.print() ? FileNamePart(mailpieceFileName).c_str() : job.exportFileName);
+    out.Put("%%%%Creator:Kestrova Version %s\n", FILE_VERSION_TEXT);
     out.Put("%%%%CreationDate:%s\n", job.dateTime);
     out.Put("%%%%Copyright:%s\n", POSTSCRIPT_COPYRIGHT);
     out.Put("%%%%DocumentProcSets:KVX_Dict 0 0\n");
@@ -270,7 +266,7 @@ void PutIdText(PsOut& out, std::int16_t separation) {
     PutIdLine(out, "Helvetica", "1 0 0 1", cx - 1400, topY, text);
     PutIdLine(out, "Helvetica-Bold", "1 0 0 1", cx + k, topY, "DO NOT RESIZE");
     PutIdLine(out, "Helvetica", "1 0 0 1", cx - 1400, bottomY, SeparationName(separation));
-    std::snprintf(text, sizeof text, "%s %s", BaseName(mailpieceFileName), out.job().dateTime);
+    std::snprintf(text, sizeof text, "%s %s", FileNamePart(mailpieceFileName).c_str(), out.job().dateTime);
     PutIdLine(out, "Helvetica", "1 0 0 1", cx + k, bottomY, text);
     PutIdLine(out, "Helvetica", "0 1 -1 0", static_cast<int>(111 * 1.38),
               static_cast<int>(layout.sheetHeight / 2 + 200), out.job().title);

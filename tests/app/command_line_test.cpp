@@ -91,6 +91,21 @@ TEST_F(CommandLineTest, FailuresSayWhyAndLeaveFilesAlone) {
     EXPECT_NE(said.find("no ink is named Mauve"), std::string::npos) << said;
 }
 
+TEST_F(CommandLineTest, MissingPrologEndsTheJobBeforeAByte) {
+    // A copy of the program beside run-time files that lack KVX.PS.
+    std::string bin = directory.File("bin/");
+    ASSERT_EQ(std::system(("mkdir -p " + bin + " && cp " + KVX_PROGRAM + " " + bin).c_str()), 0);
+    for (const char* name : {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT"})
+        CopyRuntimeFile(name, bin);
+    std::string eps = directory.File("OUT.EPS");
+    std::string command = bin + "kvx export " + design + " " + eps + " 2>" + directory.File("stderr.txt");
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), RC_PROLOG_MISSING & 0xFF);
+    EXPECT_NE(ReadWholeFile(directory.File("stderr.txt")).find("KVX.PS"), std::string::npos);
+    EXPECT_FALSE(FileExists(eps));
+}
+
 TEST_F(CommandLineTest, HelpAndVersion) {
     EXPECT_EQ(Kvx("--help"), 0);
     EXPECT_NE(printed.find("kvx export DESIGN.KVX OUT.EPS"), std::string::npos);

@@ -154,23 +154,34 @@ GreyPage ReadGreyMap(const std::string& data) {
     return page;
 }
 
-TEST_F(OutputJobTest, BarCodesStandWhereTheGeometryPutsThem) {
+class RenderedPageTest : public OutputJobTest {
+protected:
+    // Prints the current design and renders the page.
+    GreyPage PrintAndRender() {
+        std::string printed = Print();
+        EXPECT_EQ(result, RC_OK);
+        std::string file = directory.File("page.ps");
+        WriteWholeFile(file, printed);
+        std::string said;
+        EXPECT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) +
+                                 " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r200 -sOutputFile=" +
+                                 directory.File("page.pgm") + " " + file,
+                             said),
+                  0)
+            << said;
+        GreyPage page = ReadGreyMap(ReadWholeFile(directory.File("page.pgm")));
+        EXPECT_EQ(page.width, 1700);
+        EXPECT_EQ(page.height, 2200);
+        return page;
+    }
+};
+
+TEST_F(RenderedPageTest, BarCodesStandWhereTheGeometryPutsThem) {
     MakeDesign();
     std::strcpy(mailpiece.postnet.zipDigits, "12345");
     printOptions.separations[0] = SEPARATION_COMPOSITE;
-    std::string printed = Print();
-    ASSERT_EQ(result, RC_OK);
-    std::string file = directory.File("page.ps");
-    WriteWholeFile(file, printed);
-    std::string said;
-    ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r200 -sOutputFile=" +
-                             directory.File("page.pgm") + " " + file,
-                         said),
-              0)
-        << said;
-    GreyPage page = ReadGreyMap(ReadWholeFile(directory.File("page.pgm")));
-    ASSERT_EQ(page.width, 1700);
-    ASSERT_EQ(page.height, 2200);
+    GreyPage page = PrintAndRender();
+    ASSERT_EQ(page.pixels.size(), 1700u * 2200u);
 
     BlockPlacement block = ComputeBlockPlacement();
     int left = block.left;
@@ -192,6 +203,35 @@ TEST_F(OutputJobTest, BarCodesStandWhereTheGeometryPutsThem) {
         EXPECT_LT(page.At(left + fim.barX[bar] + 15, middle), 100) << "FIM bar " << bar;
         EXPECT_GT(page.At(left + fim.barX[bar] - 15, middle), 200) << "before FIM bar " << bar;
     }
+}
+
+TEST_F(RenderedPageTest, CentredTextIsCentredOnItsX) {
+    MakeDesign({MP_BUSINESS_CARD, 1, 1, true});  // the whole card on the page
+    printOptions.separations[0] = SEPARATION_COMPOSITE;
+    GreyPage page = PrintAndRender();
+    ASSERT_EQ(page.pixels.size(), 1700u * 2200u);
+    BlockPlacement block = ComputeBlockPlacement();
+    int bottom = block.top - mailpiece.layout.sheetHeight;
+    const PostageBlockElement& postage = mailpiece.postageBlock;
+    // The ink of the first line ("NO POSTAGE"), column by column across
+    // the box inside its frame, from the baseline to the capitals' top.
+    int baseline = bottom + postage.lines[0].y;
+    auto inked = [&](int x) {
+        for (int y = baseline + 5; y < baseline + 75; y += 5)
+            if (page.At(block.left + x, y) < 128) return true;
+        return false;
+    };
+    int first = -1, last = -1;
+    for (int x = postage.box.left + 40; x < postage.box.right - 40; x += 5) {
+        if (inked(x)) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    }
+    ASSERT_GE(first, 0);
+    int centre = postage.box.left + (postage.box.right - postage.box.left) / 2;
+    EXPECT_NEAR((first + last) / 2, centre, 25);
+    EXPECT_GT(last - first, 400);  // a line of text, not a stray mark
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // real PostScript interpreter prints them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -358,6 +359,38 @@ TEST_F(PostScriptWriterTest, FailedWriteIsOneMessage) {
     EXPECT_EQ(result, RC_WRITE_FAILED);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("Kestrova can't write to"), std::string::npos);
+}
+
+// The whole text of two known jobs, the date masked, against the files
+// kept under tests/output/golden. KVX_UPDATE_GOLDEN=1 rewrites them.
+std::string MaskDate(std::string text) {
+    const std::string date = "3:07:05pm 12/23/26";
+    for (std::size_t at = text.find(date); at != std::string::npos; at = text.find(date, at))
+        text.replace(at, date.size(), "<DATE>");
+    return text;
+}
+
+void ExpectGolden(const std::string& text, const std::string& name) {
+    std::string path = std::string(KVX_SOURCE_DIR) + "/tests/output/golden/" + name;
+    if (std::getenv("KVX_UPDATE_GOLDEN") != nullptr) WriteWholeFile(path, MaskDate(text));
+    EXPECT_EQ(MaskDate(text), ReadWholeFile(path)) << name;
+}
+
+TEST_F(PostScriptWriterTest, KnownJobsReadAsBefore) {
+    MakeDesign({MP_BUSINESS_ENVELOPE, 2, 1, true});
+    mailpiece.address.lines[0].style = STYLE_BOLD;
+    mailpiece.postageBlock.boxInk = 1;
+    paperPosition.across = 1;
+    paperPosition.down = 2;
+    std::strcpy(paperPosition.verticalSpacing, "00500");
+    printOptions.copies = 2;
+    printOptions.exposure = 'N';
+    ExpectGolden(Print(), "business_envelope_two_up.ps");
+    ASSERT_EQ(result, RC_OK);
+    MakeDesign({MP_COURTESY_CARD, 1, 2, false});
+    epsOptions.rotation = 270;
+    ExpectGolden(Export(), "courtesy_card_270.eps");
+    ASSERT_EQ(result, RC_OK);
 }
 
 }  // namespace
