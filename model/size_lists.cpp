@@ -75,6 +75,16 @@ void EntryNumbers(const char* entry, int& first, int& second) {
     second = static_cast<int>(std::strtol(end, nullptr, 10));
 }
 
+int FindSizeEntry(const SizeList& list, int length, int height) {
+    for (int i = 0; i < list.count; ++i) {
+        if (IsCustomEntry(list.entries[i])) continue;
+        int first = 0, second = 0;
+        EntryNumbers(list.entries[i], first, second);
+        if (first == length && second == height) return i;
+    }
+    return -1;
+}
+
 void RewriteCustomEntry(SizeList& list, const char* lengthWhole, const char* lengthDecimals,
                         const char* heightWhole, const char* heightDecimals) {
     if (list.count == 0) return;

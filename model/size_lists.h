@@ -29,6 +29,8 @@ bool IsCustomEntry(const char* entry);
 int CustomEntryIndex(const SizeList& list);
 // The two numbers of an entry, as integers (a missing number is 0).
 void EntryNumbers(const char* entry, int& first, int& second);
+// The first non-Custom entry whose two numbers equal the size, or -1.
+int FindSizeEntry(const SizeList& list, int length, int height);
 // Rewrites the list's Custom entry as "Custom| %s%s %s%s" from the four typed
 // texts (after a successful Size & Type OK).
 void RewriteCustomEntry(SizeList& list, const char* lengthWhole, const char* lengthDecimals,

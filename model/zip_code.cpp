@@ -172,27 +172,6 @@ ResultCode RefuseZip(bool showMessages, const char* zip) {
     return RC_ZIP_REFUSED;
 }
 
-// What an address check overwrites in the design, to be put back on refusal.
-struct CheckMemory {
-    char zipDigits[ZIP_DIGITS_SIZE];
-    std::int16_t deliveryLine;
-    char streetNumber[STREET_NUMBER_SIZE];
-};
-
-CheckMemory Remember() {
-    CheckMemory memory{};
-    std::memcpy(memory.zipDigits, mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE);
-    memory.deliveryLine = mailpiece.address.deliveryLine;
-    std::memcpy(memory.streetNumber, mailpiece.address.streetNumber, STREET_NUMBER_SIZE);
-    return memory;
-}
-
-void PutBack(const CheckMemory& memory) {
-    std::memcpy(mailpiece.postnet.zipDigits, memory.zipDigits, ZIP_DIGITS_SIZE);
-    mailpiece.address.deliveryLine = memory.deliveryLine;
-    std::memcpy(mailpiece.address.streetNumber, memory.streetNumber, STREET_NUMBER_SIZE);
-}
-
 // Rewrites the nine-digit ZIP word at `start` of the line with its hyphen.
 void HyphenateZip(char* line, int start, const char* digits) {
     if (start + 10 >= TEXT_LINE_SIZE) return;  // no room: the line stays as typed
@@ -334,6 +313,20 @@ void CopyAddressLines(AddressLines& lines) {
     }
 }
 
+AddressCheckMemory RememberAddressCheck() {
+    AddressCheckMemory memory{};
+    std::memcpy(memory.zipDigits, mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE);
+    memory.deliveryLine = mailpiece.address.deliveryLine;
+    std::memcpy(memory.streetNumber, mailpiece.address.streetNumber, STREET_NUMBER_SIZE);
+    return memory;
+}
+
+void PutBackAddressCheck(const AddressCheckMemory& memory) {
+    std::memcpy(mailpiece.postnet.zipDigits, memory.zipDigits, ZIP_DIGITS_SIZE);
+    mailpiece.address.deliveryLine = memory.deliveryLine;
+    std::memcpy(mailpiece.address.streetNumber, memory.streetNumber, STREET_NUMBER_SIZE);
+}
+
 void SetYesNoQuestion(YesNoQuestion question) { yesNoQuestion = question; }
 
 ResultCode AcceptAddressLines(AddressLines& lines) {
@@ -348,7 +341,7 @@ ResultCode AcceptAddressLines(AddressLines& lines) {
 }
 
 ResultCode AnalyseAddress(int replyKind, bool showMessages, AddressLines& lines, int& lineCount) {
-    CheckMemory memory = Remember();
+    AddressCheckMemory memory = RememberAddressCheck();
     mailpiece.postnet.zipDigits[0] = '\0';
     int last = LastNonEmptyLine(lines);
     lineCount = last + 1;
@@ -358,7 +351,8 @@ ResultCode AnalyseAddress(int replyKind, bool showMessages, AddressLines& lines,
         return RC_OK;
     }
     ResultCode rc = RunZipRules(replyKind, showMessages, lines, last);
-    if (rc == RC_ZIP_REFUSED) PutBack(memory);
+    // A refusal leaves the address that was in force.
+    if (rc == RC_ZIP_REFUSED) PutBackAddressCheck(memory);
     return rc;
 }
 

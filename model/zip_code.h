@@ -22,6 +22,16 @@ void CopyAddressLines(AddressLines& lines);
 using YesNoQuestion = int (*)(const char* text);
 void SetYesNoQuestion(YesNoQuestion question);
 
+// What an address check writes into the design: a dialog that gives up
+// after a check (a cancelled breakdown, then Cancel) puts it back.
+struct AddressCheckMemory {
+    char zipDigits[ZIP_DIGITS_SIZE];
+    std::int16_t deliveryLine;
+    char streetNumber[STREET_NUMBER_SIZE];
+};
+AddressCheckMemory RememberAddressCheck();
+void PutBackAddressCheck(const AddressCheckMemory& memory);
+
 // Trims leading and trailing blanks of every line; 502 after message 79 when
 // fewer than three lines are left non-empty.
 ResultCode AcceptAddressLines(AddressLines& lines);

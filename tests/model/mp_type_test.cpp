@@ -125,6 +125,9 @@ TEST_F(MPTypeTest, SizeListsEndWithTheirOwnCustomEntry) {
     SetCustomEntryValues(EnvelopeSizes, 9500, 4125);
     EXPECT_STREQ(EnvelopeSizes.entries[12], "Custom| 09500 04125");
     EXPECT_STREQ(CardSizes.entries[4], "Custom| 05500 03500");  // each list has its own
+    EXPECT_EQ(FindSizeEntry(EnvelopeSizes, 9500, 4125), 7);
+    EXPECT_EQ(FindSizeEntry(CardSizes, 5000, 3500), 0);
+    EXPECT_EQ(FindSizeEntry(CardSizes, 5500, 3500), -1);  // only the Custom entry holds it
     EXPECT_EQ(SizeListForForm(FORM_CARD), &CardSizes);
     EXPECT_EQ(SizeListForForm(FORM_ENVELOPE), &EnvelopeSizes);
     EXPECT_EQ(SizeListForForm(0), nullptr);

@@ -255,6 +255,15 @@ TEST_F(ZipCodeTest, BreakdownRebuildsTheLineAndAppendsTheDeliveryPoint) {
         EXPECT_STREQ(mailpiece.address.streetNumber, c.stored) << c.number;
         EXPECT_STREQ(mailpiece.postnet.zipDigits, c.digits) << c.number;
     }
+    // A dialog that gives up after the check puts the design back.
+    std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", "98765");
+    mailpiece.address.deliveryLine = -1;
+    AddressCheckMemory memory = RememberAddressCheck();
+    ASSERT_EQ(Analyse(REPLY_COURTESY, true, {"JANE DOE", "123 45 AVE", "TOWN ST 12345-6789"}),
+              RC_MUST_BREAK_DOWN);
+    PutBackAddressCheck(memory);
+    EXPECT_STREQ(mailpiece.postnet.zipDigits, "98765");
+    EXPECT_EQ(mailpiece.address.deliveryLine, -1);
     // A later check of the same line uses the stored street number.
     mailpiece.address.streetNumber[0] = '\0';
     ASSERT_EQ(Analyse(REPLY_COURTESY, true, {"JANE DOE", "123 45 AVE", "TOWN ST 12345-6789"}),
