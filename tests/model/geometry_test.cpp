@@ -704,4 +704,29 @@ TEST_F(GeometryTest, LabelFormsTakeTheirTextSizesFromTheLength) {
     }
 }
 
+TEST_F(GeometryTest, CourtesyPostageTextOneWordPerLine) {
+    struct Case {
+        const char* chosen;
+        int lines, points;
+        const char* last;
+    } cases[] = {
+        {"POST STAMP HERE                      ", 3, 9, "HERE"},
+        {"PLEASE PLACE STAMP HERE", 4, 8, "HERE"},
+        {"  PLACE FIRST-CLASS POSTAGE HERE ", 4, 8, "HERE"},
+        {"PLEASE PLACE FIRST-CLASS POSTAGE HERE", 5, 7, "HERE"},
+        {"HELLO THERE", 5, 7, "HERE"},  // no such text: the lines stay as they were
+    };
+    mailpiece.layout.type = MP_COURTESY_ENVELOPE;
+    SetAddress({});
+    for (const Case& c : cases) {
+        std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%s", c.chosen);
+        ASSERT_EQ(ComputeLayout(false), RC_OK) << c.chosen;
+        const PostageBlockElement& pb = mailpiece.postageBlock;
+        EXPECT_EQ(pb.lineCount, c.lines) << c.chosen;
+        EXPECT_EQ(pb.lines[0].size, c.points) << c.chosen;
+        EXPECT_STREQ(pb.lines[c.lines - 1].text, c.last) << c.chosen;
+        EXPECT_STREQ(pb.lines[c.lines].text, "") << c.chosen;
+    }
+}
+
 }  // namespace
