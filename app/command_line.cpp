@@ -32,6 +32,7 @@ constexpr const char* USAGE =
     "  kvx --help | --version\n"
     "\n"
     "INK is an ink's number (0-6) or its name. Settings not given come from KVX.CFG.\n"
+    "SOURCE_DATE_EPOCH (seconds, UTC) fixes the date and time written into the output.\n"
     "--anyway prints or exports a mailpiece that lacks its address or permit data;\n"
     "--overwrite replaces an existing output file.\n";
 
@@ -115,14 +116,20 @@ int ParseArguments(int argc, char** argv, Request& request) {
     return 0;
 }
 
-// An ink by its number (0-6) or its name; -1 when neither.
-int FindInk(const char* text) {
+// The inks a text names: an ink's number (0-6), or every ink of that name
+// (two inks may share one). Returns how many.
+int MatchInks(const char* text, std::int16_t inks[INK_EVERY_SEPARATION]) {
     char* end = nullptr;
     long number = std::strtol(text, &end, 10);
-    if (end != text && *end == 0) return number >= 0 && number < INK_EVERY_SEPARATION ? static_cast<int>(number) : -1;
-    for (int ink = 0; ink < INK_EVERY_SEPARATION; ++ink)
-        if (strcasecmp(mailpiece.settings.inkNames[ink].data(), text) == 0) return ink;
-    return -1;
+    if (end != text && *end == 0) {
+        if (number < 0 || number >= INK_EVERY_SEPARATION) return 0;
+        inks[0] = static_cast<std::int16_t>(number);
+        return 1;
+    }
+    int count = 0;
+    for (std::int16_t ink = 0; ink < INK_EVERY_SEPARATION; ++ink)
+        if (strcasecmp(mailpiece.settings.inkNames[ink].data(), text) == 0) inks[count++] = ink;
+    return count;
 }
 
 int ApplyEpsOptions(const Request& request) {
@@ -134,10 +141,11 @@ int ApplyEpsOptions(const Request& request) {
         epsOptions.rotation = static_cast<std::int16_t>(rotation);
     }
     if (request.separations != nullptr) {
-        int ink = strcasecmp(request.separations, "composite") == 0 ? SEPARATION_COMPOSITE
-                                                                    : FindInk(request.separations);
-        if (ink < 0) return Refuse("no ink is named %s", request.separations);
-        epsOptions.separation = static_cast<std::int16_t>(ink);
+        std::int16_t inks[INK_EVERY_SEPARATION] = {SEPARATION_COMPOSITE};
+        bool composite = strcasecmp(request.separations, "composite") == 0;
+        if (!composite && MatchInks(request.separations, inks) == 0)
+            return Refuse("no ink is named %s", request.separations);
+        epsOptions.separation = inks[0];
     }
     return 0;
 }
@@ -155,10 +163,11 @@ int ApplySeparationChoice(const char* text) {
         std::size_t comma = rest.find(',');
         std::string name = rest.substr(0, comma);
         rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
-        int ink = FindInk(name.c_str());
-        if (ink < 0) return Refuse("no ink is named %s", name.c_str());
-        if (count == SEPARATION_LIST_SIZE - 1) return Refuse("too many separations: %s", text);
-        list[count++] = static_cast<std::int16_t>(ink);
+        std::int16_t inks[INK_EVERY_SEPARATION];
+        int matched = MatchInks(name.c_str(), inks);
+        if (matched == 0) return Refuse("no ink is named %s", name.c_str());
+        if (count + matched > SEPARATION_LIST_SIZE - 1) return Refuse("too many separations: %s", text);
+        for (int i = 0; i < matched; ++i) list[count++] = inks[i];
     }
     list[count] = LIST_END;
     return 0;
@@ -178,11 +187,9 @@ int ApplyPrintOptions(const Request& request) {
     return 0;
 }
 
-bool ApplyPrinterType(const Request& request) {
-    if (request.printer == nullptr) return true;
-    if (std::strcmp(request.printer, "PS1") != 0 && std::strcmp(request.printer, "PCL5") != 0) return false;
-    std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "%s", request.printer);
-    return true;
+void ApplyPrinterType(const Request& request) {
+    if (request.printer != nullptr)
+        std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "%s", request.printer);
 }
 
 // A new design of the defaults, then the file read into it: the design's
@@ -209,7 +216,7 @@ ResultCode LoadDesign(const Request& request) {
     if (code == RC_OK) code = ReadDefaults();
     if (code != RC_OK) return code;
     CopyConfiguredToCurrent();
-    if (!ApplyPrinterType(request)) return RC_INVALID;
+    ApplyPrinterType(request);
     SetLayoutPrinterType(printerSetup.printerType);
     if (request.paperFile != nullptr) {
         code = ReadPaperPositionFile(request.paperFile);

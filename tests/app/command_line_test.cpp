@@ -61,6 +61,20 @@ TEST_F(CommandLineTest, PrintToAFileWithOptions) {
     EXPECT_EQ(ReadWholeFile(job).substr(0, 2), "\x1b" "E");
 }
 
+TEST_F(CommandLineTest, AnInkNameChoosesEveryInkOfThatName) {
+    mailpiece.address.line1Ink = 1;
+    mailpiece.postageBlock.boxInk = 2;
+    std::strcpy(mailpiece.settings.inkNames[1].data(), "Spot");
+    std::strcpy(mailpiece.settings.inkNames[2].data(), "Spot");
+    ASSERT_EQ(SaveMailpiece(design, false), RC_OK);
+    std::string job = directory.File("JOB.PS");
+    ASSERT_EQ(Kvx("print " + design + " --to " + job + " --separations spot,0"), 0) << said;
+    std::string text = ReadWholeFile(job);
+    EXPECT_NE(text.find("%%Page: 1 Spot\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: 2 Spot\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: 3 Black\n"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, MissingDataIsRefusedUnlessAnyway) {
     mailpiece.permit.permitCity[0] = 0;
     ASSERT_EQ(SaveMailpiece(design, false), RC_OK);
