@@ -20,6 +20,10 @@ class PclJobTest : public PostScriptTest {
         PostScriptTest::SetUp();
         MakeDesign();
     }
+    void TearDown() override {
+        SetLayoutPrinterType("PS1");
+        PostScriptTest::TearDown();
+    }
 
     // Runs a PCL 5 print job into a file; the design's fonts are numbered
     // for the PCL 5 table, as the printer setup leaves them.

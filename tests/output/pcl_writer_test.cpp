@@ -637,6 +637,8 @@ class PclJobOfALaidOutDesignTest : public PclWriterTest {
         std::strcpy(mailpiece.postnet.zipDigits, "123456789");
         ASSERT_EQ(ComputeLayout(false), RC_OK);
     }
+    // The layout measures with the start-up printer type again.
+    void TearDown() override { SetLayoutPrinterType("PS1"); }
 };
 
 TEST_F(PclJobOfALaidOutDesignTest, EveryInstructionIsOneTheWriterMeans) {
