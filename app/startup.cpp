@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/headless_run.h"
 #include "files/configuration.h"
+#include "model/char_widths.h"
 #include "model/elements.h"
 #include "model/mailpiece.h"
 #include "model/size_lists.h"
@@ -19,6 +20,7 @@
 #include "ui/alert_box.h"
 #include "ui/control.h"
 #include "ui/message_file.h"
+#include "model/zip_code.h"
 #include "ui/menu_surface.h"
 #include "ui/message_report.h"
 
@@ -77,6 +79,13 @@ int Ask(int kind, int selected) {
                       SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_TEXT));
 }
 
+// The address rules ask their questions (a Business Reply ZIP Code without
+// its +4 digits) with No selected at first.
+int AskYesNoWithNoFirst(const char* text) {
+    return MessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO, SlotColor(SLOT_BOX_TEXT),
+                      SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_TEXT));
+}
+
 // Takes over the screen: the terminal, or the scripted console of a
 // headless run (KVX_HEADLESS=1).
 ResultCode SetUpScreen(ScreenStartInfo& startInfo) {
@@ -91,6 +100,7 @@ ResultCode SetUpScreen(ScreenStartInfo& startInfo) {
         SetActiveConsole(std::move(terminal));
     }
     InitScreen(startInfo);
+    SetYesNoQuestion(AskYesNoWithNoFirst);
     screenSetUp = true;
     return RC_OK;
 }
@@ -109,6 +119,8 @@ ResultCode LoadSettingsAndDesign() {
     rc = LoadFontList(FontTableKind(configuredPrinterSetup.printerType));
     if (rc != RC_OK) return rc;
     SetDefaultFonts(configuredPrinterSetup.printerType);
+    // The address is measured with the widths of the printer it goes to.
+    SetLayoutPrinterType(printerSetup.printerType);
     return RC_OK;
 }
 

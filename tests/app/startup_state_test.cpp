@@ -10,6 +10,7 @@
 
 #include "app/startup.h"
 #include "files/configuration.h"
+#include "model/char_widths.h"
 #include "model/mailpiece.h"
 #include "model/size_lists.h"
 #include "output/font_table.h"
@@ -79,6 +80,7 @@ TEST_F(StartupStateTest, PclPrinter) {
     EXPECT_EQ(fontList.count, 2);
     EXPECT_EQ(mailpiece.address.lines[0].font, 0);
     EXPECT_EQ(mailpiece.postagePaid.line.font, 0);
+    EXPECT_EQ(layoutPrinterType, PRINTER_PCL5);  // the address is measured for PCL 5
 }
 
 TEST_F(StartupStateTest, UnknownPrinterTypeIsRefusedByTheConfiguration) {
