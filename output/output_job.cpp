@@ -6,6 +6,7 @@
 #include "files/file_name_check.h"
 #include "files/output_stream.h"
 #include "model/char_widths.h"
+#include "model/font_numbers.h"
 #include "model/geometry.h"
 #include "model/mp_type.h"
 #include "output/block_placement.h"
@@ -36,13 +37,24 @@ bool AskYesNo(const JobScreen& screen) {
     return screen.askYesNo != nullptr && screen.askYesNo(messageBuffer);
 }
 
-// The layout without messages; an EPS file is measured in the PostScript
-// fonts whatever printer is configured.
+// The layout without messages. An EPS file is measured in the PostScript
+// fonts whatever printer is configured: a design made for a PCL 5 printer
+// has its address measured in the PostScript equivalents of its fonts,
+// which the writer uses too; its own font numbers stay as they are.
 ResultCode LayOutForJob(JobKind kind) {
+    bool convert = kind == JOB_EPS_FILE && std::strcmp(printerSetup.printerType, "PS1") != 0;
+    if (!convert) return ComputeLayout(false);
+    FontIndex fonts[ADDRESS_LINE_COUNT];
+    TextLine* lines = mailpiece.address.lines;
+    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
+        fonts[line] = lines[line].font;
+        lines[line].font = ConvertFontNumber(printerSetup.printerType, "PS1", fonts[line]);
+    }
     int configured = layoutPrinterType;
-    if (kind == JOB_EPS_FILE) layoutPrinterType = PRINTER_PS1;
+    layoutPrinterType = PRINTER_PS1;
     ResultCode laidOut = ComputeLayout(false);
     layoutPrinterType = configured;
+    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) lines[line].font = fonts[line];
     return laidOut;
 }
 

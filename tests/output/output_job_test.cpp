@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/char_widths.h"
 #include "model/zip_code.h"
 #include "output/block_placement.h"
 #include "output/brm_block_fit.h"
@@ -102,6 +103,30 @@ TEST_F(OutputJobTest, ABlockThatCannotBeFittedIsRefused) {
     EXPECT_EQ(shown[0], messageBuffer);
     EXPECT_EQ(mailpiece.brmText.line.x, before.brmText.line.x);
     EXPECT_EQ(mailpiece.outline.outline.left, before.outline.outline.left);
+}
+
+TEST_F(OutputJobTest, EpsOfAPclDesignIsMeasuredInPostScriptFonts) {
+    MakeDesign({MP_BUSINESS_CARD, 1, 1, true});
+    std::strcpy(mailpiece.address.lines[1].text, "A LINE OF ADDRESS TEXT AS LONG AS A LINE CAN BE");
+    // The design as made for a PCL 5 printer: its fonts in PCL numbering.
+    std::strcpy(printerSetup.printerType, "PCL5");
+    SetLayoutPrinterType("PCL5");
+    for (TextLine& line : mailpiece.address.lines) line.font = 1;
+    std::string eps = Export();
+    ASSERT_EQ(result, RC_OK);
+    int exported = mailpiece.address.lines[0].size;
+    EXPECT_EQ(mailpiece.address.lines[0].font, 1);
+    EXPECT_NE(Block(eps, "ADDRESS_BLOCK").find("/Times-Roman "), std::string::npos);
+
+    // The same address in Times on a PostScript printer.
+    SetLayoutPrinterType("PS1");
+    for (TextLine& line : mailpiece.address.lines) line.font = 6;
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    EXPECT_EQ(exported, mailpiece.address.lines[0].size);
+    SetLayoutPrinterType("PCL5");
+    for (TextLine& line : mailpiece.address.lines) line.font = 1;
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    EXPECT_NE(exported, mailpiece.address.lines[0].size);  // the PCL 5 metrics differ
 }
 
 TEST_F(OutputJobTest, CourtesyReplyIsNotMeasuredForABusinessReplyBlock) {
