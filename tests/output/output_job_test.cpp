@@ -2,6 +2,7 @@
 // where a printed page puts the bar codes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -89,6 +90,36 @@ TEST_F(OutputJobTest, ExportRefusesPortNamesAndExistingFiles) {
     EXPECT_EQ(ReadWholeFile(existing), "old");
     EXPECT_EQ(RunOutputJob(JOB_EPS_FILE, existing.c_str(), 0, JobScreen{}), RC_OK);
     EXPECT_EQ(ReadWholeFile(existing).substr(0, 23), "%!PS-Adobe-2.0 EPSF-1.2");
+}
+
+std::vector<std::string> waitEvents;
+
+TEST_F(OutputJobTest, PrintJobsShowTheWaitWindow) {
+    MakeDesign();
+    JobScreen screen;
+    screen.openWaitWindow = [](const char* text) { waitEvents.push_back(std::string("open ") + text); };
+    screen.closeWaitWindow = [](bool succeeded) { waitEvents.push_back(succeeded ? "close ok" : "close failed"); };
+    waitEvents.clear();
+    std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s", directory.File("job.ps").c_str());
+    EXPECT_EQ(RunOutputJob(JOB_PS_PRINT, nullptr, 0, screen), RC_OK);
+    EXPECT_EQ(waitEvents, (std::vector<std::string>{"open Printing - please wait...", "close ok"}));
+    waitEvents.clear();
+    std::remove(directory.File("KVX.PS").c_str());
+    EXPECT_EQ(RunOutputJob(JOB_PS_PRINT, nullptr, 0, screen), RC_PROLOG_MISSING);
+    EXPECT_EQ(waitEvents, (std::vector<std::string>{"open Printing - please wait...", "close failed"}));
+    waitEvents.clear();
+    EXPECT_EQ(RunOutputJob(JOB_EPS_FILE, directory.File("A.EPS").c_str(), 0, screen), RC_PROLOG_MISSING);
+    EXPECT_TRUE(waitEvents.empty());
+}
+
+TEST_F(OutputJobTest, APrinterThatFailsIsOneMessageNamingThePort) {
+    MakeDesign();
+    WriteWholeFile(directory.File("KVX.PRT"), "LPT1:  |/bin/false\n");
+    std::strcpy(printerSetup.portName, "LPT1:");
+    ShownErrors shown;
+    EXPECT_EQ(RunOutputJob(JOB_PS_PRINT, nullptr, 1, JobScreen{}), RC_WRITE_FAILED);
+    ASSERT_EQ(shown.size(), 1u) << shown.Joined();
+    EXPECT_EQ(shown[0], "Kestrova can't write to LPT1:");
 }
 
 TEST_F(OutputJobTest, ABlockThatCannotBeFittedIsRefused) {
