@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/recovery.h"
 #include "files/configuration.h"
 #include "model/char_widths.h"
 #include "model/elements.h"
@@ -19,6 +21,7 @@
 #include "preview/preview_colors.h"
 #include "ui/alert_box.h"
 #include "ui/control.h"
+#include "ui/keys.h"
 #include "ui/message_file.h"
 #include "model/zip_code.h"
 #include "ui/menu_surface.h"
@@ -37,6 +40,9 @@ std::unique_ptr<char[]> memoryReserve;
 
 // Whether the screen was taken over, so that shutdown gives it back.
 bool screenSetUp = false;
+// The screen found at start-up of the running program, for ending it on a
+// termination signal.
+const ScreenStartInfo* runningScreen = nullptr;
 
 constexpr int MESSAGE_UNSAVED_CHANGES = 2;
 constexpr int MESSAGE_NEW_MAILPIECE = 72;
@@ -235,8 +241,18 @@ int ExitStatus(ResultCode code) { return code == RC_OK ? 0 : code & 0xFF; }
 int RunProgram(int argc, char** argv) {
     if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
     ScreenStartInfo startInfo;
+    runningScreen = &startInfo;
+    SetTerminationHandler(EndAfterTerminationSignal);
     ResultCode rc = StartUp(startInfo, argc > 0 ? argv[0] : "");
     if (rc == RC_OK && mainScreen.run != nullptr) rc = mainScreen.run();
+    SetTerminationHandler(nullptr);
     ShutDown(startInfo);
+    runningScreen = nullptr;
     return ExitStatus(rc);
+}
+
+void EndAfterTerminationSignal(int signal) {
+    if (runningScreen != nullptr) ShutDown(*runningScreen);
+    WriteRecoveryFile();
+    std::exit(128 + signal);
 }

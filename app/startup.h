@@ -46,6 +46,12 @@ ResultCode ExitCommand();
 // eight bits of the code.
 int ExitStatus(ResultCode code);
 
+// A closed terminal or a kill (SIGHUP, SIGTERM, SIGINT): the terminal is
+// given back, a design with unsaved changes goes to its recovery file
+// without asking, and the process ends with 128 + the signal's number, as
+// Linux programs ended by a signal do.
+[[noreturn]] void EndAfterTerminationSignal(int signal);
+
 // Runs the program: start-up, the main screen and its command loop, and
 // shutdown. Returns the process exit status.
 int RunProgram(int argc, char** argv);

@@ -2,13 +2,22 @@
 
 #include "model/mailpiece.h"
 #include "platform/console.h"
+#include "platform/signals.h"
 #include "ui/control.h"
 #include "ui/id_clock.h"
 
 namespace {
 HelpPresenter helpPresenter = nullptr;
+TerminationHandler terminationHandler = nullptr;
 constexpr int IDLE_WAIT_MS = 200;
 constexpr int CLICK_PAUSE_MS = 100;
+
+void HandleTerminationSignal() {
+    int signal = PendingTerminationSignal();
+    if (signal == 0) return;
+    ClearPendingTerminationSignal();
+    if (terminationHandler != nullptr) terminationHandler(signal);
+}
 
 void IdleWork() {
     if (mailpiece.settings.idText == 0) return;
@@ -19,6 +28,8 @@ void IdleWork() {
 
 void SetHelpPresenter(HelpPresenter presenter) { helpPresenter = presenter; }
 
+void SetTerminationHandler(TerminationHandler handler) { terminationHandler = handler; }
+
 void ShowHelpTopic(int helpTopic) {
     if (helpPresenter != nullptr) helpPresenter(helpTopic);
 }
@@ -28,6 +39,7 @@ KeyCode GetKey() {
     PresentScreen();
     for (;;) {
         InputEvent event;
+        HandleTerminationSignal();
         IdleWork();
         if (!console.WaitInput(event, IDLE_WAIT_MS)) continue;
         if (event.kind == InputEvent::KEY) {

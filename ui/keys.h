@@ -46,3 +46,9 @@ KeyCode GetKey();
 using HelpPresenter = void (*)(int helpTopic);
 void SetHelpPresenter(HelpPresenter presenter);
 void ShowHelpTopic(int helpTopic);
+
+// A closed terminal or a kill (SIGHUP, SIGTERM, SIGINT) ends the program
+// from wherever it waits for a key: GetKey hands the signal to the handler
+// the application installs, which does not return.
+using TerminationHandler = void (*)(int signal);
+void SetTerminationHandler(TerminationHandler handler);

@@ -1,0 +1,74 @@
+// A design with unsaved changes survives a closed terminal or a kill.
+#include "app/recovery.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "app/startup.h"
+#include "files/mailpiece_file.h"
+#include "model/elements.h"
+#include "model/mailpiece.h"
+#include "platform/console.h"
+#include "platform/file_io.h"
+#include "platform/signals.h"
+#include "tests/support/test_support.h"
+#include "ui/keys.h"
+
+namespace {
+
+class RecoveryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mailpiece = Mailpiece{};
+        ResetMailpieceContent();
+        SetElementIdsAndLabels();
+        SetDefaultInks();
+        SetDefaultFonts("PS1");
+        std::snprintf(mailpiece.address.lines[0].text, TEXT_LINE_SIZE, "ACME WIDGETS");
+        mailpiece.address.lineCount = 1;
+        std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", design.c_str());
+        isClean = false;
+    }
+    void TearDown() override {
+        isClean = true;
+        std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
+    }
+
+    ScratchDirectory scratch;
+    std::string design = scratch.File("CARD.KVX");
+};
+
+TEST_F(RecoveryTest, UnsavedChangesGoBesideTheDesignWithATilde) {
+    EXPECT_EQ(RecoveryFileName(), design + "~");
+    ASSERT_EQ(WriteRecoveryFile(), RC_OK);
+    EXPECT_FALSE(FileExists(design));  // the design's own file is not touched
+
+    mailpiece = Mailpiece{};
+    ASSERT_EQ(OpenMailpiece(design + "~"), RC_OK);
+    EXPECT_STREQ(mailpiece.address.lines[0].text, "ACME WIDGETS");
+}
+
+TEST_F(RecoveryTest, ACleanDesignWritesNothing) {
+    isClean = true;
+    ASSERT_EQ(WriteRecoveryFile(), RC_OK);
+    EXPECT_FALSE(FileExists(design + "~"));
+}
+
+TEST_F(RecoveryTest, ASignalWhileWaitingForAKeySavesAndEnds) {
+    const std::string recovery = design + "~";
+    EXPECT_EXIT(
+        {
+            UseHeadlessConsole();
+            InstallSignalHandlers();
+            SetTerminationHandler(EndAfterTerminationSignal);
+            std::raise(SIGTERM);
+            GetKey();
+        },
+        testing::ExitedWithCode(128 + SIGTERM), "saved the unsaved changes of .*CARD.KVX");
+    EXPECT_TRUE(FileExists(recovery));
+}
+
+}  // namespace
