@@ -76,8 +76,8 @@ void HitRectFor(const DialogItem& item, int& left, int& top, int& right, int& bo
             bottom = item.y + 2;
             break;
         case CONTROL_FIELD:
-            left = item.x - 2;
-            right = item.x + item.width;
+            left = FieldColumn(item) - 2;
+            right = FieldColumn(item) + item.width;
             break;
         default: right = item.x + ShownLength(item.label) - 1; break;
     }
@@ -133,18 +133,15 @@ void DrawControls() {
         if (c.kind == CONTROL_BUTTON) DrawButtonNormal(c);
         if (c.kind == CONTROL_RADIO) DrawRadioItem(c);
         if (c.kind == CONTROL_CHECK_BOX) DrawCheckBox(c);
+        if (c.kind == CONTROL_FIELD)
+            DrawHotLabel(c.label, c.x, c.y, c.textColor, c.backColor, c.hotColor);
     }
 }
 
 void Begin(DialogRun& run) {
     const DialogDefinition& def = *run.definition;
-    if (!run.nested) {
-        DrawNormalItem(*run.opener);
-        SetUiMode(UI_DIALOG);
-        DrawKeyHints();
-    } else {
-        SetUiMode(UI_DIALOG);
-    }
+    SetUiMode(UI_DIALOG);
+    if (!run.nested) DrawKeyHints();
     if (def.prepare != nullptr) def.prepare(run);
     defaultButton = run.nested ? okButton2 : okButton;
     if (def.draw != nullptr) def.draw(run);
@@ -240,6 +237,10 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
 
 }  // namespace
 
+int FieldColumn(const DialogItem& item) {
+    return item.label[0] == '\0' ? item.x : item.x + ShownLength(item.label) + 1;
+}
+
 void PressControl(Control& control) {
     if (control.onActivate != nullptr) control.onActivate(control);
 }
@@ -271,13 +272,16 @@ ResultCode RunDialog(const DialogDefinition& definition, void* data) {
     run.openerMode = run.nested ? UI_DIALOG : uiMode;
     DialogContext outer;
     if (run.nested) SaveDialogContext(outer);
+    // The menu item that opened the dialog shows its normal look while the
+    // dialog runs; drawn before the window opens, it never shows through it.
+    if (!run.nested) DrawNormalItem(*run.opener);
     ResultCode rc = OpenDialog(definition.x1, definition.y1, definition.x2, definition.y2,
                                definition.title, run.window);
-    if (rc != RC_OK) return rc;
-    rc = CreateControls(run);
+    if (rc == RC_OK) rc = CreateControls(run);
     if (rc != RC_OK) {
         CloseDialog(definition.x1, definition.y1, definition.x2, definition.y2, run.window);
         if (run.nested) RestoreDialogContext(outer);
+        if (!run.nested) DrawFocusedItem(*run.opener);
         return rc;
     }
     activeDialog = &run;

@@ -16,7 +16,9 @@
 constexpr int NO_LINK = -1;
 
 // One row of a dialog's table of controls. Links are indexes into the same
-// table. For buttons x, y is the box; the label comes from the face.
+// table. For buttons x, y is the box and the label comes from the face; a
+// field's x, y is its label, and the field itself starts one column after
+// the label (at x when there is no label).
 struct DialogItem {
     ControlKind kind = CONTROL_PLAIN;
     int x = 0, y = 0;
@@ -73,6 +75,9 @@ extern DialogRun* activeDialog;
 // Runs a dialog from open to close. RC_OK after OK, 540 after Cancel, Esc
 // or the close box; 518 when memory ran out (shown).
 ResultCode RunDialog(const DialogDefinition& definition, void* data);
+
+// The first column of a field.
+int FieldColumn(const DialogItem& item);
 
 // Presses a control: its onActivate.
 void PressControl(Control& control);

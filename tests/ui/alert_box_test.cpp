@@ -26,24 +26,8 @@ std::uint8_t PicturedAttr(int column, int row) {
 }
 std::string PicturedRow(int row) { return Pictured(row, 1, SCREEN_COLUMNS); }
 
-// An input step: a key, or a click on a cell.
-struct Input {
-    int key;
-    int column = 0, row = 0;
-};
-Input Click(int column, int row) { return {KEY_CLICK, column, row}; }
-
 class AlertBoxTest : public ToolkitTest {
 protected:
-    void Queue(const std::vector<Input>& inputs) {
-        for (const Input& input : inputs) {
-            if (input.key == KEY_CLICK) {
-                console_->QueueClick(input.column, input.row);
-            } else {
-                console_->QueueKey(input.key);
-            }
-        }
-    }
     int Ask(int kind, int selected = SELECT_YES) {
         return MessageBox("Save the changes?", kind, selected, SlotColor(SLOT_BOX_TEXT),
                           SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_BACK),

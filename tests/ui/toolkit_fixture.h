@@ -19,8 +19,25 @@
 #include "ui/push_button.h"
 #include "ui/screen.h"
 
+// An input step of a script: a key, or a click on a cell.
+struct Input {
+    int key;
+    int column = 0, row = 0;
+};
+inline Input Click(int column, int row) { return {888, column, row}; }
+
 class ToolkitTest : public ::testing::Test {
 protected:
+    void Queue(const std::vector<Input>& inputs) {
+        for (const Input& input : inputs) {
+            if (input.key == 888) {
+                console_->QueueClick(input.column, input.row);
+            } else {
+                console_->QueueKey(input.key);
+            }
+        }
+    }
+
     void SetUpScreen(bool color) {
         console_ = &UseHeadlessConsole(color);
         mailpiece = Mailpiece{};

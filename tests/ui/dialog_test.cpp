@@ -1,0 +1,314 @@
+#include "ui/dialog.h"
+
+#include "tests/support/shown_errors.h"
+#include "tests/ui/toolkit_fixture.h"
+#include "ui/choice_marks.h"
+#include "ui/edit_text.h"
+#include "ui/keys.h"
+#include "ui/key_hints.h"
+
+namespace {
+
+// A small dialog of every kind of control: a text field, a radio group of
+// two, a check box and OK, Cancel and More... buttons.
+enum { NAME, TOP, BOTTOM, CENTRED, OK, CANCEL, MORE, ITEM_COUNT };
+
+struct Values {
+    EditField name;
+    int applied = 0;
+    bool refuse = false;
+    int inner = 0;
+    int position = 0;  // 0 top, 1 bottom
+    int centred = 0;
+};
+
+std::vector<int> focusTrail;  // help topics of the focused control at each F1
+void NoteFocus(int topic) { focusTrail.push_back(topic); }
+
+void Prepare(DialogRun& run) {
+    auto& v = *static_cast<Values*>(run.data);
+    SetUpEditField(v.name, 11, 4, 20, 40, "");
+    run.control(NAME).value = &v.name;
+    run.control(TOP).state = v.position == 0;
+    run.control(BOTTOM).state = v.position == 1;
+    run.control(CENTRED).state = v.centred;
+}
+
+void Draw(DialogRun& run) {
+    DrawEditField(static_cast<Values*>(run.data)->name);
+}
+
+ResultCode Apply(DialogRun& run) {
+    auto& v = *static_cast<Values*>(run.data);
+    ++v.applied;
+    if (v.refuse) return RC_DOES_NOT_FIT;
+    v.position = SelectedRadioItem(1) == &run.control(BOTTOM) ? 1 : 0;
+    v.centred = run.control(CENTRED).state;
+    return RC_OK;
+}
+
+ResultCode OpenInner(Control&);
+
+constexpr DialogItem ITEMS[ITEM_COUNT] = {
+    {CONTROL_FIELD, 4, 4, "^Name:", BUTTON_NONE, 1, 0, TOP, MORE, NO_LINK, NO_LINK, nullptr,
+     EditTextControl, 20},
+    {CONTROL_RADIO, 4, 6, "( ) ^Top", BUTTON_NONE, 2, 1, CENTRED, NAME, BOTTOM, BOTTOM},
+    {CONTROL_RADIO, 4, 7, "( ) ^Bottom", BUTTON_NONE, 3, 1, CENTRED, NAME, TOP, TOP},
+    {CONTROL_CHECK_BOX, 4, 9, "[ ] ^Centred", BUTTON_NONE, 4, 0, OK, TOP},
+    {CONTROL_BUTTON, 5, 11, "", BUTTON_OK, 5, 0, CANCEL, CENTRED},
+    {CONTROL_BUTTON, 20, 11, "", BUTTON_CANCEL, 6, 0, MORE, OK},
+    {CONTROL_BUTTON, 35, 11, "", BUTTON_MORE, 7, 0, NAME, CANCEL, NO_LINK, NO_LINK, OpenInner},
+};
+
+const DialogDefinition OUTER = {2, 2, 60, 14, "Test Dialog", ITEMS, ITEM_COUNT, NAME, 200,
+                                Prepare, Draw, Apply, nullptr};
+
+// The inner dialog: OK and Cancel only.
+constexpr DialogItem INNER_ITEMS[] = {
+    {CONTROL_BUTTON, 22, 8, "", BUTTON_OK, 8, 0, 1, 1},
+    {CONTROL_BUTTON, 38, 8, "", BUTTON_CANCEL, 9, 0, 0, 0},
+};
+const DialogDefinition INNER = {20, 6, 55, 11, "Inner", INNER_ITEMS, 2, 0, 200,
+                                nullptr, nullptr, nullptr, nullptr};
+
+ResultCode OpenInner(Control&) {
+    auto& v = *static_cast<Values*>(activeDialog->data);
+    const ResultCode rc = RunDialog(INNER, nullptr);
+    v.inner = rc;
+    return RC_OK;
+}
+
+class DialogTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        Opener();
+        focusTrail.clear();
+        SetHelpPresenter(NoteFocus);
+    }
+    void TearDown() override {
+        SetHelpPresenter(nullptr);
+        ToolkitTest::TearDown();
+    }
+    void Opener() {
+        InitControl(opener_, 17, 4, " ^New", 'N', 11, 14, 1, 7, 14, 4, 18, 17, 4, 34, 4, 6,
+                    DrawItemFocused, DrawItemNormal, NoAction, NoAction, nullptr, nullptr,
+                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        focusedControl = &opener_;
+        SetUiMode(UI_FILE_MENU);
+    }
+    void Keys(std::initializer_list<int> keys) {
+        for (int key : keys) console_->QueueKey(key);
+    }
+    ResultCode Run() { return RunDialog(OUTER, &values_); }
+
+    Control opener_;
+    Values values_;
+};
+
+TEST_F(DialogTest, EnterInATextFieldPressesOkAndSpaceTypesABlank) {
+    console_->QueueKeys("a b");
+    Keys({KEY_RETURN});
+    EXPECT_EQ(Run(), RC_OK);
+    EXPECT_EQ(values_.applied, 1);
+    EXPECT_STREQ(values_.name.text, "a b");
+}
+
+TEST_F(DialogTest, HotLetterOnlyMovesTheFocusToTheFirstControlWithIt) {
+    // C is both the check box's and Cancel's letter: the check box comes first.
+    Keys({KEY_TAB, 'c', KEY_F1, 'c', KEY_F1, 'b', KEY_F1, 'o', KEY_F1, KEY_ESC});
+    EXPECT_EQ(Run(), RC_USER_STOPPED);
+    EXPECT_EQ(focusTrail, (std::vector<int>{4, 4, 3, 5}));
+    EXPECT_EQ(values_.applied, 0);
+}
+
+TEST_F(DialogTest, SpaceOnARadioItemChangesNothingOnACheckBoxToggles) {
+    Keys({KEY_TAB, KEY_SPACE, KEY_TAB, KEY_SPACE, KEY_RETURN});
+    EXPECT_EQ(Run(), RC_OK);
+    EXPECT_EQ(values_.position, 0);
+    EXPECT_EQ(values_.centred, 1);
+}
+
+TEST_F(DialogTest, RadioGroupFollowsTheFocusAndTabReturnsToTheSelection) {
+    // Down selects Bottom; from the check box Shift+Tab goes back to Bottom.
+    Keys({KEY_TAB, KEY_DOWN, KEY_TAB, KEY_SHIFT_TAB, KEY_F1, KEY_RETURN});
+    EXPECT_EQ(Run(), RC_OK);
+    EXPECT_EQ(focusTrail, (std::vector<int>{3}));
+    EXPECT_EQ(values_.position, 1);
+}
+
+TEST_F(DialogTest, RadioMarksAsDrawn) {
+    Keys({KEY_TAB, KEY_DOWN, KEY_F1, KEY_ESC});
+    static std::string top, bottom;
+    SetHelpPresenter([](int) {
+        top = Cells(6, 4, 11);
+        bottom = Cells(7, 4, 13);
+    });
+    Run();
+    EXPECT_EQ(top, "( ) Top ");
+    EXPECT_EQ(bottom, "(\xE2\x96\xA0) Bottom");
+}
+
+TEST_F(DialogTest, SpaceOnAButtonPressesIt) {
+    Keys({KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_SPACE});
+    EXPECT_EQ(Run(), RC_USER_STOPPED);
+    EXPECT_EQ(values_.applied, 0);
+}
+
+struct ClickCase {
+    const char* name;
+    int column, row;
+    ResultCode result;
+    int applied;
+};
+
+TEST_F(DialogTest, ClicksFocusAndPressButtonsAndTheCloseBoxCancels) {
+    const ClickCase cases[] = {
+        {"close box mark", 3, 2, RC_USER_STOPPED, 0},
+        {"close box, fourth cell", 5, 2, RC_USER_STOPPED, 0},
+        {"OK", 10, 12, RC_OK, 1},
+        {"Cancel's margin", 19, 13, RC_USER_STOPPED, 0},
+    };
+    for (const ClickCase& c : cases) {
+        values_ = Values{};
+        Opener();
+        console_->QueueClick(c.column, c.row);
+        EXPECT_EQ(Run(), c.result) << c.name;
+        EXPECT_EQ(values_.applied, c.applied) << c.name;
+        EXPECT_EQ(console_->PendingInput(), 0u) << c.name;
+    }
+}
+
+TEST_F(DialogTest, ClickOnNothingOrTheTitleIsIgnored) {
+    console_->QueueClick(6, 2);
+    console_->QueueClick(50, 8);
+    Keys({KEY_ESC});
+    EXPECT_EQ(Run(), RC_USER_STOPPED);
+    EXPECT_EQ(console_->PendingInput(), 0u);
+}
+
+TEST_F(DialogTest, ClickInTheFieldPutsTheCursorThere) {
+    console_->QueueKeys("abcdef");
+    console_->QueueClick(13, 4);  // on the "c"
+    console_->QueueKeys("X");
+    Keys({KEY_RETURN});
+    EXPECT_EQ(Run(), RC_OK);
+    EXPECT_STREQ(values_.name.text, "abXcdef");
+}
+
+TEST_F(DialogTest, RefusedOkKeepsTheDialogOpen) {
+    values_.refuse = true;
+    Keys({KEY_RETURN, KEY_RETURN, KEY_ESC});
+    EXPECT_EQ(Run(), RC_USER_STOPPED);
+    EXPECT_EQ(values_.applied, 2);
+}
+
+TEST_F(DialogTest, DefaultButtonLooksInColour) {
+    static std::vector<std::pair<std::uint8_t, std::uint8_t>> looks;  // OK's text cell, Cancel's
+    looks.clear();
+    SetHelpPresenter([](int) { looks.push_back({CellAt(11, 12).attr, CellAt(22, 12).attr}); });
+    // On the field, then on Cancel, then on OK.
+    Keys({KEY_F1, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_F1, KEY_SHIFT_TAB, KEY_F1, KEY_ESC});
+    Run();
+    ASSERT_EQ(looks.size(), 3u);
+    EXPECT_EQ(looks[0].first, Attr(4, 7));    // default OK: red on light grey
+    EXPECT_EQ(looks[0].second, Attr(14, 3));  // Cancel normal
+    EXPECT_EQ(looks[1].first, Attr(14, 3));   // OK normal while Cancel has the focus
+    EXPECT_EQ(looks[1].second, Attr(14, 4));  // Cancel focused: yellow on red
+    EXPECT_EQ(looks[2].first, Attr(14, 4));   // OK focused
+}
+
+TEST_F(DialogTest, DefaultButtonLooksInMonochrome) {
+    SetUpScreen(false);
+    Opener();
+    static std::vector<std::uint8_t> looks;
+    looks.clear();
+    SetHelpPresenter([](int) { looks.push_back(CellAt(11, 12).attr); });
+    Keys({KEY_F1, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_F1, KEY_ESC});
+    Run();
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_EQ(looks[0], Attr(7, 0));  // plain while another control has the focus
+    EXPECT_EQ(looks[1], Attr(0, 7));  // reversed with the focus
+}
+
+TEST_F(DialogTest, ClosingPutsBackTheScreenTheFocusAndTheMode) {
+    for (bool color : {true, false}) {
+        SetUpScreen(color);
+        Opener();
+        PaintPattern();
+        DrawFocusedItem(opener_);
+        DrawKeyHints();
+        const auto before = AllCells();
+        insertMode = 1;
+        Keys({KEY_INS, KEY_ESC});
+        Run();
+        const auto after = AllCells();
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i].ch != before[i].ch || after[i].attr != before[i].attr) {
+                ADD_FAILURE() << "cell " << i % 80 + 1 << "," << i / 80 + 1 << " " << color;
+                break;
+            }
+        }
+        EXPECT_EQ(focusedControl, &opener_);
+        EXPECT_EQ(uiMode, UI_FILE_MENU);
+        EXPECT_EQ(insertMode, 1);
+        EXPECT_EQ(dialogControls[0], nullptr);
+        EXPECT_EQ(okButton, nullptr);
+        EXPECT_EQ(Screen().cursorShape, CURSOR_HIDDEN);
+    }
+}
+
+TEST_F(DialogTest, NestedDialogGivesTheOuterOneBackAsItWas) {
+    PaintPattern();
+    DrawFocusedItem(opener_);
+    DrawKeyHints();
+    const auto before = AllCells();
+    static std::vector<Cell> outerScreen;
+    // F1 in the outer dialog before and after the inner one runs.
+    static int pictures = 0;
+    static bool same = false;
+    pictures = 0;
+    SetHelpPresenter([](int) {
+        if (pictures++ == 0) {
+            outerScreen = AllCells();
+        } else {
+            same = SameCells(outerScreen, AllCells());
+        }
+    });
+    // More... by Shift+Tab (focus and press with Space), inner Esc, then F1.
+    Keys({KEY_SHIFT_TAB, KEY_F1, KEY_SPACE, KEY_TAB, KEY_ESC, KEY_F1, KEY_TAB, KEY_RETURN});
+    EXPECT_EQ(Run(), RC_OK);
+    EXPECT_EQ(values_.inner, RC_USER_STOPPED);
+    EXPECT_EQ(pictures, 2);
+    EXPECT_TRUE(same);
+    EXPECT_TRUE(SameCells(before, AllCells()));
+    EXPECT_EQ(okButton2, nullptr);
+}
+
+TEST_F(DialogTest, NoMemoryForTheControlsShowsMessageOne) {
+    ShownErrors errors;
+    PaintPattern();
+    DrawFocusedItem(opener_);
+    const auto before = AllCells();
+    FailAllocationsForTesting(3, 1);  // the screen copy and two controls succeed
+    EXPECT_EQ(Run(), RC_OUT_OF_MEMORY);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not enough memory"), std::string::npos);
+    EXPECT_TRUE(SameCells(before, AllCells()));
+    EXPECT_EQ(dialogControls[0], nullptr);
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+}
+
+TEST_F(DialogTest, CollectHotKeysListsTheLettersInOrder) {
+    static std::string letters;
+    SetHelpPresenter([](int) {
+        char buffer[32];
+        CollectHotKeys(buffer, sizeof buffer);
+        letters = buffer;
+    });
+    Keys({KEY_F1, KEY_ESC});
+    Run();
+    EXPECT_EQ(letters, "NTBCOCM");
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "ui/edit_text.h"
+
+#include "tests/ui/toolkit_fixture.h"
+
+namespace {
+
+constexpr int X = 20, Y = 10;
+
+class EditTextTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        insertMode = 1;
+    }
+    void Field(const char* text, int width, int maxLength) {
+        SetUpEditField(field_, X, Y, width, maxLength, text);
+    }
+    // Queues the text as keys and then the rest.
+    static std::vector<Input> Typed(const std::string& text, std::vector<Input> rest = {}) {
+        std::vector<Input> inputs;
+        for (char ch : text) inputs.push_back({static_cast<unsigned char>(ch)});
+        inputs.insert(inputs.end(), rest.begin(), rest.end());
+        return inputs;
+    }
+    KeyCode Edit(const std::vector<Input>& inputs) {
+        Queue(inputs);
+        return EditText(field_, -1, 0, 0);
+    }
+    EditField field_;
+};
+
+struct EditCase {
+    const char* name;
+    const char* text;
+    int width, maxLength;
+    std::vector<Input> inputs;
+    const char* expected;
+};
+
+TEST_F(EditTextTest, KeysEditTheText) {
+    const std::vector<EditCase> cases = {
+        {"typing", "", 10, 40, Typed("abc", {{KEY_RETURN}}), "abc"},
+        {"full text: the last character is replaced", "", 10, 5, Typed("abcdefg", {{KEY_RETURN}}),
+         "abcdg"},
+        {"Backspace at the start does nothing", "abc", 10, 40,
+         {{KEY_HOME}, {KEY_BACK_SPACE}, {KEY_RETURN}}, "abc"},
+        {"Backspace blanks the character before", "abc", 10, 40,
+         {{KEY_END}, {KEY_BACK_SPACE}, {KEY_RETURN}}, "ab "},
+        {"Del closes up", "abc", 10, 40, {{KEY_HOME}, {KEY_DEL}, {KEY_RETURN}}, "bc"},
+        {"insert in the middle", "abc", 10, 40, Typed("", {{KEY_HOME}, {KEY_RIGHT}, {'X'}, {KEY_RETURN}}),
+         "aXbc"},
+        {"insert into a full text drops the last", "abcde", 10, 5,
+         {{KEY_HOME}, {'X'}, {KEY_RETURN}}, "Xabcd"},
+        {"overwrite after Ins", "abc", 10, 40, {{KEY_INS}, {KEY_HOME}, {'X'}, {KEY_RETURN}}, "Xbc"},
+        {"Right past the end appends a blank", "ab", 10, 40,
+         {{KEY_END}, {KEY_RIGHT}, {'X'}, {KEY_RETURN}}, "ab X"},
+        {"Right stops before maxLength", "ab", 10, 3,
+         {{KEY_END}, {KEY_RIGHT}, {KEY_RIGHT}, {'X'}, {KEY_RETURN}}, "abX"},
+        {"Ctrl+Left to the word before", "one two three", 20, 40,
+         {{KEY_END}, {KEY_CTRL_LEFT}, {KEY_CTRL_LEFT}, {'X'}, {KEY_RETURN}}, "one Xtwo three"},
+        {"Ctrl+Right to the next word", "one two three", 20, 40,
+         {{KEY_HOME}, {KEY_CTRL_RIGHT}, {KEY_CTRL_RIGHT}, {'X'}, {KEY_RETURN}}, "one two Xthree"},
+        {"Ctrl+Left at the start does nothing", "ab", 20, 40,
+         {{KEY_HOME}, {KEY_CTRL_LEFT}, {'X'}, {KEY_RETURN}}, "Xab"},
+        {"keys neither editor knows are ignored", "", 10, 40,
+         {{KEY_F10}, {KEY_PGUP}, {'a'}, {KEY_RETURN}}, "a"},
+    };
+    for (const EditCase& c : cases) {
+        insertMode = 1;
+        Field(c.text, c.width, c.maxLength);
+        EXPECT_EQ(Edit(c.inputs), KEY_RETURN) << c.name;
+        EXPECT_STREQ(field_.text, c.expected) << c.name;
+    }
+}
+
+struct ClassCase {
+    int charClass;
+    int upperCase;
+    const char* typed;
+    const char* expected;
+};
+
+TEST_F(EditTextTest, CharacterClassesAndUpperCase) {
+    const ClassCase cases[] = {
+        {CHARS_ANY, 0, "a1 .b", "a1 .b"},
+        {CHARS_LETTERS, 0, "a1 .b", "ab"},
+        {CHARS_DIGITS, 0, "a1 .2", "12"},
+        {CHARS_DECIMAL, 0, "a1 .2", "1.2"},
+        {CHARS_ANY, 1, "abc1", "ABC1"},
+    };
+    for (const ClassCase& c : cases) {
+        Field("", 10, 40);
+        field_.charClass = c.charClass;
+        field_.upperCase = c.upperCase;
+        Edit(Typed(c.typed, {{KEY_RETURN}}));
+        EXPECT_STREQ(field_.text, c.expected) << c.typed;
+    }
+}
+
+TEST_F(EditTextTest, EndingKeysAreReturned) {
+    for (int key : {KEY_TAB, KEY_SHIFT_TAB, KEY_UP, KEY_DOWN, KEY_ESC, KEY_ALT_F4, KEY_CTRL_END,
+                    KEY_CTRL_HOME, KEY_RETURN}) {
+        Field("x", 10, 40);
+        EXPECT_EQ(Edit({{key}}), key);
+        EXPECT_EQ(console_->PendingInput(), 0u);
+    }
+}
+
+TEST_F(EditTextTest, WindowScrollsOverALongerText) {
+    Field("", 5, 20);
+    Edit(Typed("abcdefgh", {{KEY_TAB}}));
+    EXPECT_EQ(Cells(Y, X, X + 4), "efgh ");
+    EXPECT_EQ(Screen().cursorColumn, X + 4);
+    Edit({{KEY_HOME}, {KEY_TAB}});
+    EXPECT_EQ(Cells(Y, X, X + 4), "abcde");
+    Edit({{KEY_END}, {KEY_TAB}});
+    EXPECT_EQ(Cells(Y, X, X + 4), "efgh ");
+}
+
+TEST_F(EditTextTest, ClicksBesideAScrollingFieldScrollIt) {
+    Field("", 5, 20);
+    Edit(Typed("abcdefgh", {Click(X - 2, Y), {KEY_TAB}}));
+    EXPECT_EQ(Cells(Y, X, X + 4), "defgh");
+    Edit({Click(X - 1, Y), Click(X - 1, Y), {KEY_TAB}});
+    EXPECT_EQ(Cells(Y, X, X + 4), "bcdef");
+    Edit({Click(X + 5, Y), {KEY_TAB}});
+    EXPECT_EQ(Cells(Y, X, X + 4), "cdefg");
+}
+
+TEST_F(EditTextTest, ClickInsideMovesTheCursorAndAClickElsewhereEnds) {
+    Field("abcdef", 10, 40);
+    EXPECT_EQ(Edit({Click(X + 2, Y), {'X'}, Click(X + 9, Y), {'Y'}, Click(5, 5)}), KEY_CLICK);
+    EXPECT_STREQ(field_.text, "abXcdefY");
+}
+
+TEST_F(EditTextTest, AFirstClickStartsTheEditingWhereItFell) {
+    Field("abcdef", 10, 40);
+    console_->QueueKeys("X");
+    console_->QueueKey(KEY_RETURN);
+    EditText(field_, KEY_CLICK, X + 3, Y);
+    EXPECT_STREQ(field_.text, "abcXdef");
+}
+
+TEST_F(EditTextTest, NextVisitContinuesWhereTheLastStopped) {
+    Field("", 5, 20);
+    Edit(Typed("abcdefgh", {{KEY_LEFT}, {KEY_LEFT}, {KEY_TAB}}));
+    EXPECT_EQ(field_.cursorOffset, 6);
+    Edit({{'X'}, {KEY_TAB}});
+    EXPECT_STREQ(field_.text, "abcdefXgh");
+    EXPECT_EQ(Cells(Y, X, X + 4), "efXgh");
+}
+
+TEST_F(EditTextTest, InsCursorShapesFollowTheMode) {
+    Field("", 5, 20);
+    static CursorShape shape;
+    Queue({{KEY_INS}, {KEY_F1}, {KEY_INS}, {KEY_TAB}});
+    SetHelpPresenter([](int) { shape = Screen().cursorShape; });
+    EditText(field_, -1, 0, 0);
+    SetHelpPresenter(nullptr);
+    EXPECT_EQ(shape, CURSOR_BLOCK);
+    EXPECT_EQ(Screen().cursorShape, CURSOR_UNDERLINE);
+    EXPECT_EQ(insertMode, 1);
+}
+
+}  // namespace
