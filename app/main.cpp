@@ -1,3 +1,7 @@
+#include "app/main_screen.h"
 #include "app/startup.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+    InstallMainScreen(MainScreenParts());
+    return RunProgram(argc, argv);
+}

@@ -1,0 +1,86 @@
+#include "app/main_screen.h"
+
+#include <cstring>
+
+#include "app/menus.h"
+#include "platform/console.h"
+#include "preview/preview.h"
+#include "ui/control.h"
+#include "ui/key_hints.h"
+#include "ui/keys.h"
+#include "ui/menu_surface.h"
+#include "ui/screen.h"
+
+namespace {
+
+void DrawTitleRow() {
+    FillRect(1, 1, 80, 1, SlotColor(SLOT_TITLE_TEXT), SlotColor(SLOT_TITLE_BACK));
+    const int length = static_cast<int>(std::strlen(PROGRAM_TITLE));
+    WriteAt(42 - length / 2, 1, PROGRAM_TITLE, SlotColor(SLOT_TITLE_TEXT), SlotColor(SLOT_TITLE_BACK));
+    const int mark = IsMonochrome() ? SlotColor(SLOT_MAIN_BACK) : SlotColor(SLOT_CLOSE_MARK);
+    PutCellAt(2, 1, 254, static_cast<std::uint8_t>(mark | SlotColor(SLOT_TITLE_BACK) << 4));
+}
+
+void DrawMenuBar() {
+    FillRect(1, 2, 80, 2, SlotColor(SLOT_MENU_TEXT), SlotColor(SLOT_MENU_BACK));
+    DrawMenuBarTitles();
+}
+
+void DrawLayoutPanel() {
+    FillRect(1, 3, 15, 25, SlotColor(SLOT_LAYOUT_TEXT), SlotColor(SLOT_LAYOUT_BACK));
+    WriteAt(1, 4, " LAYOUT MENU:", SlotColor(SLOT_LAYOUT_TEXT), SlotColor(SLOT_LAYOUT_BACK));
+    DrawLayoutItems();
+}
+
+void DrawSizeTypePanel() {
+    FillRect(2, 16, 13, 22, SlotColor(SLOT_PANEL_TEXT), SlotColor(SLOT_PANEL_BACK));
+    WriteAt(2, 18, "SIZE:", SlotColor(SLOT_PANEL_TEXT), SlotColor(SLOT_PANEL_BACK));
+    WriteAt(2, 22, "TYPE:", SlotColor(SLOT_PANEL_TEXT), SlotColor(SLOT_PANEL_BACK));
+}
+
+void DrawSeparators() {
+    const auto attr =
+        static_cast<std::uint8_t>(SlotColor(SLOT_PANEL_TEXT) | SlotColor(SLOT_SURROUND_BACK) << 4);
+    for (int row : {3, 15, 25}) FillCells(2, row, 13, row, 196, attr);
+}
+
+// The layout items and the preview follow the design after New and Open.
+void RedrawDesign() {
+    UpdateLayoutMenu(true);
+    DrawPreview();
+}
+
+ResultCode RunMainScreen() {
+    DrawMainScreen();
+    if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
+    return CommandLoop();
+}
+
+}  // namespace
+
+ResultCode DrawMainScreen() {
+    FillRect(1, 1, 80, 25, SlotColor(SLOT_MAIN_TEXT), SlotColor(SLOT_MAIN_BACK));
+    DrawTitleRow();
+    DrawMenuBar();
+    DrawLayoutPanel();
+    DrawSizeTypePanel();
+    DrawSeparators();
+    DrawKeyHintLine();
+    SetCursor(CURSOR_HIDDEN);
+    focusedControl = &nullControl;
+    return NewMailpiece();
+}
+
+ResultCode CommandLoop() {
+    while (DispatchSurfaceKey(GetKey()) != KEY_QUIT) {
+    }
+    return RC_OK;
+}
+
+MainScreenHooks MainScreenParts() {
+    MainScreenHooks hooks;
+    hooks.buildMenus = BuildMenus;
+    hooks.run = RunMainScreen;
+    hooks.redrawDesign = RedrawDesign;
+    return hooks;
+}

@@ -1,0 +1,304 @@
+#include "app/menus.h"
+
+#include "app/startup.h"
+#include "model/mailpiece.h"
+#include "platform/console.h"
+#include "ui/key_hints.h"
+#include "ui/menu_surface.h"
+#include "ui/screen.h"
+
+namespace {
+
+// One menu item: where it stands, its label and what Enter and Esc run.
+struct MenuEntry {
+    int x, y, width;
+    const char* label;
+    int helpTopic;
+    ControlHandler onActivate;
+    ControlHandler onCancel;
+};
+
+// The extent of a pull-down, the items it holds and what it saved.
+struct PullDown {
+    int mode;
+    int x1, y1, x2, y2;
+    Control* items;
+    int count;
+    int closedMode;  // the mode its closing returns to
+    ScreenCopy saved;
+    bool open = false;
+};
+
+Control titleCloseBox;
+Control titles[MENU_TITLE_COUNT];
+Control fileItems[FILE_ITEM_COUNT];
+Control printItems[PRINT_ITEM_COUNT];
+Control exportItems[EXPORT_ITEM_COUNT];
+Control helpItems[2];
+Control layoutItems[LAYOUT_ITEM_COUNT];
+
+PullDown fileMenu{UI_FILE_MENU, 16, 3, 35, 13, fileItems, FILE_ITEM_COUNT, UI_MENU_BAR, {}};
+PullDown printMenu{UI_PRINT_MENU, 26, 8, 45, 13, printItems, PRINT_ITEM_COUNT, UI_FILE_MENU, {}};
+PullDown exportMenu{UI_EXPORT_MENU, 34, 9, 50, 12, exportItems, EXPORT_ITEM_COUNT, UI_FILE_MENU, {}};
+PullDown helpMenu{UI_HELP_MENU, 60, 3, 77, 6, helpItems, 2, UI_MENU_BAR, {}};
+
+constexpr int MENU_OPEN_PAUSE_MS = 100;
+
+PullDown* MenuOfMode(int mode) {
+    switch (mode) {
+        case UI_FILE_MENU: return &fileMenu;
+        case UI_PRINT_MENU: return &printMenu;
+        case UI_EXPORT_MENU: return &exportMenu;
+        case UI_HELP_MENU: return &helpMenu;
+        default: return nullptr;
+    }
+}
+
+void DrawFileSeparators() {
+    for (int row : {8, 11}) {
+        PutCellAt(16, row, 195, static_cast<std::uint8_t>(SlotColor(SLOT_MENU_TEXT) |
+                                                          SlotColor(SLOT_MENU_BACK) << 4));
+        for (int x = 17; x <= 34; ++x)
+            PutCellAt(x, row, 196, static_cast<std::uint8_t>(SlotColor(SLOT_MENU_TEXT) |
+                                                             SlotColor(SLOT_MENU_BACK) << 4));
+        PutCellAt(35, row, 180, static_cast<std::uint8_t>(SlotColor(SLOT_MENU_TEXT) |
+                                                          SlotColor(SLOT_MENU_BACK) << 4));
+    }
+}
+
+ResultCode OpenMenu(PullDown& menu) {
+    const ResultCode rc = SaveScreenRect(menu.x1, menu.y1, menu.x2, menu.y2, menu.saved);
+    if (rc != RC_OK) return rc;
+    menu.open = true;
+    FillRect(menu.x1, menu.y1, menu.x2, menu.y2, SlotColor(SLOT_MENU_TEXT), SlotColor(SLOT_MENU_BACK));
+    DrawFrame(menu.x1, menu.y1, menu.x2, menu.y2, SlotColor(SLOT_MENU_TEXT),
+              SlotColor(SLOT_MENU_BACK), SlotColor(SLOT_MENU_TEXT), FRAME_SINGLE);
+    if (&menu == &fileMenu) DrawFileSeparators();
+    for (int i = 0; i < menu.count; ++i) DrawNormalItem(menu.items[i]);
+    MoveFocus(*focusedControl, &menu.items[0]);
+    SetUiMode(menu.mode);
+    DrawKeyHints();
+    ActiveConsole().Pause(MENU_OPEN_PAUSE_MS);
+    return RC_OK;
+}
+
+ResultCode OpenFileMenu(Control&) { return OpenMenu(fileMenu); }
+ResultCode OpenPrintMenu(Control&) { return OpenMenu(printMenu); }
+ResultCode OpenExportMenu(Control&) { return OpenMenu(exportMenu); }
+ResultCode OpenHelpMenu(Control&) { return OpenMenu(helpMenu); }
+
+ResultCode CloseOwnMenu(Control& item) {
+    CloseMenu(MenuGroupOf(&item));
+    return RC_OK;
+}
+
+ResultCode RunExit(Control&) { return ExitCommand(); }
+ResultCode RunNew(Control&) { return NewMailpiece(); }
+
+// Esc on a layout item: back to the File title on the menu bar.
+ResultCode LeaveLayoutMenu(Control& item) {
+    DrawNormalItem(item);
+    focusedControl = &titles[0];
+    DrawFocusedItem(titles[0]);
+    SetUiMode(UI_MENU_BAR);
+    DrawKeyHints();
+    return RC_OK;
+}
+
+// The commands whose dialogs come with their own subsystems do nothing
+// until then.
+constexpr ControlHandler NOT_YET = NoAction;
+
+const MenuEntry TITLES[MENU_TITLE_COUNT] = {
+    {16, 2, 6, " ^File", 5, OpenFileMenu, RunExit},
+    {60, 2, 6, " ^Help", 5, OpenHelpMenu, RunExit},
+};
+
+const MenuEntry FILE_ENTRIES[FILE_ITEM_COUNT] = {
+    {17, 4, 18, " ^New", 6, RunNew, CloseOwnMenu},
+    {17, 5, 18, " ^Open...", 6, NOT_YET, CloseOwnMenu},
+    {17, 6, 18, " ^Save", 6, NOT_YET, CloseOwnMenu},
+    {17, 7, 18, " Save ^as...", 6, NOT_YET, CloseOwnMenu},
+    {17, 9, 18, " ^Print \x10", 6, OpenPrintMenu, CloseOwnMenu},
+    {17, 10, 18, " Expo^rt to EPS \x10", 6, OpenExportMenu, CloseOwnMenu},
+    {17, 12, 18, " E^xit", 6, RunExit, CloseOwnMenu},
+};
+
+const MenuEntry PRINT_ENTRIES[PRINT_ITEM_COUNT] = {
+    {27, 9, 18, " ^Print now...", 10, NOT_YET, CloseOwnMenu},
+    {27, 10, 18, " ^Options...", 10, NOT_YET, CloseOwnMenu},
+    {27, 11, 18, " Pape^r/Position...", 10, NOT_YET, CloseOwnMenu},
+    {27, 12, 18, " Printer ^setup...", 10, NOT_YET, CloseOwnMenu},
+};
+
+const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
+    {35, 10, 15, " Expo^rt now...", 165, NOT_YET, CloseOwnMenu},
+    {35, 11, 15, " ^Options...", 165, NOT_YET, CloseOwnMenu},
+};
+
+const MenuEntry HELP_ENTRIES[2] = {
+    {61, 4, 16, " Help ^index...", 21, NOT_YET, CloseOwnMenu},
+    {61, 5, 16, " ^About KVX...", 22, NOT_YET, CloseOwnMenu},
+};
+
+const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
+    {2, 5, 12, "^BReply Block", 30, NOT_YET, LeaveLayoutMenu},
+    {2, 6, 12, "^FIM", 31, NOT_YET, LeaveLayoutMenu},
+    {2, 7, 12, "^Horiz Bars", 32, NOT_YET, LeaveLayoutMenu},
+    {2, 8, 12, "^Mail Address", 33, NOT_YET, LeaveLayoutMenu},
+    {2, 9, 12, "P^erim Opts", 34, NOT_YET, LeaveLayoutMenu},
+    {2, 10, 12, "^Postge Block", 35, NOT_YET, LeaveLayoutMenu},
+    {2, 11, 12, "POST^NET", 36, NOT_YET, LeaveLayoutMenu},
+    {2, 12, 12, "Post P^d Line", 37, NOT_YET, LeaveLayoutMenu},
+    {2, 13, 12, "^Ret Address", 38, NOT_YET, LeaveLayoutMenu},
+    {2, 14, 12, "^Size & Type", 39, NOT_YET, LeaveLayoutMenu},
+};
+
+// The colour slots of a group: hot, text, background, unavailable,
+// focused text, focused background.
+constexpr int MENU_SLOTS[6] = {24, 19, 20, 23, 21, 22};
+constexpr int LAYOUT_SLOTS[6] = {30, 25, 26, 29, 27, 28};
+
+void InitEntry(Control& c, const MenuEntry& e, const int (&slots)[6], Control* owner) {
+    InitControl(c, e.x, e.y, e.label, HotLetterOf(e.label), SlotColor(slots[0]),
+                SlotColor(slots[1]), SlotColor(slots[2]), SlotColor(slots[3]),
+                SlotColor(slots[4]), SlotColor(slots[5]), e.width, e.x, e.y, e.x + e.width - 1,
+                e.y, e.helpTopic, DrawItemFocused, DrawItemNormal, e.onActivate, e.onCancel, owner,
+                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    c.available = true;
+}
+
+// Down and up through the available items of one menu, wrapping round;
+// Home on the first, End on the last.
+void LinkColumn(Control* items, int count) {
+    int available[LAYOUT_ITEM_COUNT];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        items[i].up = items[i].down = items[i].home = items[i].end = nullptr;
+        if (items[i].available) available[n++] = i;
+    }
+    for (int k = 0; k < n; ++k) {
+        Control& c = items[available[k]];
+        c.down = &items[available[(k + 1) % n]];
+        c.up = &items[available[(k + n - 1) % n]];
+        c.home = &items[available[0]];
+        c.end = &items[available[n - 1]];
+    }
+}
+
+template <int N>
+void BuildGroup(Control (&items)[N], const MenuEntry (&entries)[N], const int (&slots)[6],
+                Control* owner, Control** surface) {
+    for (int i = 0; i < N; ++i) {
+        InitEntry(items[i], entries[i], slots, owner);
+        surface[i] = &items[i];
+    }
+    LinkColumn(items, N);
+}
+
+void BuildTitles() {
+    for (int i = 0; i < MENU_TITLE_COUNT; ++i) {
+        InitEntry(titles[i], TITLES[i], MENU_SLOTS, nullptr);
+        menuSurface.titles[i] = &titles[i];
+    }
+    for (int i = 0; i < MENU_TITLE_COUNT; ++i) {
+        Control* other = &titles[1 - i];
+        titles[i].left = titles[i].right = titles[i].next = titles[i].prev = other;
+    }
+    titles[0].child = &fileItems[0];
+    titles[1].child = &helpItems[0];
+    fileItems[FILE_PRINT].child = &printItems[0];
+    fileItems[FILE_EXPORT].child = &exportItems[0];
+}
+
+void BuildCloseBox() {
+    titleCloseBox = Control{};
+    SetHitRect(titleCloseBox, 1, 1, 3, 1);
+    titleCloseBox.onActivate = RunExit;
+    menuSurface.titleCloseBox = &titleCloseBox;
+}
+
+bool IsCourtesyReply() {
+    return mailpiece.layout.type == MP_COURTESY_ENVELOPE || mailpiece.layout.type == MP_COURTESY_CARD;
+}
+
+}  // namespace
+
+ResultCode BuildMenus() {
+    menuSurface = MenuSurface{};
+    BuildCloseBox();
+    BuildTitles();
+    BuildGroup(fileItems, FILE_ENTRIES, MENU_SLOTS, &titles[0], menuSurface.fileItems);
+    BuildGroup(printItems, PRINT_ENTRIES, MENU_SLOTS, &fileItems[FILE_PRINT], menuSurface.printItems);
+    BuildGroup(exportItems, EXPORT_ENTRIES, MENU_SLOTS, &fileItems[FILE_EXPORT],
+               menuSurface.exportItems);
+    BuildGroup(helpItems, HELP_ENTRIES, MENU_SLOTS, &titles[1], menuSurface.helpItems);
+    BuildGroup(layoutItems, LAYOUT_ENTRIES, LAYOUT_SLOTS, nullptr, menuSurface.layoutItems);
+    menuSurface.closeMenu = CloseMenu;
+    for (PullDown* menu : {&fileMenu, &printMenu, &exportMenu, &helpMenu}) {
+        menu->saved.reset();
+        menu->open = false;
+    }
+    UpdateLayoutMenu(false);
+    focusedControl = &titles[0];
+    SetUiMode(UI_MENU_BAR);
+    return RC_OK;
+}
+
+void UpdateLayoutMenu(bool redraw) {
+    const bool courtesy = IsCourtesyReply();
+    for (int index : {LAYOUT_REPLY_BLOCK, LAYOUT_HORIZ_BARS, LAYOUT_PAID_LINE}) {
+        Control& item = layoutItems[index];
+        const MenuEntry& entry = LAYOUT_ENTRIES[index];
+        item.available = !courtesy;
+        item.hotKey = courtesy ? 0 : HotLetterOf(entry.label);
+        if (courtesy) {
+            ClearHitRect(item);
+        } else {
+            SetHitRect(item, entry.x, entry.y, entry.x + entry.width - 1, entry.y);
+        }
+    }
+    LinkColumn(layoutItems, LAYOUT_ITEM_COUNT);
+    if (redraw) DrawLayoutItems();
+}
+
+void CloseMenu(int menuMode) {
+    PullDown* menu = MenuOfMode(menuMode);
+    if (menu == nullptr || !menu->open) return;
+    RestoreScreenRect(menu->x1, menu->y1, menu->x2, menu->y2, menu->saved);
+    menu->open = false;
+    Control* owner = menu->items[0].owner;
+    focusedControl = owner;
+    DrawFocusedItem(*owner);
+    SetUiMode(menu->closedMode);
+    DrawKeyHints();
+}
+
+void DrawMenuBarTitles() {
+    for (Control& title : titles) {
+        if (&title == focusedControl) {
+            DrawFocusedItem(title);
+        } else {
+            DrawNormalItem(title);
+        }
+    }
+}
+
+void DrawLayoutItems() {
+    for (Control& item : layoutItems) {
+        if (&item == focusedControl) {
+            DrawFocusedItem(item);
+        } else {
+            DrawNormalItem(item);
+        }
+    }
+}
+
+Control& FileTitle() { return titles[0]; }
+Control& HelpTitle() { return titles[1]; }
+Control& TitleCloseBox() { return titleCloseBox; }
+Control& FileItem(int index) { return fileItems[index]; }
+Control& PrintItem(int index) { return printItems[index]; }
+Control& ExportItem(int index) { return exportItems[index]; }
+Control& HelpItem(int index) { return helpItems[index]; }
+Control& LayoutItem(int index) { return layoutItems[index]; }
