@@ -67,6 +67,9 @@ void DrawFileSeparators() {
 }
 
 ResultCode OpenMenu(PullDown& menu) {
+    // The item that opens the menu goes back to its normal look first: it
+    // may lie under the new menu (Print and Export do).
+    DrawNormalItem(*focusedControl);
     const ResultCode rc = SaveScreenRect(menu.x1, menu.y1, menu.x2, menu.y2, menu.saved);
     if (rc != RC_OK) return rc;
     menu.open = true;
@@ -75,7 +78,8 @@ ResultCode OpenMenu(PullDown& menu) {
               SlotColor(SLOT_MENU_BACK), SlotColor(SLOT_MENU_TEXT), FRAME_SINGLE);
     if (&menu == &fileMenu) DrawFileSeparators();
     for (int i = 0; i < menu.count; ++i) DrawNormalItem(menu.items[i]);
-    MoveFocus(*focusedControl, &menu.items[0]);
+    focusedControl = &menu.items[0];
+    DrawFocusedItem(menu.items[0]);
     SetUiMode(menu.mode);
     DrawKeyHints();
     ActiveConsole().Pause(MENU_OPEN_PAUSE_MS);

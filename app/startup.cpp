@@ -191,6 +191,9 @@ void ShutDown(const ScreenStartInfo& startInfo) {
 }
 
 ResultCode NewMailpiece() {
+    // Closing the menu moves the focus to its title: what was chosen is
+    // known only before.
+    const bool fromFileMenu = NewChosenFromFileMenu();
     ClosePullDownMenus();
     if (!isClean) {
         ResultCode rc = OfferToSave();
@@ -207,7 +210,7 @@ ResultCode NewMailpiece() {
         FocusFileMenu();
         return rc;
     }
-    if (NewChosenFromFileMenu()) ShowError();
+    if (fromFileMenu) ShowError();
     FocusFileMenu();
     isClean = true;
     printOptions.separations[0] = SEPARATION_ALL;

@@ -1,0 +1,342 @@
+// The main screen, its menus and the command loop on a headless screen.
+#include "app/main_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/menus.h"
+#include "app/startup.h"
+#include "files/configuration.h"
+#include "model/mailpiece.h"
+#include "platform/console.h"
+#include "platform/program_directory.h"
+#include "tests/support/shown_errors.h"
+#include "tests/support/test_support.h"
+#include "ui/control.h"
+#include "ui/keys.h"
+#include "ui/menu_surface.h"
+#include "ui/message_report.h"
+#include "ui/screen.h"
+
+namespace {
+
+std::vector<Cell> AllCells() {
+    std::vector<Cell> cells;
+    for (int row = 1; row <= SCREEN_ROWS; ++row)
+        for (int column = 1; column <= SCREEN_COLUMNS; ++column) cells.push_back(CellAt(column, row));
+    return cells;
+}
+
+bool SameCells(const std::vector<Cell>& a, const std::vector<Cell>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].ch != b[i].ch || a[i].attr != b[i].attr) return false;
+    return a.size() == b.size();
+}
+
+std::string Cells(int row, int first, int last) {
+    std::string text;
+    for (int column = first; column <= last; ++column) text += Cp437ToUtf8(CellAt(column, row).ch);
+    return text;
+}
+
+std::uint8_t Attr(int text, int back) { return static_cast<std::uint8_t>(text | back << 4); }
+std::uint8_t AttrAt(int column, int row) { return CellAt(column, row).attr; }
+
+// The screen while a message box waits, taken through F1.
+std::string boxText;
+void TakeBoxText(int) {
+    boxText.clear();
+    for (int row = 10; row <= 15; ++row) boxText += Cells(row, 23, 72);
+}
+
+class MainScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console_ = &UseHeadlessConsole(true);
+        InitScreen(startInfo_);
+        screenReady = true;
+        std::strcpy(ProgramDirectory, directory_.path().c_str());
+        CopyRuntimeFile("KVX.MSG", directory_.path());
+        InstallMainScreen(MainScreenHooks{});
+        mailpiece = Mailpiece{};
+        isClean = true;
+        BuildMenus();
+        DrawMainScreen();
+        FocusControl(FileTitle());
+        SetHelpPresenter(TakeBoxText);
+    }
+    void TearDown() override {
+        SetHelpPresenter(nullptr);
+        screenReady = false;
+        SetErrorPresenter(nullptr);
+    }
+    KeyCode Press(KeyCode key) {
+        console_->QueueKey(key);
+        return DispatchSurfaceKey(GetKey());
+    }
+    KeyCode ClickOn(int column, int row) {
+        console_->QueueClick(column, row);
+        return DispatchSurfaceKey(GetKey());
+    }
+    void Keys(std::initializer_list<int> keys) {
+        for (int key : keys) console_->QueueKey(key);
+    }
+    std::string Hint() const { return Cells(25, 20, 34); }
+
+    HeadlessConsole* console_ = nullptr;
+    ScreenStartInfo startInfo_;
+    ScratchDirectory directory_;
+};
+
+TEST_F(MainScreenTest, EveryAreaAtItsCellsAndColours) {
+    const int titleColumn = 42 - static_cast<int>(std::strlen(PROGRAM_TITLE)) / 2;
+    EXPECT_EQ(Cells(1, titleColumn, titleColumn + 7), "Kestrova");
+    EXPECT_EQ(AttrAt(titleColumn, 1), Attr(15, 3));
+    EXPECT_EQ(Cells(1, 2, 2), "■");
+    EXPECT_EQ(AttrAt(2, 1), Attr(14, 3));
+    EXPECT_EQ(Cells(2, 16, 21), " File ");
+    EXPECT_EQ(Cells(2, 60, 65), " Help ");
+    EXPECT_EQ(AttrAt(61, 2), Attr(11, 1));  // the hot letter on the blue bar
+    EXPECT_EQ(Cells(4, 1, 13), " LAYOUT MENU:");
+    EXPECT_EQ(AttrAt(1, 4), Attr(14, 3));
+    const char* items[] = {"BReply Block", "FIM", "Horiz Bars", "Mail Address", "Perim Opts",
+                           "Postge Block", "POSTNET", "Post Pd Line", "Ret Address", "Size & Type"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Cells(5 + i, 2, 1 + static_cast<int>(std::strlen(items[i]))), items[i]);
+    EXPECT_EQ(AttrAt(2, 5), Attr(11, 3));  // hot letter B
+    EXPECT_EQ(Cells(18, 2, 6), "SIZE:");
+    EXPECT_EQ(Cells(22, 2, 6), "TYPE:");
+    EXPECT_EQ(AttrAt(2, 18), Attr(11, 3));
+    for (int row : {3, 15, 25}) {
+        EXPECT_EQ(Cells(row, 2, 13), "────────────") << row;
+        EXPECT_EQ(AttrAt(2, row), Attr(11, 3)) << row;
+    }
+    EXPECT_EQ(Hint(), "F10:Layout Menu");
+    EXPECT_EQ(AttrAt(20, 25), Attr(11, 3));
+    EXPECT_EQ(Cells(25, 45, 51), "F1:Help");
+    EXPECT_EQ(Cells(25, 65, 75), "Alt+F4:Quit");
+    EXPECT_EQ(AttrAt(40, 12), Attr(0, 3));
+    EXPECT_EQ(Screen().cursorShape, CURSOR_HIDDEN);
+}
+
+TEST_F(MainScreenTest, F10TwiceReturnsToFileWithTheHintAlternating) {
+    Press(KEY_F10);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_REPLY_BLOCK));
+    EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
+    EXPECT_EQ(Hint(), "F10:Main Menu  ");
+    EXPECT_EQ(AttrAt(3, 5), Attr(14, 4));  // focused layout item
+    EXPECT_EQ(AttrAt(18, 2), Attr(14, 1));  // the File title back to normal
+    Press(KEY_F10);
+    EXPECT_EQ(focusedControl, &FileTitle());
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_EQ(Hint(), "F10:Layout Menu");
+    EXPECT_EQ(AttrAt(18, 2), Attr(14, 4));
+}
+
+TEST_F(MainScreenTest, FileMenuOpensOnEnterWithItsSevenItems) {
+    const auto before = AllCells();
+    Press(KEY_RETURN);
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_NEW));
+    const char* rows[] = {
+        "┌──────────────────┐", "│ New              │", "│ Open...          │",
+        "│ Save             │", "│ Save as...       │", "├──────────────────┤",
+        "│ Print ►          │", "│ Export to EPS ►  │", "├──────────────────┤",
+        "│ Exit             │", "└──────────────────┘",
+    };
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(Cells(3 + i, 16, 35), rows[i]) << 3 + i;
+    EXPECT_EQ(AttrAt(20, 4), Attr(14, 4));  // New has the focus
+    EXPECT_EQ(Hint(), "               ");
+    Press(KEY_ESC);
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_EQ(focusedControl, &FileTitle());
+    EXPECT_TRUE(SameCells(before, AllCells()));
+}
+
+TEST_F(MainScreenTest, PrintAndExportCascadeAndEscReturnsToTheirItem) {
+    Press(KEY_RETURN);
+    for (int i = 0; i < 4; ++i) Press(KEY_DOWN);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_PRINT));
+    const auto filePrint = AllCells();
+    Press(KEY_RETURN);
+    EXPECT_EQ(uiMode, UI_PRINT_MENU);
+    EXPECT_EQ(focusedControl, &PrintItem(0));
+    EXPECT_EQ(Cells(8, 26, 45), "┌──────────────────┐");
+    EXPECT_EQ(Cells(9, 26, 45), "│ Print now...     │");
+    EXPECT_EQ(Cells(12, 26, 45), "│ Printer setup... │");
+    EXPECT_EQ(Cells(13, 26, 45), "└──────────────────┘");
+    EXPECT_EQ(Cells(4, 16, 20), "│ New");  // the File menu stays open beneath
+    Press(KEY_ESC);
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_PRINT));
+    EXPECT_TRUE(SameCells(filePrint, AllCells()));
+
+    Press(KEY_DOWN);
+    const auto fileExport = AllCells();
+    Press(KEY_RETURN);
+    EXPECT_EQ(uiMode, UI_EXPORT_MENU);
+    EXPECT_EQ(Cells(10, 34, 50), "│ Export now... │");
+    EXPECT_EQ(Cells(11, 34, 50), "│ Options...    │");
+    Press(KEY_ESC);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_EXPORT));
+    EXPECT_TRUE(SameCells(fileExport, AllCells()));
+}
+
+TEST_F(MainScreenTest, MenuItemsWrapAndHotLettersOnlyMove) {
+    Press(KEY_RETURN);
+    Press(KEY_UP);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_EXIT));
+    Press(KEY_HOME);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_NEW));
+    EXPECT_EQ(Press('r'), 'r');
+    EXPECT_EQ(focusedControl, &FileItem(FILE_EXPORT));
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+    Press('x');
+    EXPECT_EQ(focusedControl, &FileItem(FILE_EXIT));
+    EXPECT_EQ(Press(KEY_RETURN), KEY_QUIT);  // Exit with nothing to save
+}
+
+TEST_F(MainScreenTest, HelpTitleAndItsMenu) {
+    Press(KEY_RIGHT);
+    EXPECT_EQ(focusedControl, &HelpTitle());
+    Press(KEY_RETURN);
+    EXPECT_EQ(uiMode, UI_HELP_MENU);
+    EXPECT_EQ(Cells(4, 60, 77), "│ Help index...  │");
+    EXPECT_EQ(Cells(5, 60, 77), "│ About KVX...   │");
+    Press(KEY_ESC);
+    EXPECT_EQ(focusedControl, &HelpTitle());
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    Press(KEY_TAB);
+    EXPECT_EQ(focusedControl, &FileTitle());
+}
+
+TEST_F(MainScreenTest, EscOnALayoutItemGoesBackToFile) {
+    Press(KEY_F10);
+    Press(KEY_DOWN);
+    Press(KEY_ESC);
+    EXPECT_EQ(focusedControl, &FileTitle());
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_EQ(Hint(), "F10:Layout Menu");
+    EXPECT_EQ(AttrAt(3, 6), Attr(14, 3));
+}
+
+TEST_F(MainScreenTest, CourtesyReplySkipsTheBusinessReplyItems) {
+    mailpiece.layout.type = MP_COURTESY_ENVELOPE;
+    UpdateLayoutMenu(true);
+    EXPECT_EQ(AttrAt(2, 5), Attr(1, 3));  // unavailable, hot letter included
+    EXPECT_EQ(AttrAt(3, 12), Attr(1, 3));
+    Press(KEY_F10);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_FIM));
+    for (int letter : {'b', 'h', 'd', 'B'}) {
+        Press(letter);
+        EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_FIM)) << letter;
+    }
+    Press(KEY_DOWN);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_MAIL_ADDRESS));
+    Press('n');
+    Press(KEY_DOWN);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_RET_ADDRESS));
+    Press(KEY_HOME);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_FIM));
+    ClickOn(5, 5);  // no mouse rectangle any more
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_FIM));
+    // Business Reply again: all ten items.
+    mailpiece.layout.type = MP_BUSINESS_CARD;
+    UpdateLayoutMenu(true);
+    Press('d');
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_PAID_LINE));
+}
+
+TEST_F(MainScreenTest, ClicksMoveBetweenGroupsAndCloseMenus) {
+    ClickOn(5, 8);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_MAIL_ADDRESS));
+    EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
+    EXPECT_EQ(Hint(), "F10:Main Menu  ");
+    ClickOn(18, 2);
+    EXPECT_EQ(focusedControl, &FileTitle());
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    const auto shut = AllCells();
+    ClickOn(18, 2);  // a click on the focused title opens its menu
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+    ClickOn(20, 7);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_SAVE_AS));
+    ClickOn(60, 20);  // on no control: the menu closes
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_TRUE(SameCells(shut, AllCells()));
+    // From the open Print menu a click on a layout item closes both.
+    Press(KEY_RETURN);
+    Press('p');
+    Press(KEY_RETURN);
+    ASSERT_EQ(uiMode, UI_PRINT_MENU);
+    ClickOn(3, 13);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_RET_ADDRESS));
+    EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
+    EXPECT_EQ(Cells(4, 16, 20), std::string(5, ' '));
+}
+
+TEST_F(MainScreenTest, AltF4QuitsAtOnceWhenTheDesignIsSaved) {
+    Keys({KEY_ALT_F4});
+    EXPECT_EQ(CommandLoop(), RC_OK);
+    EXPECT_EQ(console_->PendingInput(), 0u);
+}
+
+TEST_F(MainScreenTest, AfterAChangeAltF4AsksAndDontQuitStays) {
+    isClean = false;
+    std::strcpy(mailpiece.permit.permitNumber, "1234");
+    // Don't Quit, then F10 still works, then No ends the program.
+    Keys({KEY_ALT_F4, KEY_F1, 'd', KEY_RETURN, KEY_F10, KEY_ALT_F4, 'n', KEY_RETURN});
+    EXPECT_EQ(CommandLoop(), RC_OK);
+    EXPECT_EQ(console_->PendingInput(), 0u);
+    EXPECT_NE(boxText.find("Do you want to save them?"), std::string::npos) << boxText;
+    EXPECT_FALSE(isClean);
+    EXPECT_STREQ(mailpiece.permit.permitNumber, "1234");
+    EXPECT_EQ(focusedControl, &FileTitle());
+}
+
+TEST_F(MainScreenTest, EscOnFileAsksAboutUnsavedChanges) {
+    isClean = false;
+    Keys({KEY_ESC, 'd', KEY_RETURN});
+    EXPECT_EQ(DispatchSurfaceKey(GetKey()), RC_STAY_IN_PROGRAM);
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+}
+
+TEST_F(MainScreenTest, TheTitleRowCloseBoxQuits) {
+    EXPECT_EQ(ClickOn(3, 1), KEY_QUIT);
+    isClean = false;
+    console_->QueueClick(1, 1);
+    Keys({KEY_ESC});
+    EXPECT_EQ(DispatchSurfaceKey(GetKey()), RC_STAY_IN_PROGRAM);
+}
+
+TEST_F(MainScreenTest, FileNewShowsMessage72) {
+    ShownErrors errors;
+    Press(KEY_RETURN);
+    Press(KEY_RETURN);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("new mailpiece"), std::string::npos);
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_EQ(focusedControl, &FileTitle());
+    EXPECT_EQ(Cells(4, 16, 20), std::string(5, ' '));
+}
+
+TEST_F(MainScreenTest, CommandsOfLaterDialogsDoNothingYet) {
+    const auto before = AllCells();
+    Press(KEY_F10);
+    Press(KEY_RETURN);
+    EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
+    Press(KEY_F10);
+    EXPECT_TRUE(SameCells(before, AllCells()));
+}
+
+TEST(MainScreenRunTest, TheProgramStartsOnTheMainScreenAndAltF4Ends) {
+    std::string output;
+    const int status = RunCommand(std::string("KVX_HEADLESS=1 KVX_KEYS= ") + KVX_PROGRAM, output);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find(" LAYOUT MENU:"), std::string::npos);
+    EXPECT_NE(output.find("F10:Layout Menu"), std::string::npos);
+}
+
+}  // namespace
