@@ -123,6 +123,7 @@ ResultCode CreateControls(DialogRun& run) {
         c.prev = Linked(def.items[i].prev);
         c.up = Linked(def.items[i].up);
         c.down = Linked(def.items[i].down);
+        c.child = Linked(def.items[i].child);
     }
     return RC_OK;
 }
@@ -144,8 +145,9 @@ void Begin(DialogRun& run) {
     if (!run.nested) DrawKeyHints();
     if (def.prepare != nullptr) def.prepare(run);
     defaultButton = run.nested ? okButton2 : okButton;
-    if (def.draw != nullptr) def.draw(run);
+    // Labels first: fields of a number may sit inside their label.
     DrawControls();
+    if (def.draw != nullptr) def.draw(run);
     if (def.firstFocus >= 0 && def.firstFocus < def.itemCount) {
         focusedControl = dialogControls[def.firstFocus];
         if (focusedControl->onFocus != nullptr) focusedControl->onFocus(*focusedControl);
@@ -238,6 +240,7 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
 }  // namespace
 
 int FieldColumn(const DialogItem& item) {
+    if (item.fieldX > 0) return item.fieldX;
     return item.label[0] == '\0' ? item.x : item.x + ShownLength(item.label) + 1;
 }
 

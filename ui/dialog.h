@@ -18,7 +18,8 @@ constexpr int NO_LINK = -1;
 // One row of a dialog's table of controls. Links are indexes into the same
 // table. For buttons x, y is the box and the label comes from the face; a
 // field's x, y is its label, and the field itself starts one column after
-// the label (at x when there is no label).
+// the label (at x when there is no label), or at fieldX on the same row for
+// a number part shown inside its label ("^Width:   .   \"").
 struct DialogItem {
     ControlKind kind = CONTROL_PLAIN;
     int x = 0, y = 0;
@@ -30,6 +31,8 @@ struct DialogItem {
     ControlHandler onActivate = nullptr;  // other than OK, Cancel, Help and check boxes
     FieldEditor onEdit = nullptr;         // fields
     int width = 0;                        // fields: visible cells
+    int child = NO_LINK;                  // a decimal part: its integer part
+    int fieldX = 0;                       // fields inside their label: the first column
 };
 
 struct DialogRun;

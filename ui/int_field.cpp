@@ -8,6 +8,7 @@
 
 #include "platform/console.h"
 #include "ui/allocation.h"
+#include "ui/dialog.h"
 #include "ui/message_file.h"
 #include "ui/message_report.h"
 #include "ui/screen.h"
@@ -178,4 +179,67 @@ void SplitNumber(double value, char* integerPart, char* decimalPart) {
     part += whole;
     std::snprintf(integerPart, 8, "%s", part.c_str());
     std::snprintf(decimalPart, 4, "%s", point + 1);
+}
+
+void SetUpIntegerPart(NumberField& part, int x, int y, const char* text, int isSigned) {
+    part = NumberField{};
+    part.x = x;
+    part.y = y;
+    part.width = isSigned ? 3 : 2;
+    std::snprintf(part.text, sizeof part.text, "%s", text);
+    part.autoAdvance = 1;
+    part.dotExits = 1;
+    part.isSigned = isSigned;
+    part.padKind = PAD_INTEGER;
+}
+
+void SetUpDecimalPart(NumberField& part, int x, int y, const char* text) {
+    part = NumberField{};
+    part.x = x;
+    part.y = y;
+    part.width = 3;
+    std::snprintf(part.text, sizeof part.text, "%s", text);
+    part.leftExits = 1;
+    part.padKind = PAD_DECIMAL;
+}
+
+void DrawNumberField(const NumberField& part) {
+    WriteAt(part.x, part.y, part.text, SlotColor(SLOT_FIELD_TEXT), SlotColor(SLOT_FIELD_BACK));
+}
+
+namespace {
+
+// The decimal part whose integer part is this control.
+Control* DecimalPartOf(const Control& integerPart) {
+    for (int i = 0; dialogControls[i] != nullptr; ++i) {
+        if (dialogControls[i]->child == &integerPart) return dialogControls[i];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+KeyCode EditNumberControl(Control& control, KeyCode) {
+    auto* part = static_cast<NumberField*>(control.value);
+    if (part == nullptr) return GetKey();
+    char letters[DIALOG_CONTROL_LIMIT + 1];
+    CollectHotKeys(letters, sizeof letters);
+    const KeyCode key = LetUserEditIntStr(
+        part->x, part->y, part->text, part->width, part->autoAdvance, part->dotExits,
+        part->isSigned, part->leftExits, part->padKind, part->cursorStart, letters,
+        SlotColor(SLOT_FIELD_TEXT), SlotColor(SLOT_FIELD_BACK));
+    part->cursorStart = CURSOR_FIRST_CELL;
+    DrawNumberField(*part);
+    Control* decimalPart = DecimalPartOf(control);
+    if ((key == KEY_NEXT_PART || key == KEY_RIGHT) && decimalPart != nullptr) {
+        FocusControl(*decimalPart);
+        return KEY_NONE;
+    }
+    if (key == KEY_LEFT && control.child != nullptr) {
+        if (auto* integerPart = static_cast<NumberField*>(control.child->value))
+            integerPart->cursorStart = CURSOR_LAST_CELL;
+        FocusControl(*control.child);
+        return KEY_NONE;
+    }
+    return key;
 }

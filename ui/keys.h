@@ -5,6 +5,7 @@
 
 using KeyCode = int;
 
+constexpr KeyCode KEY_NONE = 0;  // nothing for the loop to do
 constexpr KeyCode KEY_BACK_SPACE = 8;
 constexpr KeyCode KEY_TAB = 9;
 constexpr KeyCode KEY_RETURN = 13;

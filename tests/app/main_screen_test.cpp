@@ -13,6 +13,7 @@
 #include "model/mailpiece.h"
 #include "platform/console.h"
 #include "platform/program_directory.h"
+#include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
 #include "ui/control.h"
@@ -22,28 +23,6 @@
 #include "ui/screen.h"
 
 namespace {
-
-std::vector<Cell> AllCells() {
-    std::vector<Cell> cells;
-    for (int row = 1; row <= SCREEN_ROWS; ++row)
-        for (int column = 1; column <= SCREEN_COLUMNS; ++column) cells.push_back(CellAt(column, row));
-    return cells;
-}
-
-bool SameCells(const std::vector<Cell>& a, const std::vector<Cell>& b) {
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].ch != b[i].ch || a[i].attr != b[i].attr) return false;
-    return a.size() == b.size();
-}
-
-std::string Cells(int row, int first, int last) {
-    std::string text;
-    for (int column = first; column <= last; ++column) text += Cp437ToUtf8(CellAt(column, row).ch);
-    return text;
-}
-
-std::uint8_t Attr(int text, int back) { return static_cast<std::uint8_t>(text | back << 4); }
-std::uint8_t AttrAt(int column, int row) { return CellAt(column, row).attr; }
 
 // The screen while a message box waits, taken through F1.
 std::string boxText;

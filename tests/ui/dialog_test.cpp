@@ -242,13 +242,7 @@ TEST_F(DialogTest, ClosingPutsBackTheScreenTheFocusAndTheMode) {
         insertMode = 1;
         Keys({KEY_INS, KEY_ESC});
         Run();
-        const auto after = AllCells();
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            if (after[i].ch != before[i].ch || after[i].attr != before[i].attr) {
-                ADD_FAILURE() << "cell " << i % 80 + 1 << "," << i / 80 + 1 << " " << color;
-                break;
-            }
-        }
+        EXPECT_EQ(FirstDifference(before, AllCells()), "") << color;
         EXPECT_EQ(focusedControl, &opener_);
         EXPECT_EQ(uiMode, UI_FILE_MENU);
         EXPECT_EQ(insertMode, 1);

@@ -11,6 +11,7 @@
 #include "model/mailpiece.h"
 #include "platform/console.h"
 #include "platform/program_directory.h"
+#include "tests/support/screen_cells.h"
 #include "ui/allocation.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
@@ -57,20 +58,6 @@ protected:
         SetErrorPresenter(nullptr);
     }
 
-    // Every cell of the screen, to compare before and after.
-    static std::vector<Cell> AllCells() {
-        std::vector<Cell> cells;
-        for (int row = 1; row <= SCREEN_ROWS; ++row)
-            for (int column = 1; column <= SCREEN_COLUMNS; ++column)
-                cells.push_back(CellAt(column, row));
-        return cells;
-    }
-    static bool SameCells(const std::vector<Cell>& a, const std::vector<Cell>& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i].ch != b[i].ch || a[i].attr != b[i].attr) return false;
-        return true;
-    }
     // A screen full of varied cells, so that a wrong restore shows.
     static void PaintPattern() {
         for (int row = 1; row <= SCREEN_ROWS; ++row)
@@ -78,17 +65,6 @@ protected:
                 PutCellAt(column, row, static_cast<std::uint8_t>('a' + (row * 7 + column) % 26),
                           static_cast<std::uint8_t>((row + column) % 128));
     }
-    // The text of columns first..last of a row.
-    static std::string Cells(int row, int first, int last) {
-        std::string text;
-        for (int column = first; column <= last; ++column) text += Cp437ToUtf8(CellAt(column, row).ch);
-        return text;
-    }
-    static std::uint8_t AttrAt(int column, int row) { return CellAt(column, row).attr; }
-    static std::uint8_t Attr(int text, int back) {
-        return static_cast<std::uint8_t>(text | (back << 4));
-    }
-
     HeadlessConsole* console_ = nullptr;
     ScreenStartInfo startInfo_;
 };

@@ -1,0 +1,104 @@
+// A length edited as two number parts inside its label, in a dialog.
+#include "tests/ui/toolkit_fixture.h"
+#include "ui/dialog.h"
+#include "ui/int_field.h"
+
+namespace {
+
+enum { WHOLE, DECIMALS, OK, CANCEL, ITEM_COUNT };
+
+struct Length {
+    NumberField whole, decimals;
+    std::string result;
+};
+
+void Prepare(DialogRun& run) {
+    auto& v = *static_cast<Length*>(run.data);
+    char whole[8], decimals[4];
+    SplitNumber(5.25, whole, decimals);
+    SetUpIntegerPart(v.whole, 11, 4, whole, 0);
+    SetUpDecimalPart(v.decimals, 14, 4, decimals);
+    run.control(WHOLE).value = &v.whole;
+    run.control(DECIMALS).value = &v.decimals;
+}
+
+void Draw(DialogRun& run) {
+    auto& v = *static_cast<Length*>(run.data);
+    DrawNumberField(v.whole);
+    DrawNumberField(v.decimals);
+}
+
+ResultCode Apply(DialogRun& run) {
+    auto& v = *static_cast<Length*>(run.data);
+    v.result = std::string(v.whole.text) + "." + v.decimals.text;
+    return RC_OK;
+}
+
+constexpr DialogItem ITEMS[ITEM_COUNT] = {
+    {CONTROL_FIELD, 4, 4, "^Width:   .   \"", BUTTON_NONE, 1, 0, DECIMALS, CANCEL, NO_LINK,
+     NO_LINK, nullptr, EditNumberControl, 2, NO_LINK, 11},
+    {CONTROL_FIELD, 14, 4, "", BUTTON_NONE, 1, 0, OK, WHOLE, NO_LINK, NO_LINK, nullptr,
+     EditNumberControl, 3, WHOLE},
+    {CONTROL_BUTTON, 5, 7, "", BUTTON_OK, 2, 0, CANCEL, DECIMALS},
+    {CONTROL_BUTTON, 20, 7, "", BUTTON_CANCEL, 3, 0, WHOLE, OK},
+};
+
+const DialogDefinition DIALOG = {2, 2, 40, 11, "Size", ITEMS, ITEM_COUNT, WHOLE, 200,
+                                 Prepare, Draw, Apply, nullptr};
+
+class NumberFieldTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        focusedControl = &opener_;
+    }
+    ResultCode Run(const std::vector<Input>& inputs) {
+        Queue(inputs);
+        return RunDialog(DIALOG, &length_);
+    }
+    Control opener_;
+    Length length_;
+};
+
+struct LengthCase {
+    const char* name;
+    std::vector<Input> inputs;
+    ResultCode result;
+    const char* length;
+};
+
+TEST_F(NumberFieldTest, TheTwoPartsHandOverToEachOther) {
+    const std::vector<LengthCase> cases = {
+        {"a dot goes on to the decimals", {{'7'}, {'.'}, {'5'}, {KEY_RETURN}}, RC_OK, "75.550"},
+        {"the last digit goes on", {{'1'}, {'2'}, {'7'}, {'5'}, {KEY_RETURN}}, RC_OK, "12.750"},
+        {"Right past the end goes on", {{KEY_RIGHT}, {KEY_RIGHT}, {'1'}, {KEY_RETURN}}, RC_OK,
+         "05.150"},
+        {"Backspace on the first decimal goes back to the last digit",
+         {{'1'}, {'2'}, {KEY_BACK_SPACE}, {'9'}, {KEY_RETURN}}, RC_OK, "19.250"},
+        {"Tab leaves for the next control", {{KEY_TAB}, {KEY_TAB}, {KEY_RETURN}}, RC_OK,
+         "05.250"},
+        {"a hot letter moves the focus", {{'c'}, {KEY_RETURN}}, RC_USER_STOPPED, ""},
+        {"a leading blank is dropped", {{' '}, {'3'}, {KEY_RETURN}}, RC_OK, "03.250"},
+        {"a click on the decimals edits them", {Click(15, 4), {'0'}, {KEY_RETURN}}, RC_OK,
+         "05.050"},
+    };
+    for (const LengthCase& c : cases) {
+        length_ = Length{};
+        focusedControl = &opener_;
+        EXPECT_EQ(Run(c.inputs), c.result) << c.name;
+        EXPECT_EQ(length_.result, c.length) << c.name;
+        EXPECT_EQ(console_->PendingInput(), 0u) << c.name;
+    }
+}
+
+TEST_F(NumberFieldTest, ThePartsSitInsideTheirLabel) {
+    static std::string row;
+    SetHelpPresenter([](int) { row = Cells(4, 4, 17); });
+    Run({{'7'}, {KEY_F1}, {KEY_ESC}});
+    SetHelpPresenter(nullptr);
+    // The F1 ended the integer part's editing only to be ignored; "7" is
+    // kept in the field while the dialog runs.
+    EXPECT_EQ(row, "Width: 75.250\"");
+}
+
+}  // namespace
