@@ -71,7 +71,10 @@ ResultCode OpenMenu(PullDown& menu) {
     // may lie under the new menu (Print and Export do).
     DrawNormalItem(*focusedControl);
     const ResultCode rc = SaveScreenRect(menu.x1, menu.y1, menu.x2, menu.y2, menu.saved);
-    if (rc != RC_OK) return rc;
+    if (rc != RC_OK) {
+        DrawFocusedItem(*focusedControl);
+        return rc;
+    }
     menu.open = true;
     FillRect(menu.x1, menu.y1, menu.x2, menu.y2, SlotColor(SLOT_MENU_TEXT), SlotColor(SLOT_MENU_BACK));
     DrawFrame(menu.x1, menu.y1, menu.x2, menu.y2, SlotColor(SLOT_MENU_TEXT),

@@ -34,7 +34,7 @@ void DrawChoice(const Control& control, bool focused, std::uint8_t mark) {
     PutMark(control.x, control.y, control.state == 1 ? mark : ' ', text, back);
     if (focused) {
         GotoXY(control.x + 1, control.y);
-        SetCursorShape(CURSOR_UNDERLINE);
+        SetCursor(CURSOR_UNDERLINE);
     }
 }
 
