@@ -1,0 +1,335 @@
+// What one EPS export costs: each design is exported by its own process
+// (`kvx export DESIGN.KVX OUT.EPS`) and timed from fork to exit, with its
+// peak resident memory from wait4, beside zint drawing the POSTNET bar code
+// of the same ZIP Code as EPS (`zint -b POSTNET --filetype=EPS -d ZIP -o
+// OUT.EPS`) in the same run. The designs are written first by the
+// program's own mailpiece writer into a scratch directory: Business Reply
+// and Courtesy Reply envelopes and cards with 9- and 11-digit ZIP Codes.
+//   build/bench/kvx_bench_export [--runs N] [--program PATH] [--zint PATH]
+//                                [--designs DIR] [--keep]
+// --designs takes the *.KVX files of DIR instead; --keep leaves the scratch
+// directory. zint comes from the Debian package zint; without it only the
+// program's numbers are given. The numbers are only reported.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <strings.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "files/configuration.h"
+#include "files/mailpiece_file.h"
+#include "model/char_widths.h"
+#include "model/elements.h"
+#include "model/geometry.h"
+#include "model/mailpiece.h"
+#include "model/zip_code.h"
+#include "platform/program_directory.h"
+#include "ui/message_file.h"
+#include "ui/message_report.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+// A whole mailpiece should cost little more than one bar code alone.
+constexpr double TIME_TARGET_RATIO = 1.5;
+constexpr long RSS_TARGET_KB = 8 * 1024;
+
+struct Options {
+    std::string program = KVX_PROGRAM;
+    std::string zint = "/usr/bin/zint";
+    std::string designs;
+    int runs = 21;
+    bool keep = false;
+};
+
+struct DesignSpec {
+    const char* file;
+    MPType type;
+    std::initializer_list<const char*> address;
+};
+
+const DesignSpec DESIGNS[] = {
+    {"BRENV.KVX", MP_BUSINESS_ENVELOPE,
+     {"ACME WIDGET COMPANY", "ATTN ORDER DEPT", "PO BOX 1234", "SPRINGFIELD IL 62704-1234"}},
+    {"BRCARD.KVX", MP_BUSINESS_CARD, {"NORTHWIND TRADERS", "PO BOX 98765", "SEATTLE WA 98109-9876"}},
+    {"CRENV.KVX", MP_COURTESY_ENVELOPE, {"JANE Q PUBLIC", "123 MAIN ST", "ANYTOWN NY 12345-6789"}},
+    {"CRCARD.KVX", MP_COURTESY_CARD, {"CUSTOMER SERVICE", "4500 ELM AVE", "DENVER CO 80202-4512"}},
+};
+
+ResultCode PrintToStandardError(const char* text) {
+    std::fprintf(stderr, "%s\n", text);
+    return RC_OK;
+}
+
+// A new design of the shipped defaults with the type and address, its ZIP
+// Code found by the address rules, laid out and saved.
+bool WriteDesign(const DesignSpec& spec, const std::string& path) {
+    mailpiece = Mailpiece{};
+    SetElementIdsAndLabels();
+    SetDefaultInks();
+    ResetMailpieceContent();
+    mailpiece.settings = DefaultSettings;
+    mailpiece.layout.type = spec.type;
+    SetDefaultFonts(printerSetup.printerType);
+    bool courtesy = spec.type >= MP_COURTESY_ENVELOPE;
+    if (courtesy)
+        std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-37s", "PLACE STAMP HERE");
+    std::strcpy(mailpiece.permit.permitNumber, "1234");
+    std::strcpy(mailpiece.permit.permitCity, "ANYTOWN");
+    std::strcpy(mailpiece.permit.permitState, "NY");
+    for (auto& line : addressWorkingLines) line[0] = 0;
+    int count = 0;
+    for (const char* line : spec.address) std::snprintf(addressWorkingLines[count++], TEXT_LINE_SIZE, "%s", line);
+    int lineCount = 0;
+    if (AnalyseAddress(courtesy ? REPLY_COURTESY : REPLY_BUSINESS, true, addressWorkingLines, lineCount) != RC_OK)
+        return false;
+    for (int i = 0; i < ADDRESS_LINE_COUNT; ++i)
+        std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%.*s", TEXT_LINE_SIZE - 1, addressWorkingLines[i]);
+    mailpiece.address.lineCount = static_cast<std::int16_t>(lineCount);
+    return ComputeLayout(true) == RC_OK && SaveMailpiece(path, false) == RC_OK;
+}
+
+// The ZIP digits a design file holds, as the program reads it.
+std::string ZipDigitsOf(const std::string& path) {
+    SetElementIdsAndLabels();
+    ResetMailpieceContent();
+    mailpiece.settings = DefaultSettings;
+    if (OpenMailpiece(path) != RC_OK) {
+        std::fprintf(stderr, "%s\n", messageBuffer);
+        return "";
+    }
+    return mailpiece.postnet.zipDigits;
+}
+
+struct Cost {
+    bool sound = false;
+    double ms = 0;
+    long maxRssKb = 0;
+};
+
+// One process from fork to exit; its output goes to `log`.
+Cost RunProcess(const std::vector<std::string>& arguments, const std::string& log) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    Cost cost;
+    Clock::time_point start = Clock::now();
+    pid_t pid = fork();
+    if (pid < 0) return cost;
+    if (pid == 0) {
+        int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out >= 0) {
+            dup2(out, 1);
+            dup2(out, 2);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) return cost;
+    cost.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    cost.maxRssKb = usage.ru_maxrss;
+    cost.sound = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return cost;
+}
+
+struct Summary {
+    bool sound = true;
+    double medianMs = 0;
+    long maxRssKb = 0;
+    std::vector<double> times;
+};
+
+void Add(Summary& summary, const Cost& cost) {
+    summary.sound = summary.sound && cost.sound;
+    summary.times.push_back(cost.ms);
+    summary.maxRssKb = std::max(summary.maxRssKb, cost.maxRssKb);
+}
+
+void Finish(Summary& summary) {
+    std::vector<double>& t = summary.times;
+    if (t.empty()) return;
+    std::sort(t.begin(), t.end());
+    std::size_t middle = t.size() / 2;
+    summary.medianMs = t.size() % 2 == 1 ? t[middle] : (t[middle - 1] + t[middle]) / 2;
+}
+
+long FileSize(const std::string& path) {
+    std::error_code error;
+    auto size = fs::file_size(path, error);
+    return error ? -1 : static_cast<long>(size);
+}
+
+struct DesignResult {
+    std::string name;
+    std::string zip;
+    Summary kvx;
+    Summary zint;
+    long epsBytes = 0;
+    long zintBytes = 0;
+};
+
+// One warm-up run each, then `runs` rounds, the two programs taking turns
+// so that both meet the same machine.
+DesignResult Measure(const Options& options, bool haveZint, const std::string& design, const std::string& zip,
+                     const std::string& scratch) {
+    DesignResult result;
+    result.name = fs::path(design).filename().string();
+    result.zip = zip;
+    std::string eps = scratch + "/OUT.EPS";
+    std::string zintEps = scratch + "/zint.eps";
+    std::string log = scratch + "/run.log";
+    std::vector<std::string> kvx = {options.program, "export", design, eps};
+    std::vector<std::string> zint = {options.zint, "-b", "POSTNET", "--filetype=EPS", "-d", zip, "-o", zintEps};
+    for (int round = 0; round <= options.runs; ++round) {
+        std::remove(eps.c_str());
+        Cost cost = RunProcess(kvx, log);
+        if (!cost.sound) {
+            std::fprintf(stderr, "kvx export %s failed:\n", result.name.c_str());
+            std::system(("cat " + log + " >&2").c_str());
+            result.kvx.sound = false;
+            return result;
+        }
+        if (round > 0) Add(result.kvx, cost);
+        if (!haveZint) continue;
+        std::remove(zintEps.c_str());
+        cost = RunProcess(zint, log);
+        if (!cost.sound) {
+            std::fprintf(stderr, "zint for %s failed:\n", zip.c_str());
+            std::system(("cat " + log + " >&2").c_str());
+            haveZint = false;
+            result.zint.sound = false;
+            continue;
+        }
+        if (round > 0) Add(result.zint, cost);
+    }
+    Finish(result.kvx);
+    Finish(result.zint);
+    result.epsBytes = FileSize(eps);
+    result.zintBytes = haveZint ? FileSize(zintEps) : 0;
+    return result;
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+void Report(const std::vector<DesignResult>& results, bool haveZint, int runs) {
+    std::printf("Median wall time of %d runs per design, one process each; peak RSS the largest of them.\n", runs);
+    std::printf("%-12s %-12s %9s %9s %8s %9s %9s %8s %9s\n", "design", "ZIP digits", "kvx ms", "kvx MiB",
+                "EPS B", "zint ms", "zint MiB", "EPS B", "kvx/zint");
+    bool timeMet = true;
+    bool memoryMet = true;
+    for (const DesignResult& r : results) {
+        double ratio = haveZint && r.zint.medianMs > 0 ? r.kvx.medianMs / r.zint.medianMs : 0;
+        std::printf("%-12s %-12s %9.2f %9.2f %8ld", r.name.c_str(), r.zip.c_str(), r.kvx.medianMs,
+                    r.kvx.maxRssKb / 1024.0, r.epsBytes);
+        if (haveZint && r.zint.sound)
+            std::printf(" %9.2f %9.2f %8ld %8.2fx", r.zint.medianMs, r.zint.maxRssKb / 1024.0, r.zintBytes, ratio);
+        std::printf("\n");
+        timeMet = timeMet && haveZint && r.zint.sound && ratio <= TIME_TARGET_RATIO;
+        memoryMet = memoryMet && r.kvx.maxRssKb < RSS_TARGET_KB;
+    }
+    if (haveZint)
+        std::printf("Target: a mailpiece in no more than %.1fx zint's time for its bar code: %s\n", TIME_TARGET_RATIO,
+                    Verdict(timeMet));
+    else
+        std::printf("zint was not found: apt-get install zint, then run again for the comparison\n");
+    std::printf("Target: peak RSS under %ld MiB: %s\n", RSS_TARGET_KB / 1024, Verdict(memoryMet));
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (option == "--program" && hasValue) options.program = argv[++i];
+        else if (option == "--zint" && hasValue) options.zint = argv[++i];
+        else if (option == "--designs" && hasValue) options.designs = argv[++i];
+        else if (option == "--runs" && hasValue) options.runs = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--keep") options.keep = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--keep]\n",
+                         argv[0]);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The design files to export: those of --designs, or new ones written into
+// the scratch directory.
+bool CollectDesigns(const Options& options, const std::string& scratch, std::vector<std::string>& designs) {
+    if (options.designs.empty()) {
+        for (const DesignSpec& spec : DESIGNS) {
+            std::string path = scratch + "/" + spec.file;
+            if (!WriteDesign(spec, path)) {
+                std::fprintf(stderr, "could not write the design %s\n", spec.file);
+                return false;
+            }
+            designs.push_back(path);
+        }
+        return true;
+    }
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(options.designs, error)) {
+        std::string extension = entry.path().extension().string();
+        if (strcasecmp(extension.c_str(), ".kvx") == 0) designs.push_back(fs::absolute(entry.path()).string());
+    }
+    std::sort(designs.begin(), designs.end());
+    if (designs.empty()) std::fprintf(stderr, "no *.KVX files in %s\n", options.designs.c_str());
+    return !designs.empty();
+}
+
+// The run-time files and settings the program itself would use.
+bool LoadSettings(const Options& options) {
+    SetErrorPresenter(PrintToStandardError);
+    screenReady = true;
+    if (LocateProgramDirectory(options.program.c_str()) != RC_OK) return false;
+    if (ReadConfiguration() != RC_OK || ReadDefaults() != RC_OK) return false;
+    CopyConfiguredToCurrent();
+    SetLayoutPrinterType(printerSetup.printerType);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) return 2;
+    if (!LoadSettings(options)) return 1;
+    char pattern[] = "/tmp/kvx_bench_export.XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    std::string scratch = pattern;
+    std::vector<std::string> designs;
+    bool sound = CollectDesigns(options, scratch, designs);
+    bool haveZint = access(options.zint.c_str(), X_OK) == 0;
+    std::vector<DesignResult> results;
+    for (const std::string& design : designs) {
+        if (!sound) break;
+        std::string zip = ZipDigitsOf(design);
+        if (zip.empty()) {
+            std::fprintf(stderr, "%s holds no ZIP Code for a bar code\n", design.c_str());
+            sound = false;
+            break;
+        }
+        results.push_back(Measure(options, haveZint, design, zip, scratch));
+        sound = results.back().kvx.sound;
+    }
+    if (sound) Report(results, haveZint, options.runs);
+    if (options.keep) std::printf("The designs and the last outputs are in %s\n", scratch.c_str());
+    else fs::remove_all(scratch);
+    return sound ? 0 : 1;
+}
