@@ -22,6 +22,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/main_screen.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -37,7 +39,7 @@ constexpr int EXIT_TIMEOUT_MS = 3000;
 
 struct Options {
     std::string program = KVX_PROGRAM;
-    std::string title = "Kestrova";
+    std::string title = PROGRAM_TITLE;
     int runs = 5;
     // Quiet time that ends the answer to a key: longer than the pause a
     // menu makes after it opens.
@@ -230,7 +232,8 @@ bool EndWithAltF4(Session& session) {
 struct KeyCost {
     const Key* key;
     std::size_t bytes;
-    double lastByteMs;  // from the key to the last byte of its answer
+    double firstByteMs;  // from the key to the first byte of its answer
+    double lastByteMs;   // ... and to its last byte
 };
 
 bool SendKeys(const Options& options, Session& session, std::vector<KeyCost>& costs) {
@@ -242,13 +245,15 @@ bool SendKeys(const Options& options, Session& session, std::vector<KeyCost>& co
         }
         std::string bytes;
         Clock::time_point last = sent;
+        Clock::time_point first = sent;
         while (ReadWithin(session, options.settleMs, bytes, last)) {
+            if (first == sent) first = last;
         }
         if (session.ended) {
             std::fprintf(stderr, "the program ended after %s\n", key.name);
             return false;
         }
-        costs.push_back({&key, bytes.size(), Milliseconds(sent, last)});
+        costs.push_back({&key, bytes.size(), Milliseconds(sent, first), Milliseconds(sent, last)});
         if (options.verbose) std::printf("    %-20s %s\n", key.name, VisibleText(bytes).c_str());
     }
     return true;
@@ -264,9 +269,10 @@ double Median(std::vector<double> values) {
 const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
 
 void ReportKeys(const std::vector<KeyCost>& costs) {
-    std::printf("Bytes written per key (answer ends after the terminal is quiet):\n");
+    std::printf("Bytes written per key, and the time from the key to the first and the last byte of the answer:\n");
     for (const KeyCost& cost : costs)
-        std::printf("  %-20s %6zu bytes  %7.1f ms\n", cost.key->name, cost.bytes, cost.lastByteMs);
+        std::printf("  %-20s %6zu bytes  %7.1f ms %7.1f ms\n", cost.key->name, cost.bytes, cost.firstByteMs,
+                    cost.lastByteMs);
     std::vector<double> all;
     std::vector<double> moves;
     for (const KeyCost& cost : costs) {
