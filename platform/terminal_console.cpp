@@ -47,7 +47,12 @@ public:
     void Present(const ScreenGrid& grid) override;
     bool PollInput(InputEvent& event) override { return ReadInput(event, 0); }
     bool WaitInput(InputEvent& event, int milliseconds) override { return ReadInput(event, milliseconds); }
-    void Pause(int milliseconds) override { napms(milliseconds); }
+    // What was drawn stays in view for the pause: a menu that opens shows
+    // at once, a pressed button is seen before its dialog closes.
+    void Pause(int milliseconds) override {
+        Present(Screen());
+        napms(milliseconds);
+    }
     bool HasColor() const override { return color_; }
     std::uint8_t StartupAttribute() const override { return 0x07; }
     bool HasMouse() const override { return mouse_; }
