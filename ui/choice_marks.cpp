@@ -25,7 +25,9 @@ void MarkedColors(const Control& control, int& text, int& back) {
 }
 
 void DrawChoice(const Control& control, bool focused, std::uint8_t mark) {
-    int text = control.textColor, back = control.backColor, hot = control.hotColor;
+    int text = control.available ? control.textColor : control.dimColor;
+    int back = control.backColor;
+    int hot = control.available ? control.hotColor : control.dimColor;
     if (focused) {
         MarkedColors(control, text, back);
         hot = text;

@@ -135,7 +135,8 @@ void DrawControls() {
         if (c.kind == CONTROL_RADIO) DrawRadioItem(c);
         if (c.kind == CONTROL_CHECK_BOX) DrawCheckBox(c);
         if (c.kind == CONTROL_FIELD)
-            DrawHotLabel(c.label, c.x, c.y, c.textColor, c.backColor, c.hotColor);
+            DrawHotLabel(c.label, c.x, c.y, c.available ? c.textColor : c.dimColor, c.backColor,
+                         c.available ? c.hotColor : c.dimColor);
     }
 }
 
@@ -252,7 +253,13 @@ ResultCode DialogOk(Control&) {
     DialogRun& run = *activeDialog;
     const ResultCode rc =
         run.definition->apply != nullptr ? run.definition->apply(run) : RC_OK;
-    if (rc == RC_OK) run.Finish(RC_OK);
+    if (rc == RC_OK) {
+        run.Finish(RC_OK);
+    } else if (focusedControl->onFocus != nullptr) {
+        // The refusal's message box hid the cursor; the dialog goes on
+        // with the focus drawn where it is.
+        focusedControl->onFocus(*focusedControl);
+    }
     return rc;
 }
 

@@ -4,6 +4,22 @@
 // (focus links, hot letters, the default button, Esc), and on every way out
 // free the controls and put the screen back. A dialog opened from a dialog
 // saves and restores the outer dialog's state.
+//
+// A dialog is declared, not coded:
+//
+//   constexpr DialogItem ITEMS[] = {
+//       {CONTROL_RADIO, 4, 5, "( ) At ^top", BUTTON_NONE, 41, 1, OK, CANCEL, BOTTOM, BOTTOM},
+//       ...
+//       {CONTROL_BUTTON, 10, 12, "", BUTTON_OK, 40, 0, CANCEL, ...},
+//   };
+//   const DialogDefinition FIM_DIALOG = {x1, y1, x2, y2, "FIM", ITEMS, count, first,
+//                                        300, Prepare, Draw, Apply, nullptr};
+//   ResultCode FimCommand(Control&) { FimValues v; return RunDialog(FIM_DIALOG, &v); }
+//
+// Prepare sets the controls' states and field values from the records,
+// Draw adds group boxes and fixed texts, Apply checks and writes back
+// (RC_OK closes). Text fields use EditTextControl with an EditField as
+// the control's value, number parts EditNumberControl with a NumberField.
 #pragma once
 
 #include <cstdint>

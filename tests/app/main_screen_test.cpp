@@ -101,6 +101,20 @@ TEST_F(MainScreenTest, EveryAreaAtItsCellsAndColours) {
     EXPECT_EQ(Screen().cursorShape, CURSOR_HIDDEN);
 }
 
+TEST_F(MainScreenTest, MonochromeShowsFocusReversed) {
+    console_ = &UseHeadlessConsole(false);
+    InitScreen(startInfo_);
+    BuildMenus();
+    DrawMainScreen();
+    FocusControl(FileTitle());
+    EXPECT_EQ(AttrAt(2, 1), Attr(0, 7));    // the close mark in slot 3 on slot 5
+    EXPECT_EQ(AttrAt(18, 2), Attr(0, 7));   // File focused: reversed
+    EXPECT_EQ(AttrAt(62, 2), Attr(7, 0));   // Help normal
+    Press(KEY_F10);
+    EXPECT_EQ(AttrAt(3, 5), Attr(0, 7));
+    EXPECT_EQ(AttrAt(3, 6), Attr(7, 0));
+}
+
 TEST_F(MainScreenTest, F10TwiceReturnsToFileWithTheHintAlternating) {
     Press(KEY_F10);
     EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_REPLY_BLOCK));
