@@ -10,19 +10,20 @@
 // --designs takes the *.KVX files of DIR instead; --keep leaves the scratch
 // directory. zint comes from the Debian package zint; without it only the
 // program's numbers are given. The numbers are only reported.
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <strings.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "files/configuration.h"
@@ -60,9 +61,12 @@ struct DesignSpec {
 };
 
 const DesignSpec DESIGNS[] = {
-    {"BRENV.KVX", MP_BUSINESS_ENVELOPE,
+    {"BRENV.KVX",
+     MP_BUSINESS_ENVELOPE,
      {"ACME WIDGET COMPANY", "ATTN ORDER DEPT", "PO BOX 1234", "SPRINGFIELD IL 62704-1234"}},
-    {"BRCARD.KVX", MP_BUSINESS_CARD, {"NORTHWIND TRADERS", "PO BOX 98765", "SEATTLE WA 98109-9876"}},
+    {"BRCARD.KVX",
+     MP_BUSINESS_CARD,
+     {"NORTHWIND TRADERS", "PO BOX 98765", "SEATTLE WA 98109-9876"}},
     {"CRENV.KVX", MP_COURTESY_ENVELOPE, {"JANE Q PUBLIC", "123 MAIN ST", "ANYTOWN NY 12345-6789"}},
     {"CRCARD.KVX", MP_COURTESY_CARD, {"CUSTOMER SERVICE", "4500 ELM AVE", "DENVER CO 80202-4512"}},
 };
@@ -84,18 +88,22 @@ bool WriteDesign(const DesignSpec& spec, const std::string& path) {
     SetDefaultFonts(printerSetup.printerType);
     bool courtesy = spec.type >= MP_COURTESY_ENVELOPE;
     if (courtesy)
-        std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-37s", "PLACE STAMP HERE");
+        std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-37s",
+                      "PLACE STAMP HERE");
     std::strcpy(mailpiece.permit.permitNumber, "1234");
     std::strcpy(mailpiece.permit.permitCity, "ANYTOWN");
     std::strcpy(mailpiece.permit.permitState, "NY");
     for (auto& line : addressWorkingLines) line[0] = 0;
     int count = 0;
-    for (const char* line : spec.address) std::snprintf(addressWorkingLines[count++], TEXT_LINE_SIZE, "%s", line);
+    for (const char* line : spec.address)
+        std::snprintf(addressWorkingLines[count++], TEXT_LINE_SIZE, "%s", line);
     int lineCount = 0;
-    if (AnalyseAddress(courtesy ? REPLY_COURTESY : REPLY_BUSINESS, true, addressWorkingLines, lineCount) != RC_OK)
+    if (AnalyseAddress(courtesy ? REPLY_COURTESY : REPLY_BUSINESS, true, addressWorkingLines,
+                       lineCount) != RC_OK)
         return false;
     for (int i = 0; i < ADDRESS_LINE_COUNT; ++i)
-        std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%.*s", TEXT_LINE_SIZE - 1, addressWorkingLines[i]);
+        std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%.*s", TEXT_LINE_SIZE - 1,
+                      addressWorkingLines[i]);
     mailpiece.address.lineCount = static_cast<std::int16_t>(lineCount);
     return ComputeLayout(true) == RC_OK && SaveMailpiece(path, false) == RC_OK;
 }
@@ -121,7 +129,8 @@ struct Cost {
 // One process from fork to exit; its output goes to `log`.
 Cost RunProcess(const std::vector<std::string>& arguments, const std::string& log) {
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     Cost cost;
     Clock::time_point start = Clock::now();
@@ -183,8 +192,8 @@ struct DesignResult {
 
 // One warm-up run each, then `runs` rounds, the two programs taking turns
 // so that both meet the same machine.
-DesignResult Measure(const Options& options, bool haveZint, const std::string& design, const std::string& zip,
-                     const std::string& scratch) {
+DesignResult Measure(const Options& options, bool haveZint, const std::string& design,
+                     const std::string& zip, const std::string& scratch) {
     DesignResult result;
     result.name = fs::path(design).filename().string();
     result.zip = zip;
@@ -192,7 +201,8 @@ DesignResult Measure(const Options& options, bool haveZint, const std::string& d
     std::string zintEps = scratch + "/zint.eps";
     std::string log = scratch + "/run.log";
     std::vector<std::string> kvx = {options.program, "export", design, eps};
-    std::vector<std::string> zint = {options.zint, "-b", "POSTNET", "--filetype=EPS", "-d", zip, "-o", zintEps};
+    std::vector<std::string> zint = {options.zint, "-b", "POSTNET", "--filetype=EPS",
+                                     "-d",         zip,  "-o",      zintEps};
     for (int round = 0; round <= options.runs; ++round) {
         std::remove(eps.c_str());
         Cost cost = RunProcess(kvx, log);
@@ -222,12 +232,16 @@ DesignResult Measure(const Options& options, bool haveZint, const std::string& d
     return result;
 }
 
-const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+const char* Verdict(bool met) {
+    return met ? "met" : "NOT met";
+}
 
 void Report(const std::vector<DesignResult>& results, bool haveZint, int runs) {
-    std::printf("Median wall time of %d runs per design, one process each; peak RSS the largest of them.\n", runs);
-    std::printf("%-12s %-12s %9s %9s %8s %9s %9s %8s %9s\n", "design", "ZIP digits", "kvx ms", "kvx MiB",
-                "EPS B", "zint ms", "zint MiB", "EPS B", "kvx/zint");
+    std::printf(
+        "Median wall time of %d runs per design, one process each; peak RSS the largest of them.\n",
+        runs);
+    std::printf("%-12s %-12s %9s %9s %8s %9s %9s %8s %9s\n", "design", "ZIP digits", "kvx ms",
+                "kvx MiB", "EPS B", "zint ms", "zint MiB", "EPS B", "kvx/zint");
     bool timeMet = true;
     bool memoryMet = true;
     for (const DesignResult& r : results) {
@@ -235,16 +249,18 @@ void Report(const std::vector<DesignResult>& results, bool haveZint, int runs) {
         std::printf("%-12s %-12s %9.2f %9.2f %8ld", r.name.c_str(), r.zip.c_str(), r.kvx.medianMs,
                     r.kvx.maxRssKb / 1024.0, r.epsBytes);
         if (haveZint && r.zint.sound)
-            std::printf(" %9.2f %9.2f %8ld %8.2fx", r.zint.medianMs, r.zint.maxRssKb / 1024.0, r.zintBytes, ratio);
+            std::printf(" %9.2f %9.2f %8ld %8.2fx", r.zint.medianMs, r.zint.maxRssKb / 1024.0,
+                        r.zintBytes, ratio);
         std::printf("\n");
         timeMet = timeMet && haveZint && r.zint.sound && ratio <= TIME_TARGET_RATIO;
         memoryMet = memoryMet && r.kvx.maxRssKb < RSS_TARGET_KB;
     }
     if (haveZint)
-        std::printf("Target: a mailpiece in no more than %.1fx zint's time for its bar code: %s\n", TIME_TARGET_RATIO,
-                    Verdict(timeMet));
+        std::printf("Target: a mailpiece in no more than %.1fx zint's time for its bar code: %s\n",
+                    TIME_TARGET_RATIO, Verdict(timeMet));
     else
-        std::printf("zint was not found: apt-get install zint, then run again for the comparison\n");
+        std::printf(
+            "zint was not found: apt-get install zint, then run again for the comparison\n");
     std::printf("Target: peak RSS under %ld MiB: %s\n", RSS_TARGET_KB / 1024, Verdict(memoryMet));
 }
 
@@ -252,14 +268,21 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         bool hasValue = i + 1 < argc;
-        if (option == "--program" && hasValue) options.program = argv[++i];
-        else if (option == "--zint" && hasValue) options.zint = argv[++i];
-        else if (option == "--designs" && hasValue) options.designs = argv[++i];
-        else if (option == "--runs" && hasValue) options.runs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--keep") options.keep = true;
+        if (option == "--program" && hasValue)
+            options.program = argv[++i];
+        else if (option == "--zint" && hasValue)
+            options.zint = argv[++i];
+        else if (option == "--designs" && hasValue)
+            options.designs = argv[++i];
+        else if (option == "--runs" && hasValue)
+            options.runs = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--keep")
+            options.keep = true;
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--keep]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--keep]\n",
+                argv[0]);
             return false;
         }
     }
@@ -268,7 +291,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 // The design files to export: those of --designs, or new ones written into
 // the scratch directory.
-bool CollectDesigns(const Options& options, const std::string& scratch, std::vector<std::string>& designs) {
+bool CollectDesigns(const Options& options, const std::string& scratch,
+                    std::vector<std::string>& designs) {
     if (options.designs.empty()) {
         for (const DesignSpec& spec : DESIGNS) {
             std::string path = scratch + "/" + spec.file;
@@ -283,7 +307,8 @@ bool CollectDesigns(const Options& options, const std::string& scratch, std::vec
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(options.designs, error)) {
         std::string extension = entry.path().extension().string();
-        if (strcasecmp(extension.c_str(), ".kvx") == 0) designs.push_back(fs::absolute(entry.path()).string());
+        if (strcasecmp(extension.c_str(), ".kvx") == 0)
+            designs.push_back(fs::absolute(entry.path()).string());
     }
     std::sort(designs.begin(), designs.end());
     if (designs.empty()) std::fprintf(stderr, "no *.KVX files in %s\n", options.designs.c_str());
@@ -329,7 +354,9 @@ int main(int argc, char** argv) {
         sound = results.back().kvx.sound;
     }
     if (sound) Report(results, haveZint, options.runs);
-    if (options.keep) std::printf("The designs and the last outputs are in %s\n", scratch.c_str());
-    else fs::remove_all(scratch);
+    if (options.keep)
+        std::printf("The designs and the last outputs are in %s\n", scratch.c_str());
+    else
+        fs::remove_all(scratch);
     return sound ? 0 : 1;
 }

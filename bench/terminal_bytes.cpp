@@ -8,6 +8,11 @@
 //                                  [--settle MS] [--verbose]
 // The exit status is 0 when every run started, drew its screen, took its
 // keys and ended on Alt+F4; the numbers themselves are only reported.
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -15,11 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <pty.h>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/main_screen.h"
@@ -143,7 +144,9 @@ bool Start(const Options& options, Session& session) {
 // the last byte goes to `last`. False when nothing came.
 bool ReadWithin(Session& session, int waitMs, std::string& bytes, Clock::time_point& last) {
     if (session.ended) return false;
-    struct pollfd ready {session.terminal, POLLIN, 0};
+    struct pollfd ready {
+        session.terminal, POLLIN, 0
+    };
     int count = poll(&ready, 1, waitMs);
     if (count <= 0) return false;
     char buffer[8192];
@@ -215,7 +218,8 @@ bool Reap(Session& session, int waitMs) {
 
 // Alt+F4 on an unchanged design ends the program at once.
 bool EndWithAltF4(Session& session) {
-    if (!session.ended && write(session.terminal, ALT_F4, std::strlen(ALT_F4)) < 0) std::perror("write");
+    if (!session.ended && write(session.terminal, ALT_F4, std::strlen(ALT_F4)) < 0)
+        std::perror("write");
     bool exited = Reap(session, EXIT_TIMEOUT_MS);
     if (!exited) {
         kill(session.pid, SIGTERM);
@@ -266,13 +270,17 @@ double Median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+const char* Verdict(bool met) {
+    return met ? "met" : "NOT met";
+}
 
 void ReportKeys(const std::vector<KeyCost>& costs) {
-    std::printf("Bytes written per key, and the time from the key to the first and the last byte of the answer:\n");
+    std::printf(
+        "Bytes written per key, and the time from the key to the first and the last byte of the "
+        "answer:\n");
     for (const KeyCost& cost : costs)
-        std::printf("  %-20s %6zu bytes  %7.1f ms %7.1f ms\n", cost.key->name, cost.bytes, cost.firstByteMs,
-                    cost.lastByteMs);
+        std::printf("  %-20s %6zu bytes  %7.1f ms %7.1f ms\n", cost.key->name, cost.bytes,
+                    cost.firstByteMs, cost.lastByteMs);
     std::vector<double> all;
     std::vector<double> moves;
     for (const KeyCost& cost : costs) {
@@ -282,24 +290,31 @@ void ReportKeys(const std::vector<KeyCost>& costs) {
     double moveMax = moves.empty() ? 0 : *std::max_element(moves.begin(), moves.end());
     std::printf("All %zu keys: median %.0f bytes, max %.0f bytes\n", all.size(), Median(all),
                 *std::max_element(all.begin(), all.end()));
-    std::printf("Menu moves (%zu arrow keys): median %.0f bytes, max %.0f bytes; target under %zu: %s\n",
-                moves.size(), Median(moves), moveMax, MOVE_TARGET_BYTES,
-                Verdict(moveMax < static_cast<double>(MOVE_TARGET_BYTES)));
+    std::printf(
+        "Menu moves (%zu arrow keys): median %.0f bytes, max %.0f bytes; target under %zu: %s\n",
+        moves.size(), Median(moves), moveMax, MOVE_TARGET_BYTES,
+        Verdict(moveMax < static_cast<double>(MOVE_TARGET_BYTES)));
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         bool hasValue = i + 1 < argc;
-        if (option == "--program" && hasValue) options.program = argv[++i];
-        else if (option == "--title" && hasValue) options.title = argv[++i];
-        else if (option == "--runs" && hasValue) options.runs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--settle" && hasValue) options.settleMs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--verbose") options.verbose = true;
+        if (option == "--program" && hasValue)
+            options.program = argv[++i];
+        else if (option == "--title" && hasValue)
+            options.title = argv[++i];
+        else if (option == "--runs" && hasValue)
+            options.runs = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--settle" && hasValue)
+            options.settleMs = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--verbose")
+            options.verbose = true;
         else {
-            std::fprintf(stderr,
-                         "usage: %s [--program PATH] [--runs N] [--title TEXT] [--settle MS] [--verbose]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--program PATH] [--runs N] [--title TEXT] [--settle MS] [--verbose]\n",
+                argv[0]);
             return false;
         }
     }
@@ -312,7 +327,12 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     std::signal(SIGPIPE, SIG_IGN);
-    std::printf("%s on a pseudo-terminal of 80 x 25, TERM=xterm-256color, %d runs\n", options.program.c_str(),
+    // The locale decides between UTF-8 line drawing and the ACS characters.
+    const char* locale = std::getenv("LC_ALL");
+    if (locale == nullptr || *locale == 0) locale = std::getenv("LC_CTYPE");
+    if (locale == nullptr || *locale == 0) locale = std::getenv("LANG");
+    std::printf("%s on a pseudo-terminal of 80 x 25, TERM=xterm-256color, locale %s, %d runs\n",
+                options.program.c_str(), locale != nullptr && *locale != 0 ? locale : "C",
                 options.runs);
     std::vector<double> firstBytes;
     std::vector<double> drawn;
@@ -323,8 +343,8 @@ int main(int argc, char** argv) {
         if (!Start(options, session)) return 1;
         FirstScreen screen = WaitForFirstScreen(options, session);
         if (!screen.drawn) {
-            std::fprintf(stderr, "run %d: no screen with \"%s\" within %d ms (%zu bytes)\n", run + 1,
-                         options.title.c_str(), STARTUP_TIMEOUT_MS, screen.bytes);
+            std::fprintf(stderr, "run %d: no screen with \"%s\" within %d ms (%zu bytes)\n",
+                         run + 1, options.title.c_str(), STARTUP_TIMEOUT_MS, screen.bytes);
             EndWithAltF4(session);
             return 1;
         }
@@ -332,11 +352,13 @@ int main(int argc, char** argv) {
         drawn.push_back(screen.drawnMs);
         std::size_t late = ReadUntilQuiet(session, options.settleMs).size();
         if (run == 0) {
-            std::printf("First screen: %zu bytes, then %zu more before the first key\n", screen.bytes, late);
+            std::printf("First screen: %zu bytes, then %zu more before the first key\n",
+                        screen.bytes, late);
             sound = SendKeys(options, session, costs) && sound;
         }
         if (!EndWithAltF4(session)) {
-            std::fprintf(stderr, "run %d: the program did not end with status 0 on Alt+F4\n", run + 1);
+            std::fprintf(stderr, "run %d: the program did not end with status 0 on Alt+F4\n",
+                         run + 1);
             sound = false;
         }
     }
@@ -344,9 +366,10 @@ int main(int argc, char** argv) {
     double medianDrawn = Median(drawn);
     std::printf("Start to first byte: median %.1f ms, max %.1f ms\n", Median(firstBytes),
                 *std::max_element(firstBytes.begin(), firstBytes.end()));
-    std::printf("Start to first drawn screen: median %.1f ms, max %.1f ms; target under %.0f ms: %s\n",
-                medianDrawn, *std::max_element(drawn.begin(), drawn.end()), STARTUP_TARGET_MS,
-                Verdict(medianDrawn < STARTUP_TARGET_MS));
+    std::printf(
+        "Start to first drawn screen: median %.1f ms, max %.1f ms; target under %.0f ms: %s\n",
+        medianDrawn, *std::max_element(drawn.begin(), drawn.end()), STARTUP_TARGET_MS,
+        Verdict(medianDrawn < STARTUP_TARGET_MS));
     std::printf("Alt+F4 ended every run with status 0: %s\n", sound ? "yes" : "NO");
     return sound ? 0 : 1;
 }
