@@ -232,6 +232,30 @@ DesignResult Measure(const Options& options, bool haveZint, const std::string& d
     return result;
 }
 
+// What starting the process alone costs, with nothing to do but print its
+// version: the floor under each program's numbers.
+Summary ProcessFloor(const std::string& program, int runs, const std::string& scratch) {
+    Summary floor;
+    std::vector<std::string> arguments = {program, "--version"};
+    for (int round = 0; round <= runs; ++round) {
+        Cost cost = RunProcess(arguments, scratch + "/run.log");
+        if (round > 0) Add(floor, cost);
+    }
+    Finish(floor);
+    return floor;
+}
+
+void ReportFloors(const Options& options, bool haveZint, const std::string& scratch) {
+    Summary kvx = ProcessFloor(options.program, options.runs, scratch);
+    std::printf("Process floor (--version): kvx %.2f ms, %.2f MiB", kvx.medianMs,
+                kvx.maxRssKb / 1024.0);
+    if (haveZint) {
+        Summary zint = ProcessFloor(options.zint, options.runs, scratch);
+        std::printf("; zint %.2f ms, %.2f MiB", zint.medianMs, zint.maxRssKb / 1024.0);
+    }
+    std::printf("\n");
+}
+
 const char* Verdict(bool met) {
     return met ? "met" : "NOT met";
 }
@@ -353,7 +377,10 @@ int main(int argc, char** argv) {
         results.push_back(Measure(options, haveZint, design, zip, scratch));
         sound = results.back().kvx.sound;
     }
-    if (sound) Report(results, haveZint, options.runs);
+    if (sound) {
+        Report(results, haveZint, options.runs);
+        ReportFloors(options, haveZint, scratch);
+    }
     if (options.keep)
         std::printf("The designs and the last outputs are in %s\n", scratch.c_str());
     else
