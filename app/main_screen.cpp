@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/file_commands.h"
 #include "app/menus.h"
 #include "platform/console.h"
 #include "preview/preview.h"
@@ -82,5 +83,6 @@ MainScreenHooks MainScreenParts() {
     hooks.buildMenus = BuildMenus;
     hooks.run = RunMainScreen;
     hooks.redrawDesign = RedrawDesign;
+    hooks.save = SaveCommand;
     return hooks;
 }

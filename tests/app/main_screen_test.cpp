@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "files/configuration.h"
 #include "model/mailpiece.h"
 #include "platform/console.h"
+#include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
@@ -322,6 +324,38 @@ TEST_F(MainScreenTest, CommandsOfLaterDialogsDoNothingYet) {
     EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
     Press(KEY_F10);
     EXPECT_TRUE(SameCells(before, AllCells()));
+}
+
+TEST_F(MainScreenTest, FileSaveWritesANamedDesignOverItsFile) {
+    const std::string name = directory_.File("CARD.KVX");
+    WriteWholeFile(name, "an older version\n");
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", name.c_str());
+    isClean = false;
+    for (int key : {KEY_RETURN, KEY_DOWN, KEY_DOWN, KEY_RETURN}) Press(key);
+    EXPECT_TRUE(isClean);
+    EXPECT_EQ(ReadWholeFile(name).rfind("KESTROVA MAILPIECE FILE", 0), 0u);
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_EQ(focusedControl, &FileTitle());
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
+}
+
+TEST_F(MainScreenTest, AFailedSaveSaysSoAndKeepsTheChanges) {
+    ShownErrors errors;
+    const std::string name = directory_.File("no such directory/CARD.KVX");
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", name.c_str());
+    isClean = false;
+    for (int key : {KEY_RETURN, KEY_DOWN, KEY_DOWN, KEY_RETURN}) Press(key);
+    EXPECT_FALSE(isClean);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Can't save to file " + name + ".");
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
+}
+
+TEST_F(MainScreenTest, SavingAnUntitledDesignWritesNothingYet) {
+    isClean = false;
+    for (int key : {KEY_RETURN, KEY_DOWN, KEY_DOWN, KEY_RETURN}) Press(key);
+    EXPECT_FALSE(isClean);
+    EXPECT_FALSE(FileExists(UNTITLED_MAILPIECE));
 }
 
 TEST(MainScreenRunTest, TheProgramStartsOnTheMainScreenAndAltF4Ends) {
