@@ -115,17 +115,36 @@ void ResetCourtesyFonts() {
     mp.permit.line.style = mp.postagePaid.line.style = STYLE_NORMAL;
 }
 
-// What a type change overwrites before the size is stored.
+// What a type change overwrites before the layout is computed. The
+// Business Reply inks are part of it: a refused change must not leave the
+// design with its outline, texts and bars moved to ink 0.
 struct TypeChangeMemory {
     MPType type;
     std::int16_t postnetPosition;
     char postageText[POSTAGE_CHOICE_SIZE];
+    InkIndex outlineInk, brmTextInk, permitInk, horizBarsInk, postagePaidInk, returnAddressInk;
 };
 
+TypeChangeMemory Remember() {
+    const Mailpiece& mp = mailpiece;
+    TypeChangeMemory memory{mp.layout.type, mp.settings.postnetPosition, {},
+                            mp.outline.ink, mp.brmText.ink, mp.permit.ink,
+                            mp.horizBars.ink, mp.postagePaid.ink, mp.returnAddress.ink};
+    std::memcpy(memory.postageText, mp.postageBlock.chosenText, POSTAGE_CHOICE_SIZE);
+    return memory;
+}
+
 void Restore(const TypeChangeMemory& memory) {
-    mailpiece.layout.type = memory.type;
-    mailpiece.settings.postnetPosition = memory.postnetPosition;
-    std::memcpy(mailpiece.postageBlock.chosenText, memory.postageText, POSTAGE_CHOICE_SIZE);
+    Mailpiece& mp = mailpiece;
+    mp.layout.type = memory.type;
+    mp.settings.postnetPosition = memory.postnetPosition;
+    std::memcpy(mp.postageBlock.chosenText, memory.postageText, POSTAGE_CHOICE_SIZE);
+    mp.outline.ink = memory.outlineInk;
+    mp.brmText.ink = memory.brmTextInk;
+    mp.permit.ink = memory.permitInk;
+    mp.horizBars.ink = memory.horizBarsInk;
+    mp.postagePaid.ink = memory.postagePaidInk;
+    mp.returnAddress.ink = memory.returnAddressInk;
 }
 
 }  // namespace
@@ -197,8 +216,7 @@ MPType TypeFromChoices(int kindChoice, int formChoice) {
 ResultCode ApplyTypeChange(int kindChoice, int formChoice, const char* selectedEntry,
                            const CustomSizeTexts& custom) {
     Mailpiece& mp = mailpiece;
-    TypeChangeMemory memory{mp.layout.type, mp.settings.postnetPosition, {}};
-    std::memcpy(memory.postageText, mp.postageBlock.chosenText, POSTAGE_CHOICE_SIZE);
+    TypeChangeMemory memory = Remember();
     mp.layout.type = TypeFromChoices(kindChoice, formChoice);
     bool courtesy = ReplyKind(mp.layout.type) == REPLY_COURTESY;
     if (!courtesy) mp.settings.postnetPosition = 1;

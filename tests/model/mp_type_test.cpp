@@ -237,6 +237,30 @@ TEST_F(MPTypeTest, RefusedSizePutsTheDesignBack) {
     EXPECT_TRUE(isClean);
 }
 
+TEST_F(MPTypeTest, RefusedChangeToCourtesyReplyKeepsTheBusinessReplyInks) {
+    Mailpiece& mp = mailpiece;
+    mp.layout.type = MP_BUSINESS_ENVELOPE;
+    mp.outline.ink = 1;
+    mp.brmText.ink = 2;
+    mp.permit.ink = 3;
+    mp.horizBars.ink = 4;
+    mp.postagePaid.ink = 5;
+    mp.returnAddress.ink = 2;
+    // A custom card 20.000 inches long is stored as 15,000 and refused.
+    EXPECT_EQ(ApplyTypeChange(REPLY_COURTESY, FORM_CARD, CardSizes.entries[4],
+                              {"20", "000", "04", "000"}),
+              RC_TOO_LONG);
+    EXPECT_TRUE(ShownOnly(24));
+    EXPECT_EQ(mp.layout.type, MP_BUSINESS_ENVELOPE);
+    EXPECT_EQ(mp.outline.ink, 1);
+    EXPECT_EQ(mp.brmText.ink, 2);
+    EXPECT_EQ(mp.permit.ink, 3);
+    EXPECT_EQ(mp.horizBars.ink, 4);
+    EXPECT_EQ(mp.postagePaid.ink, 5);
+    EXPECT_EQ(mp.returnAddress.ink, 2);
+    EXPECT_TRUE(isClean);
+}
+
 TEST_F(MPTypeTest, AcceptedCustomSizeRewritesTheCustomEntry) {
     ASSERT_EQ(ApplyTypeChange(REPLY_BUSINESS, FORM_CARD, CardSizes.entries[4], {"05", "500", "03", "500"}),
               RC_OK);
