@@ -287,8 +287,8 @@ bool ChoosePostageLines(Job& job, int& count, int& points) {
         return true;
     }
     TrimBlanks(block.chosenText);
+    // Compared over its own length: an empty text matches the first text.
     size_t length = std::strlen(block.chosenText);
-    if (length == 0) return false;
     for (const char* text : COURTESY_POSTAGE_TEXTS) {
         if (std::strncmp(block.chosenText, text, length) != 0) continue;
         count = SplitWords(block, text);

@@ -715,6 +715,7 @@ TEST_F(GeometryTest, CourtesyPostageTextOneWordPerLine) {
         {"  PLACE FIRST-CLASS POSTAGE HERE ", 4, 8, "HERE"},
         {"PLEASE PLACE FIRST-CLASS POSTAGE HERE", 5, 7, "HERE"},
         {"HELLO THERE", 5, 7, "HERE"},  // no such text: the lines stay as they were
+        {"   ", 3, 9, "HERE"},          // nothing to compare: the first text matches
     };
     mailpiece.layout.type = MP_COURTESY_ENVELOPE;
     SetAddress({});
