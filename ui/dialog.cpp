@@ -161,7 +161,10 @@ void End(DialogRun& run, const DialogContext& outer) {
     ClearRoles(run.nested);
     ActiveConsole().Pause(def.closePauseMs);
     CloseDialog(def.x1, def.y1, def.x2, def.y2, run.window);
+    insertMode = 1;
+    SetCursor(0);
     if (run.nested) {
+        // The outer dialog goes on with its cursor where and as it was.
         RestoreDialogContext(outer);
     } else {
         activeDialog = nullptr;
@@ -171,8 +174,6 @@ void End(DialogRun& run, const DialogContext& outer) {
         SetUiMode(run.openerMode);
         DrawKeyHints();
     }
-    insertMode = 1;
-    SetCursor(0);
 }
 
 bool IsButton(const Control* c) { return c != nullptr && c->kind == CONTROL_BUTTON; }

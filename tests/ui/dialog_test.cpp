@@ -279,6 +279,26 @@ TEST_F(DialogTest, NestedDialogGivesTheOuterOneBackAsItWas) {
     EXPECT_EQ(okButton2, nullptr);
 }
 
+TEST_F(DialogTest, AfterANestedDialogTheOuterCursorShowsWhereItWas) {
+    struct CursorLook {
+        CursorShape shape;
+        int column, row;
+        bool operator==(const CursorLook&) const = default;
+    };
+    static std::vector<CursorLook> looks;
+    looks.clear();
+    SetHelpPresenter([](int) {
+        const ScreenGrid& grid = Screen();
+        looks.push_back({grid.cursorShape, grid.cursorColumn, grid.cursorRow});
+    });
+    // On More... before and after its inner dialog ran and was cancelled.
+    Keys({KEY_SHIFT_TAB, KEY_F1, KEY_SPACE, KEY_ESC, KEY_F1, KEY_ESC});
+    Run();
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_EQ(looks[0], (CursorLook{CURSOR_UNDERLINE, 38, 12}));
+    EXPECT_EQ(looks[1], looks[0]);
+}
+
 TEST_F(DialogTest, NoMemoryForTheControlsShowsMessageOne) {
     ShownErrors errors;
     PaintPattern();
