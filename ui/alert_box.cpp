@@ -186,6 +186,8 @@ int MessageBox(const char* text, int kind, int selected, int textColor, int back
     SetColors(static_cast<std::uint8_t>(textColor), static_cast<std::uint8_t>(backColor));
     WrapText(text, 23, 10, 72, 15);
     const BoxLayout layout = LayoutFor(kind);
+    // A selection the kind has no button for starts on its first button.
+    selected = layout.buttons[IndexOfSelection(layout, selected)].selection;
     PutButtonsInHotList(layout);
     int answer = RC_OK;
     if (kind == MESSAGE_BOX_YES_NO || kind == MESSAGE_BOX_YES_NO_QUIT) {

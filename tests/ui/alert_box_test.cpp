@@ -125,6 +125,41 @@ TEST_F(AlertBoxTest, InitialSelectionIsTheCallers) {
     EXPECT_EQ(Ask(MESSAGE_BOX_YES_NO, SELECT_NO), ANSWER_NO);
 }
 
+struct CursorCase {
+    int kind, selected;
+    int column;  // of the cursor on row 17, and of the selected button's hot letter
+    int answer;  // of Enter
+};
+
+TEST_F(AlertBoxTest, CursorSitsOnTheSelectedButtonsHotLetter) {
+    // A selection the kind has no button for starts on Yes, drawn so.
+    const CursorCase cases[] = {
+        {MESSAGE_BOX_OK, 0, 47, RC_OK},
+        {MESSAGE_BOX_YES_NO, SELECT_YES, 34, ANSWER_YES},
+        {MESSAGE_BOX_YES_NO, SELECT_NO, 58, ANSWER_NO},
+        {MESSAGE_BOX_YES_NO, SELECT_DONT_QUIT, 34, ANSWER_YES},
+        {MESSAGE_BOX_YES_NO_QUIT, SELECT_YES, 28, ANSWER_YES},
+        {MESSAGE_BOX_YES_NO_QUIT, SELECT_NO, 46, ANSWER_NO},
+        {MESSAGE_BOX_YES_NO_QUIT, SELECT_DONT_QUIT, 59, ANSWER_DONT_QUIT},
+        {MESSAGE_BOX_YES_NO_QUIT, 0, 28, ANSWER_YES},
+    };
+    static int column = 0, row = 0;
+    SetHelpPresenter([](int) {
+        TakePicture(0);
+        column = Screen().cursorColumn;
+        row = Screen().cursorRow;
+    });
+    for (const CursorCase& c : cases) {
+        Queue({{KEY_F1}, {KEY_RETURN}});
+        EXPECT_EQ(Ask(c.kind, c.selected), c.answer) << c.kind << " " << c.selected;
+        EXPECT_EQ(column, c.column) << c.kind << " " << c.selected;
+        EXPECT_EQ(row, 17);
+        if (c.kind != MESSAGE_BOX_OK) {
+            EXPECT_EQ(PicturedAttr(c.column, 17), Attr(4, 7)) << c.kind << " " << c.selected;
+        }
+    }
+}
+
 TEST_F(AlertBoxTest, EveryBoxLeavesTheScreenAndModeAsTheyWere) {
     for (bool color : {true, false}) {
         SetUpScreen(color);
