@@ -100,11 +100,19 @@ void FillControl(Control& c, const DialogItem& item, Control* owner) {
     c.onEdit = item.onEdit;
 }
 
-Control* Linked(int index) { return index == NO_LINK ? nullptr : dialogControls[index]; }
+// The controls a definition gets: the list holds no more than its limit.
+int ControlCount(const DialogDefinition& def) {
+    return def.itemCount < DIALOG_CONTROL_LIMIT ? def.itemCount : DIALOG_CONTROL_LIMIT;
+}
+
+Control* Linked(int index) {
+    return index < 0 || index >= DIALOG_CONTROL_LIMIT ? nullptr : dialogControls[index];
+}
 
 ResultCode CreateControls(DialogRun& run) {
     const DialogDefinition& def = *run.definition;
-    for (int i = 0; i < def.itemCount; ++i) {
+    const int count = ControlCount(def);
+    for (int i = 0; i < count; ++i) {
         Control* c = AllocateRecord<Control>();
         if (c == nullptr) {
             FreeDialogControls();
@@ -117,7 +125,7 @@ ResultCode CreateControls(DialogRun& run) {
         Control** role = RoleOf(def.items[i].face, run.nested);
         if (role != nullptr && def.items[i].kind == CONTROL_BUTTON) *role = c;
     }
-    for (int i = 0; i < def.itemCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         Control& c = *dialogControls[i];
         c.next = Linked(def.items[i].next);
         c.prev = Linked(def.items[i].prev);
@@ -149,7 +157,7 @@ void Begin(DialogRun& run) {
     // Labels first: fields of a number may sit inside their label.
     DrawControls();
     if (def.draw != nullptr) def.draw(run);
-    if (def.firstFocus >= 0 && def.firstFocus < def.itemCount) {
+    if (def.firstFocus >= 0 && def.firstFocus < ControlCount(def)) {
         focusedControl = dialogControls[def.firstFocus];
         if (focusedControl->onFocus != nullptr) focusedControl->onFocus(*focusedControl);
     }

@@ -299,6 +299,32 @@ TEST_F(DialogTest, AfterANestedDialogTheOuterCursorShowsWhereItWas) {
     EXPECT_EQ(looks[1], looks[0]);
 }
 
+TEST_F(DialogTest, ADialogHoldsAtMostTwentyFourControls) {
+    // Thirty check boxes, each linked to the next; the last ones are never made.
+    static DialogItem many[30];
+    for (int i = 0; i < 30; ++i) {
+        many[i] = DialogItem{};
+        many[i].kind = CONTROL_CHECK_BOX;
+        many[i].x = 4 + (i / 10) * 18;
+        many[i].y = 3 + i % 10;
+        many[i].label = "[ ] Box";
+        many[i].next = (i + 1) % 30;
+    }
+    const DialogDefinition crowded = {2, 2, 60, 14, "Crowded", many, 30, 0, 200,
+                                      nullptr, nullptr, nullptr, nullptr};
+    static int listed = 0;
+    static bool lastLinkEnds = false;
+    SetHelpPresenter([](int) {
+        listed = hotListCount;
+        lastLinkEnds = dialogControls[DIALOG_CONTROL_LIMIT - 1]->next == nullptr;
+    });
+    Keys({KEY_F1, KEY_ESC});
+    EXPECT_EQ(RunDialog(crowded, nullptr), RC_USER_STOPPED);
+    EXPECT_EQ(listed, 1 + DIALOG_CONTROL_LIMIT);
+    EXPECT_TRUE(lastLinkEnds);
+    EXPECT_EQ(dialogControls[0], nullptr);
+}
+
 TEST_F(DialogTest, NoMemoryForTheControlsShowsMessageOne) {
     ShownErrors errors;
     PaintPattern();
