@@ -428,7 +428,8 @@ ResultCode WriteBlock(const PclPage& page) {
 
 ResultCode WritePclJob(const OutputJob& job) {
     ResultCode rc = RC_OK;
-    for (int i = 0; job.separations[i] != LIST_END && rc == RC_OK; ++i) {
+    for (int i = 0; i < SEPARATION_LIST_SIZE && job.separations[i] != LIST_END && rc == RC_OK;
+         ++i) {
         PclPage page{job, job.separations[i]};
         rc = WriteJobSetup(page);
         if (rc == RC_OK) rc = WriteBlock(page);

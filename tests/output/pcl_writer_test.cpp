@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/configuration.h"
@@ -279,6 +280,152 @@ TEST_F(PclWriterTest, JobSetupCarriesPaperOrientationOffsetAndCopies) {
     }
 }
 
+// One mailpiece of every element, compared byte for byte: PCL commands in
+// full (no combined forms), HP-GL/2 instructions with their separators and
+// line ends, as the printer receives them. <ESC> stands for the escape
+// character and <FF> for the form feed.
+const char* const WHOLE_JOB = R"(
+<ESC>E<ESC>&l2A<ESC>&l0O<ESC>&l0E<ESC>&l-120U<ESC>9<ESC>&l2X<ESC>*c7200.0X<ESC>*c3330.0Y<ESC>&a180.0H<ESC>&a360.0V<ESC>*c0T<ESC>%1BIN
+DT~,1SP1
+SC0,10000,0,4625
+WU0
+SD1,21,2,1,4,8,5,0,6,0,7,52
+AD1,21,2,1,4,8,5,0,6,3,7,52
+SSPA3600,4491;LBTrim to 9.500" x 4.125"~
+SAPA5500,4491LBDO NOT RESIZE~
+SSPA3600,100LBBlack~
+PA5500,100LBCARD.KVX 3:07:05pm 12/31/94~
+PA133,3344DI0,1LO4LBBusiness Reply Envelope~DI1,0LO1
+SP1PW0.177800
+PA50,250PD200,250
+PU250,50PD250,200
+PU9950,250PD9800,250
+PU9750,50PD9750,200
+PU9950,4375PD9800,4375
+PU9750,4575PD9750,4425
+PU50,4375PD200,4375
+PU250,4575PD250,4425
+PU
+SP1PW0.076200
+PA51,251PD201,251
+PU251,51PD251,201
+PU9951,251PD9801,251
+PU9751,51PD9751,201
+PU9951,4376PD9801,4376
+PU9751,4576PD9751,4426
+PU51,4376PD201,4376
+PU251,4576PD251,4426
+PU
+SP1PW0.177800
+PA42,2312PD209,2312
+PU125,2229PD125,2396
+PU75,2262PD175,2262 175,2362 75,2362 75,2262
+PU4917,4500PD5084,4500
+PU5000,4417PD5000,4584
+PU4950,4450PD5050,4450 5050,4550 4950,4550 4950,4450
+PU9792,2312PD9959,2312
+PU9875,2229PD9875,2396
+PU9825,2262PD9925,2262 9925,2362 9825,2362 9825,2262
+PU4917,125PD5084,125
+PU5000,42PD5000,209
+PU4950,75PD5050,75 5050,175 4950,175 4950,75
+PU
+SP1PW0.254000
+PA630,4128PD3380,4128
+PU630,3938PD3380,3938
+PU630,3748PD3380,3748
+PU
+SP1FT10,10
+PA7219,3750RR526,625PU
+SP1FT1
+PA7219,3750RR31,625
+PA7282,3750RR31,625
+PA7404,3750RR31,625
+PA7528,3750RR31,625
+PA7651,3750RR31,625
+PA7714,3750RR31,625
+PU
+SP1PW0.558800
+PA8490,3300EA9550,4175
+PU
+SP1SD1,277,2,1,4,08.0,5,0,6,0,7,4148SSPU9020,3980
+PA9020,3980LO4LBNO POSTAGE~
+PA9020,3847LO4LBNECESSARY~
+PA9020,3714LO4LBIF MAILED~
+PA9020,3581LO4LBIN THE~
+PA9020,3448LO4LBUNITED STATES~
+SP1FT1
+PA8490,3170RR1060,63
+PA8490,3051RR1060,63
+SP1PW0.558800
+PA1200,2400EA4720,2963
+PU
+SD1,277,2,1,4,07.5,5,0,6,0,7,4148SSPU1300,2550
+LO1LBFIRST-CLASS MAIL PERMIT NO. 1234 ANYTOWN NY~
+SD1,277,2,1,4,19.0,5,0,6,3,7,4148SSPU1300,2700
+LO1LBBUSINESS REPLY MAIL~
+SD1,277,2,1,4,08.0,5,0,6,0,7,4148SSPU1300,2200
+LO1LBPOSTAGE WILL BE PAID BY ADDRESSEE~
+SD1,277,2,1,4,12.0,5,0,6,3,7,4148SSPU2050,1900
+LO1LBACME WIDGETS~
+SD1,277,2,1,4,12.0,5,0,6,0,7,4148SSPU2050,1700
+LO1LBATTN ORDERS~
+SP1FT10,10CF2
+PA5875,500RR1450,125PU
+SP1FT1PA5875,500
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,45PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,120PR46,0
+RR20,45PR46,0
+RR20,120PUPA
+WU;
+<ESC>%0A<FF><ESC>&l1T<ESC>E
+)";
+
+TEST_F(PclWriterTest, AJobIsWrittenToTheByte) {
+    std::strcpy(mailpiece.postnet.zipDigits, "12345");
+    mailpiece.horizBars.barCount = 2;
+    mailpiece.address.lineCount = 2;
+    mailpiece.address.lines[0].style = STYLE_BOLD;
+    printOptions.copies = 2;
+    std::string expected = WHOLE_JOB + 1;  // after the opening line end
+    for (auto [marker, byte] : {std::pair{"<ESC>", "\x1b"}, std::pair{"<FF>", "\f"}}) {
+        std::size_t length = std::strlen(marker);
+        for (std::size_t at = expected.find(marker); at != std::string::npos;
+             at = expected.find(marker))
+            expected.replace(at, length, byte);
+    }
+    EXPECT_EQ(Write({0}, 250, 10500), expected);
+    EXPECT_EQ(result, RC_OK);
+}
+
 TEST_F(PclWriterTest, EachSeparationIsACompleteJob) {
     mailpiece.address.otherLinesInk = 1;
     std::string stream = Write({0, 1});
@@ -306,6 +453,24 @@ TEST_F(PclWriterTest, EachSeparationIsACompleteJob) {
         EXPECT_EQ(CountOf(jobParts, "LBATTN ORDERS"), job == 0 ? 0 : 1);
     }
     EXPECT_EQ(stream.back(), '\n');
+}
+
+TEST_F(PclWriterTest, AFullSeparationListEndsAtItsLastEntry) {
+    // Every entry used, no end marker: one job per entry and no more.
+    std::string name = directory.File("full.pcl");
+    OutputJob job;
+    job.kind = JOB_PCL_PRINT;
+    job.outputName = name.c_str();
+    for (std::int16_t& separation : job.separations) separation = 0;
+    job.paperWidth = 8500, job.paperHeight = 11000;
+    job.blockTop = 11000;
+    job.title = "Business Reply Envelope";
+    Output output;
+    ASSERT_EQ(OpenOutput(name, false, output), RC_OK);
+    job.output = &output;
+    EXPECT_EQ(WritePclJob(job), RC_OK);
+    ASSERT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_EQ(CountOf(Describe(ReadWholeFile(name)), "FF"), SEPARATION_LIST_SIZE);
 }
 
 TEST_F(PclWriterTest, MarksUseTheOuterWeightInMillimetres) {
