@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "preview/preview_colors.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
@@ -317,6 +318,37 @@ TEST_F(MainScreenTest, FileNewShowsMessage72) {
     EXPECT_EQ(Cells(4, 16, 20), std::string(5, ' '));
 }
 
+// File > New starts the untitled design and shows it: the preview, the
+// size and the type follow the new design, not the one before.
+TEST_F(MainScreenTest, FileNewRedrawsThePreview) {
+    InstallMainScreen(MainScreenParts());
+    FillInkPreviewColors();
+    std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "PS1");
+    DefaultSettings = MailpieceSettings{};
+    DefaultSettings.envelopeLength = 9500;
+    DefaultSettings.envelopeHeight = 4125;
+    DefaultSettings.cardLength = 6000;
+    DefaultSettings.cardHeight = 4250;
+    mailpiece.layout.type = MP_COURTESY_CARD;
+    FillRect(15, 3, 79, 24, 0, 3);
+    FillRect(3, 19, 13, 24, 0, 3);
+    ShownErrors errors;
+    Press(KEY_RETURN);
+    Press(KEY_RETURN);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Cells(10, 22, 63), "\u2502BUSINESS REPLY MAIL" + std::string(21, ' ') + "\u2502");
+    EXPECT_EQ(Cells(5, 69, 75), "\u250c\u2500\u2500\u2500\u2500\u2500\u2510");
+    EXPECT_EQ(Cells(19, 3, 13), "Len 09.500\"");
+    EXPECT_EQ(Cells(20, 3, 13), "Ht  04.125\"");
+    EXPECT_EQ(Cells(23, 3, 13), "Bus Reply  ");
+    EXPECT_EQ(Cells(24, 3, 13), "Envelope   ");
+    EXPECT_EQ(Cells(16, 2, 13), "UNTITLED.KVX");
+    EXPECT_EQ(AttrAt(40, 12), Attr(0, 7));   // the paper
+    EXPECT_EQ(AttrAt(16, 12), Attr(0, 3));   // the surround
+    EXPECT_EQ(AttrAt(3, 7), Attr(14, 3));    // Horiz Bars available again
+    DefaultSettings = MailpieceSettings{};
+}
+
 TEST_F(MainScreenTest, CommandsOfLaterDialogsDoNothingYet) {
     const auto before = AllCells();
     Press(KEY_F10);
@@ -364,6 +396,42 @@ TEST(MainScreenRunTest, TheProgramStartsOnTheMainScreenAndAltF4Ends) {
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find(" LAYOUT MENU:"), std::string::npos);
     EXPECT_NE(output.find("F10:Layout Menu"), std::string::npos);
+}
+
+// The program opens on the preview of the untitled design: a 9.5 x 4.125
+// inch Business Reply envelope with its POSTNET code in the corner.
+TEST(MainScreenRunTest, TheProgramStartsWithThePreviewOfTheUntitledDesign) {
+    std::string output;
+    ASSERT_EQ(RunCommand(std::string("KVX_HEADLESS=1 KVX_KEYS= ") + KVX_PROGRAM, output), 0);
+    std::vector<std::string> rows;
+    for (std::size_t start = 0; start < output.size();) {
+        const std::size_t end = output.find('\n', start);
+        rows.push_back(output.substr(start, end == std::string::npos ? end : end - start));
+        start = end == std::string::npos ? output.size() : end + 1;
+    }
+    ASSERT_GE(rows.size(), 25u) << output;
+    const std::string box = "\u2500", bar = "\u2502", top = "\u2580";
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::string fim = bar + bar + " " + bar + " " + bar + " " + bar + bar;
+    const std::pair<int, std::string> expected[] = {
+        {5, " BReply Block" + std::string(43, ' ') + fim + "   \u250c" + repeat(box, 5) +
+                "\u2510     "},
+        {9, " Perim Opts          \u250c" + repeat(box, 40) + "\u2510     " + repeat(top, 7) +
+                "     "},
+        {13, " Ret Address          POSTAGE WILL BE PAID BY ADDRESSEE" + std::string(13, ' ') +
+                 repeat(top, 7) + "     "},
+        {16, " UNTITLED.KVX" + std::string(67, ' ')},
+        {19, "  Len 09.500\"" + std::string(67, ' ')},
+        {20, "  Ht  04.125\"" + std::string(67, ' ')},
+        {21, std::string(44, ' ') + repeat(bar, 26) + std::string(10, ' ')},
+        {23, "  Bus Reply" + std::string(69, ' ')},
+        {24, "  Envelope" + std::string(70, ' ')},
+    };
+    for (const auto& [row, text] : expected) EXPECT_EQ(rows[row - 1], text) << row;
 }
 
 }  // namespace

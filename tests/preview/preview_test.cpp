@@ -160,6 +160,84 @@ TEST_F(PreviewTest, ColoursFollowTheInkAndTheScreenAreas) {
     EXPECT_EQ(Attr(2, 16), 0x3B);  // slot 8 on slot 9
 }
 
+// Each ink shows in its own screen colour on the grey paper; white ink is
+// the paper's own grey.
+TEST_F(PreviewTest, EveryInkHasItsPreviewColour) {
+    const std::uint8_t colours[7] = {0, 1, 3, 2, 5, 4, 7};
+    for (InkIndex ink = 0; ink < 7; ++ink) {
+        mailpiece.fim.ink = ink;
+        ASSERT_EQ(DrawFimPreview(), RC_OK);
+        EXPECT_EQ(Cells(57, 5, 1), V) << int(ink);
+        EXPECT_EQ(Attr(57, 5), 0x70 | colours[ink]) << int(ink);
+    }
+    // Monochrome: every ink is the paper's text colour; white is not shown.
+    UseDisplay(false);
+    Draw();
+    for (InkIndex ink = 0; ink < 7; ++ink) {
+        mailpiece.fim.ink = ink;
+        ASSERT_EQ(DrawFimPreview(), RC_OK);
+        const std::uint8_t paper = Attr(56, 5);
+        EXPECT_EQ(Cells(57, 5, 1), ink == INK_WHITE ? " " : V) << int(ink);
+        EXPECT_EQ(Attr(57, 5), paper) << int(ink);
+    }
+}
+
+// The postage box and its text have inks of their own: on a monochrome
+// display a white one leaves its cells blank and the other is still drawn.
+TEST_F(PreviewTest, MonochromePostageBlockHidesOnlyItsWhitePart) {
+    UseDisplay(false);
+    mailpiece.postageBlock.boxInk = INK_WHITE;
+    Draw();
+    EXPECT_EQ(Cells(69, 5, 7), Blanks(7));
+    EXPECT_EQ(Cells(69, 6, 7), " ::::: ");
+    EXPECT_EQ(Cells(69, 8, 7), Blanks(7));
+    mailpiece.postageBlock.boxInk = 0;
+    mailpiece.postageBlock.textInk = INK_WHITE;
+    DrawPostageBlockPreview();
+    EXPECT_EQ(Cells(69, 6, 7), V + Blanks(5) + V);
+    EXPECT_EQ(Cells(69, 7, 7), V + Blanks(5) + V);
+    EXPECT_EQ(Cells(69, 5, 7), "\u250c" + Repeat(H, 5) + "\u2510");
+}
+
+// An address placed right of the BUSINESS REPLY MAIL text starts two cells
+// further right; redrawn in line with the text again, it leaves no trace.
+TEST_F(PreviewTest, BusinessAddressColumnFollowsItsPlacement) {
+    SetAddress(ADDRESS, "627011234");
+    Draw();
+    for (TextLine& line : mailpiece.address.lines) line.x = mailpiece.brmText.line.x + 200;
+    mailpiece.address.bounds.left = mailpiece.brmText.line.x + 200;
+    DrawAddressPreview();
+    EXPECT_EQ(Cells(22, 15, 16), "   ACME WIDGETS ");
+    EXPECT_EQ(Cells(25, 17, 25), "SPRINGFIELD IL 62701-1234");
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    DrawAddressPreview();
+    EXPECT_EQ(Cells(22, 15, 16), " ACME WIDGETS   ");
+    EXPECT_EQ(Cells(22, 17, 29), " SPRINGFIELD IL 62701-1234   ");
+}
+
+// A Courtesy Reply address that loses lines takes the POSTNET code below it
+// up with it, leaving no bars on the rows it left.
+TEST_F(PreviewTest, CourtesyPostnetBelowFollowsTheLineCount) {
+    mailpiece.layout.type = MP_COURTESY_ENVELOPE;
+    mailpiece.settings.postnetPosition = 3;
+    const char* lines[5] = {"ACME WIDGETS", "ATTN ORDERS", "SUITE 100", "123 MAIN ST",
+                            "SPRINGFIELD IL 62701-1234"};
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%s", lines[i]);
+    }
+    mailpiece.address.lineCount = 5;
+    std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "627011234");
+    Draw();
+    EXPECT_EQ(Cells(27, 17, 26), Repeat(V, 26));
+    SetAddress(ADDRESS, "627011234");
+    for (int i = 3; i < 6; ++i) mailpiece.address.lines[i].text[0] = '\0';
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    DrawAddressPreview();
+    DrawPostnetPreview();
+    EXPECT_EQ(Cells(27, 15, 26), Repeat(V, 26));
+    for (int row : {16, 17, 18}) EXPECT_EQ(Cells(23, row, 45), Blanks(45)) << row;
+}
+
 TEST_F(PreviewTest, BusinessAddressStartsUnderTheReplyMailText) {
     SetAddress(ADDRESS, "627011234");
     Draw();
