@@ -1,0 +1,133 @@
+// The program in a real terminal: tmux at 80 x 25 runs build/kvx on its
+// shipped run-time files, keys are typed into it and the screen read back,
+// as a user would see it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/support/test_support.h"
+
+namespace {
+
+class TerminalRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string output;
+        if (RunCommand("command -v tmux", output) != 0) GTEST_SKIP() << "tmux is not installed";
+        socket_ = "kvx-test-" + std::to_string(getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+    void TearDown() override {
+        std::string ignored;
+        RunCommand(Tmux("kill-server"), ignored);
+    }
+
+    std::string Tmux(const std::string& arguments) const {
+        return "tmux -L '" + socket_ + "' -f /dev/null " + arguments;
+    }
+    // Starts the program in a detached 80 x 25 session; its exit status is
+    // written to a file when it ends.
+    void Start(const std::string& environment) {
+        const std::string command = "env " + environment + " TERM=xterm-256color LANG=C.UTF-8 " +
+                                    std::string(KVX_PROGRAM) + "; echo $? > " + exitFile_ +
+                                    "; sleep 60";
+        std::string output;
+        ASSERT_EQ(RunCommand(Tmux("new-session -d -x 80 -y 25 -s kvx \"" + command + "\""), output),
+                  0)
+            << output;
+    }
+    std::string Screen(bool withColours = false) const {
+        std::string output;
+        RunCommand(Tmux(std::string("capture-pane -p ") + (withColours ? "-e " : "") + "-t kvx"),
+                   output);
+        return output;
+    }
+    void Type(const std::string& keys) const {
+        std::string ignored;
+        RunCommand(Tmux("send-keys -t kvx " + keys), ignored);
+    }
+    // Waits until the screen shows `text` (the program draws asynchronously
+    // to the test); false when it never does.
+    bool WaitFor(const std::string& text) const {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (Screen().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    bool WaitUntilGone(const std::string& text) const {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (Screen().find(text) == std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    bool WaitForExit(std::string& status) const {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            status = ReadWholeFile(exitFile_);
+            if (!status.empty()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    ScratchDirectory scratch_;
+    std::string socket_;
+    std::string exitFile_ = scratch_.File("exit-status");
+};
+
+TEST_F(TerminalRunTest, DrawsTheMainScreenAndQuitsOnAltF4) {
+    Start("");
+    ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
+    const std::string screen = Screen();
+    for (const char* text : {"Kestrova Reply Mail Designer", " File ", " Help", " LAYOUT MENU:",
+                             " BReply Block", " Size & Type", " SIZE:", "Len 09.500\"",
+                             "Ht  04.125\"", " TYPE:", "Bus Reply", "Envelope",
+                             "F10:Layout Menu", "F1:Help", "BUSINESS REPLY MAIL", "┌─────┐",
+                             "│:::::│", "────────────"}) {
+        EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
+    }
+
+    Type("F10");
+    EXPECT_TRUE(WaitFor("F10:Main Menu")) << Screen();
+    Type("F10");
+    EXPECT_TRUE(WaitFor("F10:Layout Menu")) << Screen();
+    Type("Enter");
+    EXPECT_TRUE(WaitFor("│ Save as...       │")) << Screen();
+    // Esc alone, not as the start of the next key's sequence.
+    Type("Escape");
+    EXPECT_TRUE(WaitUntilGone("│ Save as...       │")) << Screen();
+
+    Type("M-F4");
+    std::string status;
+    ASSERT_TRUE(WaitForExit(status)) << Screen();
+    EXPECT_EQ(status, "0\n");
+}
+
+TEST_F(TerminalRunTest, ColourAndMonochrome) {
+    Start("");
+    ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
+    // The main screen's cyan background (PC colour 3, curses colour 6).
+    EXPECT_NE(Screen(true).find("46m"), std::string::npos);
+    Type("M-F4");
+    std::string status;
+    ASSERT_TRUE(WaitForExit(status));
+
+    TearDown();
+    ScratchDirectory other;
+    exitFile_ = other.File("exit-status");
+    Start("NO_COLOR=1");
+    ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
+    const std::string mono = Screen(true);
+    EXPECT_EQ(mono.find("46m"), std::string::npos);
+    EXPECT_NE(mono.find("\x1b[7m"), std::string::npos);  // the focus shows reversed
+    Type("M-F4");
+    ASSERT_TRUE(WaitForExit(status));
+    EXPECT_EQ(status, "0\n");
+}
+
+}  // namespace
