@@ -21,12 +21,17 @@ void FormatDateTimeText(const std::tm& time, char buffer[DATE_TIME_TEXT_SIZE]) {
 void DateTimeText(char buffer[DATE_TIME_TEXT_SIZE]) {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     std::tm broken{};
+    const std::tm* moment = nullptr;
     if (epoch != nullptr && *epoch != 0) {
-        std::time_t moment = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-        broken = *std::gmtime(&moment);
-    } else {
-        std::time_t now = std::time(nullptr);
-        broken = *std::localtime(&now);
+        std::time_t fixed = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+        moment = std::gmtime(&fixed);
     }
+    // A moment the C library cannot break down (far beyond its calendar)
+    // is passed over for the clock.
+    if (moment == nullptr) {
+        std::time_t now = std::time(nullptr);
+        moment = std::localtime(&now);
+    }
+    if (moment != nullptr) broken = *moment;
     FormatDateTimeText(broken, buffer);
 }

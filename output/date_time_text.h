@@ -13,5 +13,6 @@ void FormatDateTimeText(const std::tm& time, char buffer[DATE_TIME_TEXT_SIZE]);
 
 // The text for now, in local time; when SOURCE_DATE_EPOCH is set (seconds
 // since 1970), for that moment read as UTC instead, so that a build or a
-// test can make the same bytes twice.
+// test can make the same bytes twice. A moment beyond the calendar falls
+// back to the clock.
 void DateTimeText(char buffer[DATE_TIME_TEXT_SIZE]);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,18 @@ TEST(DateTimeTextTest, SourceDateEpochFixesTheMoment) {
     DateTimeText(text);
     unsetenv("SOURCE_DATE_EPOCH");
     EXPECT_STREQ(text, "3:07:05pm 12/23/26");
+}
+
+TEST(DateTimeTextTest, AMomentBeyondTheCalendarGivesTheTimeNow) {
+    // The C library cannot break these down; the clock is used instead.
+    for (const char* epoch : {"99999999999999999999", "-99999999999999999999"}) {
+        setenv("SOURCE_DATE_EPOCH", epoch, 1);
+        char text[DATE_TIME_TEXT_SIZE] = "unset";
+        DateTimeText(text);
+        unsetenv("SOURCE_DATE_EPOCH");
+        EXPECT_TRUE(std::regex_match(text, std::regex("[0-9]{1,2}:[0-5][0-9]:[0-5][0-9][ap]m [0-9]+/[0-9]+/[0-9]+")))
+            << epoch << ": " << text;
+    }
 }
 
 // A Business Reply envelope of 9.5 inches with its block laid out for a
