@@ -80,13 +80,18 @@ bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTE
 
 bool IsPostScriptPrinter() { return std::strcmp(printerSetup.printerType, "PS1") == 0; }
 
-// The PostScript font name of a text element, by the PostScript numbering
-// (fonts of a design made for a PCL 5 printer are converted).
+// A text element's font in the PostScript numbering: the fonts of a design
+// made for a PCL 5 printer are converted for its EPS file.
+FontIndex WrittenFont(const PsOut& out, FontIndex font) {
+    if (out.job().kind == JOB_EPS_FILE && !IsPostScriptPrinter())
+        return ConvertFontNumber("PCL5", "PS1", font);
+    return font;
+}
+
+// The PostScript font name of a text element.
 bool LookUpTextFont(PsOut& out, FontIndex font, FontStyle style, char name[FONT_NAME_SIZE]) {
     if (!out.ok()) return false;
-    if (out.job().kind == JOB_EPS_FILE && !IsPostScriptPrinter())
-        font = ConvertFontNumber("PCL5", "PS1", font);
-    out.Fail(LookUpFontName(JOB_PS_PRINT, font, style, name));
+    out.Fail(LookUpFontName(JOB_PS_PRINT, WrittenFont(out, font), style, name));
     return out.ok();
 }
 
@@ -447,7 +452,9 @@ void PutPermitText(PsOut& out) {
     const TextLine& brm = mailpiece.brmText.line;
     int n = static_cast<int>(std::strlen(permit.permitNumber) + std::strlen(permit.permitCity) +
                              std::strlen(permit.permitState));
-    int size = PermitTextSize(permit.line.size, permit.line.font, brm.size, brm.font, n);
+    // The narrow-font step goes by the fonts the text is written in.
+    int size = PermitTextSize(permit.line.size, WrittenFont(out, permit.line.font), brm.size,
+                              WrittenFont(out, brm.font), n);
     char text[PERMIT_NUMBER_SIZE + PERMIT_CITY_SIZE + PERMIT_STATE_SIZE + TEXT_LINE_SIZE + 4];
     std::snprintf(text, sizeof text, "%s %s %s %s", permit.line.text, permit.permitNumber,
                   permit.permitCity, permit.permitState);

@@ -297,6 +297,32 @@ TEST_F(PostScriptWriterTest, PermitTextSizeSteps) {
     EXPECT_NE(block.find("(FIRST-CLASS MAIL PERMIT NO. 123456789012 SOUTH SAN FRANCI CA)t"), std::string::npos);
 }
 
+TEST_F(PostScriptWriterTest, PermitTextSizeGoesByTheFontsWritten) {
+    // A design made for a PCL 5 printer: BRM text in Univers (PCL 0),
+    // permit text in CG Times (PCL 1). Its EPS file is written in Helvetica
+    // and Times, neither of them narrow: the permit text keeps its size.
+    std::strcpy(printerSetup.printerType, "PCL5");
+    SetLayoutPrinterType("PCL5");
+    MakeDesign({MP_BUSINESS_CARD, 1, 1, true});
+    mailpiece.brmText.line.font = 0;
+    mailpiece.permit.line.font = 1;
+    std::string block = Block(Export(), "PERMIT_TEXT");
+    ASSERT_EQ(result, RC_OK);
+    int stored = mailpiece.permit.line.size;
+    std::string font = "/Times-Roman " + std::to_string(stored) + " " + std::to_string(stored + 2) + " 0 0 z\n";
+    EXPECT_NE(block.find(font), std::string::npos) << block;
+
+    // Printed in PostScript numbering, font 0 is the narrow Avant Garde.
+    std::strcpy(printerSetup.printerType, "PS1");
+    SetLayoutPrinterType("PS1");
+    MakeDesign({MP_BUSINESS_CARD, 1, 1, true});
+    mailpiece.brmText.line.font = 0;
+    mailpiece.permit.line.font = 6;
+    block = Block(Print(), "PERMIT_TEXT");
+    font = "/Times-Roman " + std::to_string(stored - 1) + " " + std::to_string(stored + 1) + " 0 0 z\n";
+    EXPECT_NE(block.find(font), std::string::npos) << block;
+}
+
 TEST_F(PostScriptWriterTest, BrmTextWidthByFontSizeAndStyle) {
     MakeDesign();
     TextLine& brm = mailpiece.brmText.line;
