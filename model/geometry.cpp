@@ -598,7 +598,8 @@ void PlaceVertically(const Job& job, int lines, int points, int height, PlacedBl
     } else {
         block.postnetY = block.bottom;
         int last = block.postnetY + 170 + e / 2;
-        for (int i = 0; i < lines; ++i) block.baselines[i] = last - (lines - 1 - i) * step;
+        // The lines stand above the last one, which sits just over the bars.
+        for (int i = 0; i < lines; ++i) block.baselines[i] = last + (lines - 1 - i) * step;
     }
     int zoneTop = job.mp.layout.Y0 + 625;
     if (zoneTop + 250 < block.bottom) {

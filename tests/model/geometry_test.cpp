@@ -307,6 +307,45 @@ TEST_F(GeometryTest, OutlineShapes) {
     }
 }
 
+// The outline's top by the height of the piece, with thin bars unless
+// stated: below 3,500 it hangs 820 under the top; up to 3,900 a Box stands
+// 200 above the bars and Lines half their weight into them; up to 4,750 the
+// weight into them; taller pieces lift it by 400 (550 above 5,500) less the
+// extra height. Return-address lines push it below them; Lines on thin bars
+// and Long Lines run from bar 0 to bar 5, dropped by 2 or 4 bar pitches.
+TEST_F(GeometryTest, OutlineTopFollowsTheHeight) {
+    struct Case {
+        MPType type;
+        int length, height, blockType, thickness, returnLines;
+        Rect outline;
+    } cases[] = {
+        {13, 9500, 3400, 1, 63, 0, {2460, 2017, 5980, 2580}},  // 3400 - 820
+        {11, 8000, 3600, 1, 63, 0, {1710, 2095, 5230, 2658}},  // bars top 2458 + 200
+        {11, 8000, 3600, 2, 125, 0, {1710, 1837, 5230, 2400}}, // bars top 2431 - 31
+        {11, 9500, 4500, 1, 63, 0, {2460, 2773, 5980, 3336}},  // bars top 3358 - 22
+        {11, 9500, 5000, 1, 63, 0, {2460, 3423, 5980, 3986}},  // 3858 - 22 - 250 + 400
+        {11, 9500, 5600, 1, 63, 0, {2460, 3573, 5980, 4136}},  // 4458 - 22 - 850 + 550
+        {13, 9500, 3400, 1, 63, 4, {2460, 1812, 5980, 2375}},  // return lines' bottom 2575 - 200
+        {11, 9500, 5000, 2, 63, 0, {2460, 2993, 5980, 3588}},  // bars 0 and 5, 2 x 119 lower
+        {11, 9500, 5600, 3, 63, 0, {2460, 3355, 9300, 3950}},  // bars 0 and 5, 4 x 119 lower
+    };
+    SetAddress({"ACME", "PO BOX 1", "TOWN ST 12345"});
+    MailpieceSettings& s = mailpiece.settings;
+    s.returnAddressLineWeight = 17;
+    for (const Case& c : cases) {
+        mailpiece.layout.type = c.type;
+        s.envelopeLength = s.form3Length = static_cast<Inch1000>(c.length);
+        s.envelopeHeight = s.form3Height = static_cast<Inch1000>(c.height);
+        s.BRMBlockType = static_cast<std::int16_t>(c.blockType);
+        s.horizBarThickness = static_cast<Inch1000>(c.thickness);
+        s.returnAddressLines = static_cast<std::int16_t>(c.returnLines);
+        ASSERT_EQ(ComputeLayout(false), RC_OK) << c.height;
+        const Rect& o = c.outline;
+        ExpectRect(mailpiece.outline.outline, o.left, o.bottom, o.right, o.top,
+                   std::to_string(c.height).c_str());
+    }
+}
+
 TEST_F(GeometryTest, LongLinesWithFewBarsEndAtTheLastBar) {
     mailpiece.settings.BRMBlockType = 3;
     mailpiece.settings.horizBarThickness = 188;  // four bars at 4.125 inches
@@ -660,6 +699,32 @@ TEST_F(GeometryTest, CornerBarCodeStaysInItsClearZoneWhenTheAddressMovesDown) {
     ExpectRect(a.bounds, 1050, 659, 1050 + 1110, 1510, "address");
     EXPECT_EQ(mailpiece.postnet.y, 250);
     EXPECT_EQ(mailpiece.postnet.x, 5000 - 3875);
+}
+
+// A Courtesy Reply #10 envelope with the bar code below the address.
+//   Area (750, 725)-(8750, 3375): the FIM's bottom 3500 - 125 lowers the top.
+//   12 points, e = 167: height trunc(2 x 167 x 1.2 + 250.5) + 170 = 821;
+//   width max(21 x 111, 2826) = 2826; x = 750 + (8000 - 2826) / 2 = 3337.
+//   top = 3375 - (2650 - 821) / 2 = 2461, bottom 1640 = the POSTNET y.
+//   The last line stands at 1640 + 170 + 83 = 1893, the lines above it
+//   200 higher each: 2293, 2093, 1893. The zone's top + 250 = 875 lies
+//   below 1640: everything moves down 250.
+TEST_F(GeometryTest, BarCodeBelowTheAddressStandsUnderItsLastLine) {
+    mailpiece.layout.type = MP_COURTESY_ENVELOPE;
+    mailpiece.settings.postnetPosition = 3;
+    std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-37s", "PLACE STAMP HERE");
+    SetAddress({"JANE Q PUBLIC", "123 MAIN ST", "ANYTOWN NY 12345-6789"});
+    std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", "12345678923");
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    const AddressElement& a = mailpiece.address;
+    const int baselines[] = {2043, 1843, 1643};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.lines[i].x, 3337);
+        EXPECT_EQ(a.lines[i].y, baselines[i]) << "line " << i + 1;
+    }
+    ExpectRect(a.bounds, 3337, 1390, 3337 + 2826, 2211, "address");
+    EXPECT_EQ(mailpiece.postnet.x, 3337);
+    EXPECT_EQ(mailpiece.postnet.y, 1390);
 }
 
 TEST_F(GeometryTest, OneLineAddressAndNoDeliveryLineSkipTheLowering) {
