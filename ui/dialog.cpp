@@ -237,7 +237,8 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
         case KEY_QUIT: run.Finish(RC_USER_STOPPED); return;
         case KEY_CLICK:
         case KEY_CHOOSE: HandleClick(run, pending); return;
-        case KEY_F1: return;
+        case KEY_F1: return;    // GetKey has shown the help
+        case KEY_NONE: return;  // a number part handed the focus over itself
         default: break;
     }
     if (key > 0 && key < 128) {

@@ -101,4 +101,17 @@ TEST_F(NumberFieldTest, ThePartsSitInsideTheirLabel) {
     EXPECT_EQ(row, "Width: 75.250\"");
 }
 
+TEST_F(NumberFieldTest, AHandOverIsNoKeyForTheDialog) {
+    static std::vector<KeyCode> unhandled;
+    unhandled.clear();
+    DialogDefinition noting = DIALOG;
+    noting.onKey = [](DialogRun&, KeyCode key) { unhandled.push_back(key); };
+    // 500 after two digits, 331 back from the decimals, then on OK a
+    // Ctrl+Home, which only the dialog's own handler can know.
+    Queue({{'1'}, {'2'}, {KEY_LEFT}, {KEY_TAB}, {KEY_TAB}, {KEY_CTRL_HOME}, {KEY_ESC}});
+    focusedControl = &opener_;
+    EXPECT_EQ(RunDialog(noting, &length_), RC_USER_STOPPED);
+    EXPECT_EQ(unhandled, (std::vector<KeyCode>{KEY_CTRL_HOME}));
+}
+
 }  // namespace
