@@ -30,14 +30,26 @@ Control** RoleOf(ButtonFace face, bool nested) {
     }
 }
 
-void ClearRoles(bool nested) {
-    Control** second[] = {&okButton2, &cancelButton2, &helpButton2};
-    Control** first[] = {&okButton,   &cancelButton, &helpButton,   &colorsButton, &fontsButton,
-                         &zoomButton, &decimalsButton, &moreButton, &goBackButton, &doneButton};
-    for (Control** role : second) *role = nullptr;
-    if (!nested) {
-        for (Control** role : first) *role = nullptr;
-    }
+// Every button role. A dialog opened from a dialog borrows them while it
+// runs and gives the outer dialog's back when it ends, however it ends.
+Control** const ROLES[] = {&okButton,     &cancelButton,  &helpButton, &colorsButton,
+                           &fontsButton,  &zoomButton,    &decimalsButton, &moreButton,
+                           &goBackButton, &doneButton,    &okButton2,  &cancelButton2,
+                           &helpButton2};
+constexpr int ROLE_COUNT = sizeof ROLES / sizeof ROLES[0];
+
+struct RoleSet {
+    Control* roles[ROLE_COUNT] = {};
+};
+
+RoleSet CurrentRoles() {
+    RoleSet set;
+    for (int i = 0; i < ROLE_COUNT; ++i) set.roles[i] = *ROLES[i];
+    return set;
+}
+
+void SetRoles(const RoleSet& set) {
+    for (int i = 0; i < ROLE_COUNT; ++i) *ROLES[i] = set.roles[i];
 }
 
 ResultCode FieldGetsFocus(Control&) {
@@ -166,7 +178,6 @@ void Begin(DialogRun& run) {
 void End(DialogRun& run, const DialogContext& outer) {
     const DialogDefinition& def = *run.definition;
     FreeDialogControls();
-    ClearRoles(run.nested);
     ActiveConsole().Pause(def.closePauseMs);
     CloseDialog(def.x1, def.y1, def.x2, def.y2, run.window);
     insertMode = 1;
@@ -292,6 +303,7 @@ ResultCode RunDialog(const DialogDefinition& definition, void* data) {
     run.openerMode = run.nested ? UI_DIALOG : uiMode;
     DialogContext outer;
     if (run.nested) SaveDialogContext(outer);
+    const RoleSet outerRoles = run.nested ? CurrentRoles() : RoleSet{};
     // The menu item that opened the dialog shows its normal look while the
     // dialog runs; drawn before the window opens, it never shows through it.
     if (!run.nested) DrawNormalItem(*run.opener);
@@ -299,6 +311,7 @@ ResultCode RunDialog(const DialogDefinition& definition, void* data) {
                                definition.title, run.window);
     if (rc == RC_OK) rc = CreateControls(run);
     if (rc != RC_OK) {
+        SetRoles(outerRoles);
         CloseDialog(definition.x1, definition.y1, definition.x2, definition.y2, run.window);
         if (run.nested) RestoreDialogContext(outer);
         if (!run.nested) DrawFocusedItem(*run.opener);
@@ -314,6 +327,7 @@ ResultCode RunDialog(const DialogDefinition& definition, void* data) {
         pending = -1;
         HandleKey(run, key, pending);
     }
+    SetRoles(outerRoles);
     End(run, outer);
     return run.result;
 }

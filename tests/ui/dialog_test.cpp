@@ -63,16 +63,22 @@ constexpr DialogItem ITEMS[ITEM_COUNT] = {
 const DialogDefinition OUTER = {2, 2, 60, 14, "Test Dialog", ITEMS, ITEM_COUNT, NAME, 200,
                                 Prepare, Draw, Apply, nullptr};
 
-// The inner dialog: OK and Cancel only.
+// The inner dialog: OK, Cancel and a More... of its own.
 constexpr DialogItem INNER_ITEMS[] = {
-    {CONTROL_BUTTON, 22, 8, "", BUTTON_OK, 8, 0, 1, 1},
-    {CONTROL_BUTTON, 38, 8, "", BUTTON_CANCEL, 9, 0, 0, 0},
+    {CONTROL_BUTTON, 22, 8, "", BUTTON_OK, 8, 0, 1, 2},
+    {CONTROL_BUTTON, 38, 8, "", BUTTON_CANCEL, 9, 0, 2, 0},
+    {CONTROL_BUTTON, 54, 8, "", BUTTON_MORE, 10, 0, 0, 1},
 };
-const DialogDefinition INNER = {20, 6, 55, 11, "Inner", INNER_ITEMS, 2, 0, 200,
+const DialogDefinition INNER = {20, 6, 70, 11, "Inner", INNER_ITEMS, 3, 0, 200,
                                 nullptr, nullptr, nullptr, nullptr};
+
+// Allocations the inner dialog is to be refused: its screen copy and OK
+// succeed, then Cancel fails.
+bool starveInner = false;
 
 ResultCode OpenInner(Control&) {
     auto& v = *static_cast<Values*>(activeDialog->data);
+    if (starveInner) FailAllocationsForTesting(2, 1);
     const ResultCode rc = RunDialog(INNER, nullptr);
     v.inner = rc;
     return RC_OK;
@@ -82,6 +88,7 @@ class DialogTest : public ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
+        starveInner = false;
         Opener();
         focusTrail.clear();
         SetHelpPresenter(NoteFocus);
@@ -337,6 +344,44 @@ TEST_F(DialogTest, NoMemoryForTheControlsShowsMessageOne) {
     EXPECT_TRUE(SameCells(before, AllCells()));
     EXPECT_EQ(dialogControls[0], nullptr);
     EXPECT_EQ(uiMode, UI_FILE_MENU);
+}
+
+TEST_F(DialogTest, AnInnerDialogLeavesTheOuterButtonRolesAsTheyWere) {
+    // The inner dialog runs with the outer's More... role, or fails for
+    // want of memory after it made its OK.
+    for (bool starve : {false, true}) {
+        ShownErrors errors;
+        values_ = Values{};
+        Opener();
+        starveInner = starve;
+        static Control *more = nullptr, *ok = nullptr, *ok2 = nullptr;
+        static Control *moreAfter = nullptr, *ok2After = nullptr;
+        static int pictures = 0;
+        pictures = 0;
+        SetHelpPresenter([](int) {
+            if (pictures++ == 0) {
+                more = moreButton;
+                ok = okButton;
+                ok2 = okButton2;
+            } else {
+                moreAfter = moreButton;
+                ok2After = okButton2;
+            }
+        });
+        // From More... into the inner dialog and out, then Enter on the name.
+        Keys({KEY_SHIFT_TAB, KEY_F1, KEY_SPACE});
+        if (!starve) Keys({KEY_ESC});
+        Keys({KEY_F1, KEY_TAB, KEY_RETURN});
+        EXPECT_EQ(Run(), RC_OK) << starve;
+        EXPECT_EQ(values_.applied, 1) << starve;
+        EXPECT_EQ(ok2, nullptr);
+        EXPECT_NE(ok, nullptr);
+        EXPECT_EQ(moreAfter, more) << starve;
+        EXPECT_EQ(ok2After, nullptr) << starve;
+        EXPECT_EQ(errors.size(), starve ? 1u : 0u);
+        EXPECT_EQ(okButton, nullptr);
+        EXPECT_EQ(okButton2, nullptr);
+    }
 }
 
 TEST_F(DialogTest, CollectHotKeysListsTheLettersInOrder) {
