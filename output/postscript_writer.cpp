@@ -26,7 +26,6 @@ constexpr int PROLOG_PIECE = 251;  // lines of up to 250 characters
 constexpr int ESCAPED_SIZE = 4 * TEXT_LINE_SIZE + 1;
 constexpr int MESSAGE_PROLOG_UNREADABLE = 49;
 constexpr int MESSAGE_BRM_SIZE = 59;
-constexpr const char* FRAME = "%% * * * * * * * ";
 
 // The output of one job. Every piece goes through lineBuffer; after the
 // first failure nothing more is written and the failure's code is kept.
@@ -56,8 +55,9 @@ void PsOut::Put(const char* format, ...) {
     Fail(WriteLine(*job_.output));
 }
 
-// "%% * * * * * * * NAME" comment lines that open every block.
-void PutComment(PsOut& out, const char* name) { out.Put("%s%s\n", FRAME, name); }
+// The comment line "% * * * * * * * NAME" that opens every block: an
+// ordinary comment, where the structuring comments have two percent signs.
+void PutComment(PsOut& out, const char* name) { out.Put("%% * * * * * * * %s\n", name); }
 
 int Gray(InkIndex ink) { return ink == INK_WHITE ? 1 : 0; }
 

@@ -121,14 +121,14 @@ protected:
         return count;
     }
 
-    // The text of the block that starts with the comment line "%% * * * ... NAME"
+    // The text of the block that starts with the comment line "% * * * ... NAME"
     // up to the next comment line.
     static std::string Block(const std::string& text, const std::string& name) {
         std::size_t start = text.find(" " + name + "\n");
         if (start == std::string::npos) return "";
         start = text.find('\n', start) + 1;
-        std::size_t end = text.find("%% *", start);
-        return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::size_t end = text.find("\n% * ", start - 1);
+        return text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
     }
 
     ScratchDirectory directory;

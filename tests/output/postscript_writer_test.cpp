@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "output/postscript_text.h"
@@ -102,8 +103,37 @@ TEST_F(PostScriptWriterTest, HeaderPrologAndTrailer) {
     EXPECT_NE(printed.find("%%DocumentSuppliedProcSets:KVX_Dict 0 0\n%%EndComments\n" + prolog),
               std::string::npos);
     const std::string trailer =
-        "%% * * * * * * * TRAILER\n\n%%PageTrailer\n%%Trailer\n_E end\n%%EOF\ncurrentfile closefile\n";
+        "% * * * * * * * TRAILER\n\n%%PageTrailer\n%%Trailer\n_E end\n%%EOF\ncurrentfile closefile\n";
     EXPECT_EQ(printed.substr(printed.size() - trailer.size()), trailer);
+}
+
+// Lines that begin with "%%" are structuring comments; the comment that
+// opens every block is an ordinary one, "% * * * * * * * NAME".
+TEST_F(PostScriptWriterTest, OnlyStructuringCommentsBeginWithTwoPercentSigns) {
+    const std::string keywords[] = {
+        "%%Title:", "%%Creator:", "%%CreationDate:", "%%Copyright:", "%%DocumentProcSets:",
+        "%%DocumentSuppliedProcSets:", "%%BoundingBox:", "%%TemplateBox:", "%%EndComments",
+        "%%BeginProcSet:", "%%EndProcSet", "%%BeginSetup", "%%EndSetup", "%%Page:",
+        "%%PageTrailer", "%%Trailer", "%%EOF"};
+    MakeDesign();
+    printOptions.copies = 2;
+    printOptions.exposure = 'N';
+    printOptions.lateralReverse = 1;
+    for (const std::string& text : {Print(), Export()}) {
+        std::istringstream lines(text);
+        int blockComments = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" * * * * * * * ") != std::string::npos) {
+                EXPECT_EQ(line.substr(0, 4), "% * ") << line;
+                ++blockComments;
+            } else if (line.rfind("%%", 0) == 0) {
+                bool known = false;
+                for (const std::string& keyword : keywords) known = known || line.rfind(keyword, 0) == 0;
+                EXPECT_TRUE(known) << line;
+            }
+        }
+        EXPECT_GT(blockComments, 15);
+    }
 }
 
 TEST_F(PostScriptWriterTest, CopiesAndPaperSetup) {
@@ -113,7 +143,7 @@ TEST_F(PostScriptWriterTest, CopiesAndPaperSetup) {
     EXPECT_NE(printed.find("%%BeginSetup\nletter\n\nKVX_Dict begin\n%%EndSetup\n"), std::string::npos);
     printOptions.copies = 3;
     printed = Print();
-    EXPECT_NE(printed.find("%% * * * * * * * SET NUMBER OF COPIES\n/#copies 3 def\n%%BeginSetup\n"),
+    EXPECT_NE(printed.find("% * * * * * * * SET NUMBER OF COPIES\n/#copies 3 def\n%%BeginSetup\n"),
               std::string::npos);
     struct PaperCase {
         const char* entry;
@@ -142,7 +172,7 @@ TEST_F(PostScriptWriterTest, OrientationLateralReverseAndNegativeExposure) {
         const char* pageWidth;
     };
     const OrientationCase cases[] = {
-        {'P', "SET ORIENTATION\n%% * * * * * * * BEGINNING OF PAGE", "612.0000"},
+        {'P', "SET ORIENTATION\n% * * * * * * * BEGINNING OF PAGE", "612.0000"},
         {'L', "SET ORIENTATION\n612 0 translate 90 rotate\n", "792.0000"},
         {'R', "SET ORIENTATION\n612 792 translate 180 rotate\n", "612.0000"},
         {'C', "SET ORIENTATION\n0 792 translate -90 rotate\n", "792.0000"},
@@ -153,8 +183,8 @@ TEST_F(PostScriptWriterTest, OrientationLateralReverseAndNegativeExposure) {
         paperPosition.orientation = c.letter;
         std::string printed = Print();
         EXPECT_NE(printed.find(c.text), std::string::npos) << c.letter;
-        EXPECT_NE(printed.find(std::string("save\n%% * * * * * * * SET UP LATERAL REVERSE\n") + c.pageWidth +
-                               " 0 translate -1 1 scale\n%% * * * * * * * SET UP NEGATIVE EXPOSURE\n/CatProcs\n"),
+        EXPECT_NE(printed.find(std::string("save\n% * * * * * * * SET UP LATERAL REVERSE\n") + c.pageWidth +
+                               " 0 translate -1 1 scale\n% * * * * * * * SET UP NEGATIVE EXPOSURE\n/CatProcs\n"),
                   std::string::npos)
             << c.letter;
         EXPECT_NE(printed.find(std::string("0.0 0.0 moveto\n") + c.pageWidth + " 0.0 lineto\n"), std::string::npos);
