@@ -1,6 +1,7 @@
 #include "ui/int_field.h"
 
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -170,7 +171,9 @@ KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, 
 }
 
 void SplitNumber(double value, char* integerPart, char* decimalPart) {
-    char formatted[48];
+    // Room for every finite double; what has no digits reads as nought.
+    if (!std::isfinite(value)) value = 0;
+    char formatted[DBL_MAX_10_EXP + 8];
     std::snprintf(formatted, sizeof formatted, "%.3f", std::fabs(value));
     const char* point = std::strchr(formatted, '.');
     const std::string whole(formatted, static_cast<std::size_t>(point - formatted));

@@ -1,5 +1,8 @@
 #include "ui/int_field.h"
 
+#include <cmath>
+#include <limits>
+
 #include "tests/support/shown_errors.h"
 #include "tests/ui/toolkit_fixture.h"
 
@@ -104,6 +107,9 @@ TEST(SplitNumberTest, PartsOfALength) {
     const SplitCase cases[] = {
         {5.25, "05", "250"}, {-3.5, "-03", "500"}, {12, "12", "000"},
         {0, "00", "000"},    {9.9996, "10", "000"}, {1.5, "01", "500"},
+        // Out of any length's range: cut to the parts' room, never past it.
+        {1e300, "1000000", "000"}, {std::nan(""), "00", "000"},
+        {-std::numeric_limits<double>::infinity(), "00", "000"},
     };
     for (const SplitCase& c : cases) {
         char integerPart[8], decimalPart[4];
