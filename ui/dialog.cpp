@@ -370,6 +370,8 @@ void RestoreDialogContext(const DialogContext& context) {
 
 void FreeDialogControls() {
     for (int i = 0; i <= DIALOG_CONTROL_LIMIT && dialogControls[i] != nullptr; ++i) {
+        // The last click may have been on this control.
+        if (mouseControl == dialogControls[i]) mouseControl = &nullControl;
         delete dialogControls[i];
         dialogControls[i] = nullptr;
     }

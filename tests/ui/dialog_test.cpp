@@ -183,6 +183,8 @@ TEST_F(DialogTest, ClicksFocusAndPressButtonsAndTheCloseBoxCancels) {
         EXPECT_EQ(Run(), c.result) << c.name;
         EXPECT_EQ(values_.applied, c.applied) << c.name;
         EXPECT_EQ(console_->PendingInput(), 0u) << c.name;
+        // Nothing points at the freed controls any more.
+        EXPECT_TRUE(mouseControl == &nullControl || mouseControl == &dialogCloseBox) << c.name;
     }
 }
 
