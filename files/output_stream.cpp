@@ -42,6 +42,7 @@ ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& outp
     if (IsProgramFileName(name) == RC_PROGRAM_FILE) return RC_PROGRAM_FILE;
     if (IsPortName(name)) {
         bool crlf = std::strncmp(printerSetup.printerType, "PS", 2) == 0;
+        TakeCriticalErrorStatus();
         output.handle = OpenPort(name, crlf);
         TakeCriticalErrorStatus();
         if (output.handle == nullptr) return RC_PORT_CANNOT_OPEN;
@@ -56,6 +57,8 @@ ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& outp
 
 ResultCode WriteLine(Output& output) {
     if (output.failed) return RC_WRITE_FAILED;
+    // The status taken after the write must be this write's alone.
+    TakeCriticalErrorStatus();
     int written = WriteString(output.handle, lineBuffer);
     int status = TakeCriticalErrorStatus();
     if (written < 0 || status != FILE_STATUS_OK) return ReportWriteFailure(output);
@@ -71,6 +74,7 @@ ResultCode CloseOutput(Output& output) {
         TakeCriticalErrorStatus();
         return RC_WRITE_FAILED;
     }
+    TakeCriticalErrorStatus();
     int closed = CloseFile(handle);
     int status = TakeCriticalErrorStatus();
     if (closed != RC_OK || status != FILE_STATUS_OK) return ReportWriteFailure(output);

@@ -305,6 +305,9 @@ int TakeCriticalErrorStatus() {
 
 FileHandle* OpenFile(const std::string& path, OpenMode mode) {
     if (path.empty()) return nullptr;
+    // Only this open's own failure counts: an earlier error that its reader
+    // did not claim must not make an existing file look missing.
+    TakeCriticalErrorStatus();
     FileHandle* file = mode == OpenMode::READ ? OpenForReading(path) : OpenForWriting(path, mode);
     if (TakeCriticalErrorStatus() != FILE_STATUS_OK && file != nullptr) {
         AbandonFile(file);

@@ -72,6 +72,27 @@ TEST_F(OutputStreamTest, TheOverwriteCheckKeepsAnExistingFile) {
     EXPECT_EQ(ReadWholeFile(path), "new line\n");
 }
 
+// A read error that its reader did not claim leaves the critical-error
+// status set; a later open, write or close must report only its own fate.
+// Otherwise the overwrite check would take an existing file for a missing
+// one, or a good save would be reported as failed.
+TEST_F(OutputStreamTest, AnUnclaimedEarlierErrorDoesNotDecideTheNextOutput) {
+    std::string path = elsewhere.File("CARD.KVX");
+    WriteWholeFile(path, "the saved design\n");
+    Output output;
+    CriticalErrorStatus = FILE_STATUS_DISK_ERROR;
+    EXPECT_EQ(OpenOutput(path, true, output), RC_TARGET_EXISTS);
+    EXPECT_EQ(ReadWholeFile(path), "the saved design\n");
+
+    ASSERT_EQ(OpenOutput(path, false, output), RC_OK);
+    CriticalErrorStatus = FILE_STATUS_DISK_ERROR;
+    EXPECT_EQ(Write(output, "new design\n"), RC_OK);
+    CriticalErrorStatus = FILE_STATUS_DISK_ERROR;
+    EXPECT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_EQ(ReadWholeFile(path), "new design\n");
+    EXPECT_TRUE(shownErrors.empty());
+}
+
 TEST_F(OutputStreamTest, PostScriptPortsEndLinesWithCarriageReturnsAndPclPortsKeepTheBytes) {
     MapPorts("cat");
     struct Case {
