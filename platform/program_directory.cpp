@@ -14,9 +14,11 @@ namespace {
 constexpr const char* CONFIGURATION_HEADER = "KESTROVA CONFIG FILE FOR VERSION";
 
 // The run-time files that no save or export may overwrite; the program's
-// own executable joins them.
+// own executable joins them. The help index is one of them as much as the
+// help text: a design saved under its name would leave Help without topics.
 constexpr const char* PROGRAM_FILE_NAMES[] = {
-    "KVX.DEF", "KVX.CFG", "KVX.MSG", "KVXDEMO.HLP", "KVXPCL5.FTI", "KVXPS1.FTI", "KVX.PS", "KVX.PRT",
+    "KVX.DEF",    "KVX.CFG", "KVX.MSG", "KVXDEMO.HLP", "KVXPCL5.FTI",
+    "KVXPS1.FTI", "KVX.PS",  "KVX.PRT", "KVXDEMO.HDX",
 };
 
 std::string programName;  // the name part of argument 0

@@ -99,6 +99,7 @@ TEST_F(ProgramDirectoryTest, TheProgramsOwnFilesAreRefusedOnlyInTheProgramDirect
         {dir + "KVX.DEF", RC_PROGRAM_FILE},      {dir + "KVX.MSG", RC_PROGRAM_FILE},
         {dir + "KVXDEMO.HLP", RC_PROGRAM_FILE},  {dir + "KVXPCL5.FTI", RC_PROGRAM_FILE},
         {dir + "KVXPS1.FTI", RC_PROGRAM_FILE},   {dir + "KVX.PRT", RC_PROGRAM_FILE},
+        {dir + "KVXDEMO.HDX", RC_PROGRAM_FILE},  // the help index is a run-time file too
         {dir + "kvx_platform_tests", RC_PROGRAM_FILE},  // the running program
         {dir + "./KVX.PS", RC_PROGRAM_FILE},     {dir + "sub/../KVX.PS", RC_OK},  // no sub: not resolvable
         {dir + "kvx.ps", RC_OK},                 {dir + "KVX.PS.BAK", RC_OK},
