@@ -143,12 +143,16 @@ ResultCode LoadFontList(int printerKind) {
     // The dialog lists `offered` entries: more than the table holds would
     // list entries that were never read.
     if (offered < 1 || offered > FONT_LIST_MAX) return Corrupted(table, RC_INVALID);
-    fontList.count = offered;
-    for (FontListEntry& entry : fontList.entries) {
+    // Filled aside: a table that fails part of the way leaves the list as
+    // the last good table made it.
+    FontList loaded;
+    loaded.count = offered;
+    for (FontListEntry& entry : loaded.entries) {
         rc = ReadFontEntry(table, entry);
         if (rc != RC_OK) return rc;
     }
     CloseFile(table.file);
+    fontList = loaded;
     return RC_OK;
 }
 

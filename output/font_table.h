@@ -40,7 +40,7 @@ int FontTableKind(const char* printerType);
 
 // Fills fontList from the table of the printer kind. 527 when the table is
 // missing, 532 when it ends early, 502 when a field cannot be read; each
-// failure has been shown.
+// failure has been shown and leaves fontList as it was.
 ResultCode LoadFontList(int printerKind);
 
 // Copies the font text of a font in a style from the table of the job's

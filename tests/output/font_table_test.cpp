@@ -93,6 +93,18 @@ TEST_F(FontTableTest, DamagedTables) {
     }
 }
 
+// A table that fails part of the way leaves the list as the last good
+// table filled it: the Assign Fonts dialog never offers a mixture.
+TEST_F(FontTableTest, AFailedLoadKeepsTheListItHad) {
+    WriteTable("\"5\"\n\n" + SEVEN_FONT_LINES);
+    ASSERT_EQ(LoadFontList(FONT_TABLE_POSTSCRIPT), RC_OK);
+    WriteTable("\"2\"\n\n\"0\" \"Other\" \"a\" \"b\" \"c\" \"d\"\n\"1\"\n");
+    EXPECT_EQ(LoadFontList(FONT_TABLE_POSTSCRIPT), RC_INVALID);
+    EXPECT_EQ(fontList.count, 5);
+    EXPECT_STREQ(fontList.entries[0].displayName, "Zero");
+    EXPECT_STREQ(fontList.entries[6].displayName, "Six");
+}
+
 TEST_F(FontTableTest, MissingTable) {
     EXPECT_EQ(LoadFontList(FONT_TABLE_PCL5), RC_CANNOT_OPEN);
     EXPECT_EQ(LookUp(3, 0, STYLE_NORMAL, RC_CANNOT_OPEN), "untouched");
