@@ -96,8 +96,8 @@ TEST_F(NumberFieldTest, ThePartsSitInsideTheirLabel) {
     SetHelpPresenter([](int) { row = Cells(4, 4, 17); });
     Run({{'7'}, {KEY_F1}, {KEY_ESC}});
     SetHelpPresenter(nullptr);
-    // The F1 ended the integer part's editing only to be ignored; "7" is
-    // kept in the field while the dialog runs.
+    // F1 shows help from inside the integer part's editing, which goes on
+    // with the "7" typed into its first cell.
     EXPECT_EQ(row, "Width: 75.250\"");
 }
 
