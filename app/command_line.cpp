@@ -49,8 +49,12 @@ struct Request {
     bool overwrite = false;
 };
 
+// How many messages have gone to standard error.
+int messagesShown = 0;
+
 ResultCode PrintToStandardError(const char* text) {
     std::fprintf(stderr, "%s\n", text);
+    ++messagesShown;
     return RC_OK;
 }
 
@@ -242,7 +246,10 @@ ResultCode CheckRequired(JobKind kind, bool anyway) {
 }
 
 // The texts the dialogs show for the codes the job leaves to its caller.
-void ReportJobFailure(ResultCode code, const char* name) {
+// A code the job has already explained (527 also means a missing font
+// table) gets nothing more.
+void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
+    if (messagesShown != shownBefore) return;
     switch (code) {
     case RC_PROLOG_MISSING: ShowMessageNumber(MESSAGE_PROLOG_MISSING); return;
     case RC_PORT_CANNOT_OPEN:
@@ -278,9 +285,10 @@ int RunJob(const Request& request) {
     ResultCode code = CheckRequired(kind, request.anyway);
     if (code != RC_OK) return ExitStatus(code);
     const char* name = request.exportEps ? request.target : printerSetup.portName;
+    int shownBefore = messagesShown;
     code = RunOutputJob(kind, request.exportEps ? request.target : nullptr, request.overwrite ? 0 : 1,
                         JobScreen{});
-    if (code != RC_OK) ReportJobFailure(code, name);
+    if (code != RC_OK) ReportJobFailure(code, name, shownBefore);
     return ExitStatus(code);
 }
 

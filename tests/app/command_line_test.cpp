@@ -120,6 +120,23 @@ TEST_F(CommandLineTest, MissingPrologEndsTheJobBeforeAByte) {
     EXPECT_FALSE(FileExists(eps));
 }
 
+TEST_F(CommandLineTest, AMissingFontTableIsOneMessage) {
+    // The job itself says that KVXPS1.FTI is missing; nothing is added.
+    std::string bin = directory.File("bin/");
+    ASSERT_EQ(std::system(("mkdir -p " + bin + " && cp " + KVX_PROGRAM + " " + bin).c_str()), 0);
+    for (const char* name : {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVX.PS", "KVXPCL5.FTI", "KVX.PRT"})
+        CopyRuntimeFile(name, bin);
+    std::string eps = directory.File("OUT.EPS");
+    std::string command = bin + "kvx export " + design + " " + eps + " 2>" + directory.File("stderr.txt");
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), RC_CANNOT_OPEN & 0xFF);
+    EXPECT_EQ(ReadWholeFile(directory.File("stderr.txt")),
+              "File KVXPS1.FTI is missing. Refer to the Kestrova User's Guide to find out how to fix this "
+              "problem.\n");
+    EXPECT_FALSE(FileExists(eps));
+}
+
 TEST_F(CommandLineTest, HelpAndVersion) {
     EXPECT_EQ(Kvx("--help"), 0);
     EXPECT_NE(printed.find("kvx export DESIGN.KVX OUT.EPS"), std::string::npos);
