@@ -15,6 +15,7 @@
 #include "output/brm_block_fit.h"
 #include "output/postscript_text.h"
 #include "platform/file_io.h"
+#include "tests/output/grey_page.h"
 #include "tests/output/postscript_fixture.h"
 #include "ui/message_file.h"
 
@@ -178,36 +179,6 @@ TEST_F(OutputJobTest, FittingMovesTheBlockAndItsTexts) {
     EXPECT_EQ(m.permit.line.x, m.brmText.line.x);
     EXPECT_EQ(m.postagePaid.line.x, m.brmText.line.x);
     EXPECT_EQ(m.address.lines[0].x, std::max<int>(m.brmText.line.x, m.layout.X0 + 1050));
-}
-
-// A page rendered by Ghostscript as a grey map, 200 dots per inch: one
-// dot is five thousandths of an inch.
-struct GreyPage {
-    int width = 0, height = 0;
-    std::string pixels;
-    // The grey at a point of the page, in thousandths of an inch from its
-    // lower-left corner.
-    int At(int x, int y) const {
-        int column = x / 5;
-        int row = height - 1 - y / 5;
-        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(row) * width + column]);
-    }
-};
-
-// A binary grey map ("P5"), its comment lines skipped.
-GreyPage ReadGreyMap(const std::string& data) {
-    std::istringstream in(data);
-    std::string words[4];
-    for (std::string& word : words) {
-        while (in >> std::ws && in.peek() == '#') std::getline(in, word);
-        in >> word;
-    }
-    in.get();
-    GreyPage page;
-    page.width = std::atoi(words[1].c_str());
-    page.height = std::atoi(words[2].c_str());
-    page.pixels = data.substr(static_cast<std::size_t>(in.tellg()));
-    return page;
 }
 
 class RenderedPageTest : public OutputJobTest {

@@ -2,6 +2,7 @@
 // real PostScript interpreter prints them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "output/postscript_text.h"
 #include "output/postscript_writer.h"
 #include "platform/file_io.h"
+#include "tests/output/grey_page.h"
 #include "tests/output/postscript_fixture.h"
 
 namespace {
@@ -89,6 +91,55 @@ TEST_F(PostScriptWriterTest, EpsBoundingBoxIsTheLayoutAreaAndHasNoPageStructure)
     std::string printed = Print();
     EXPECT_EQ(printed.find("EPS ROTATION"), std::string::npos);
     EXPECT_EQ(printed.find("BoundingBox"), std::string::npos);
+}
+
+// An EPS file placed on a grey page, as a layout program places it: the
+// file turns the mailpiece as a whole, so its white frame lies just inside
+// the BoundingBox and nothing is painted outside it, whatever the rotation.
+TEST_F(PostScriptWriterTest, AnEpsFilePaintsOnlyInsideItsBoundingBox) {
+    MakeDesign({MP_BUSINESS_CARD, 2, 1, true});
+    for (int rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        epsOptions.rotation = static_cast<std::int16_t>(rotation);
+        std::string eps = Export();
+        ASSERT_EQ(result, RC_OK);
+        int left = 0, bottom = 0, right = 0, top = 0;
+        ASSERT_EQ(std::sscanf(eps.c_str() + eps.find("%%BoundingBox:"), "%%%%BoundingBox:%d %d %d %d", &left,
+                              &bottom, &right, &top),
+                  4);
+        const int margin = 36, width = right + 2 * margin, height = top + 2 * margin;
+        std::string page = "%!PS\n<< /PageSize [" + std::to_string(width) + " " + std::to_string(height) +
+                           "] >> setpagedevice\n0.5 setgray 0 0 " + std::to_string(width) + " " +
+                           std::to_string(height) + " rectfill\nsave\n/showpage {} def\n" +
+                           std::to_string(margin) + " " + std::to_string(margin) + " translate\n" + eps +
+                           "restore\nshowpage\n";
+        std::string file = directory.File("placed.ps");
+        WriteWholeFile(file, page);
+        std::string said;
+        ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r72 "
+                                 "-sOutputFile=" + directory.File("placed.pgm") + " " + file,
+                             said),
+                  0)
+            << said;
+        GreyPage grey = ReadGreyMap(ReadWholeFile(directory.File("placed.pgm")));
+        ASSERT_EQ(grey.width, width);
+        ASSERT_EQ(grey.height, height);
+        // Dots counted from the top: the box spans these columns and rows.
+        // A stroke that ends on a dot's edge may darken (or whiten) that dot
+        // too: one dot round the box is allowed.
+        const int x0 = margin + left, x1 = margin + right, y0 = height - margin - top, y1 = height - margin - bottom;
+        int outside = 0;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) {
+                bool inside = column >= x0 - 1 && column <= x1 && row >= y0 - 1 && row <= y1;
+                if (!inside && grey.Dot(column, row) != grey.Dot(0, 0)) ++outside;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(grey.Dot(x0 + 1, (y0 + y1) / 2), 255);
+        EXPECT_EQ(grey.Dot(x1 - 2, (y0 + y1) / 2), 255);
+        EXPECT_EQ(grey.Dot((x0 + x1) / 2, y0 + 1), 255);
+        EXPECT_EQ(grey.Dot((x0 + x1) / 2, y1 - 2), 255);
+    }
 }
 
 TEST_F(PostScriptWriterTest, HeaderPrologAndTrailer) {
