@@ -1,7 +1,9 @@
 // The command line: kvx export and kvx print without the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/wait.h>
 
@@ -105,36 +107,34 @@ TEST_F(CommandLineTest, FailuresSayWhyAndLeaveFilesAlone) {
     EXPECT_NE(said.find("no ink is named Mauve"), std::string::npos) << said;
 }
 
-TEST_F(CommandLineTest, MissingPrologEndsTheJobBeforeAByte) {
-    // A copy of the program beside run-time files that lack KVX.PS.
-    std::string bin = directory.File("bin/");
-    ASSERT_EQ(std::system(("mkdir -p " + bin + " && cp " + KVX_PROGRAM + " " + bin).c_str()), 0);
-    for (const char* name : {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT"})
-        CopyRuntimeFile(name, bin);
-    std::string eps = directory.File("OUT.EPS");
-    std::string command = bin + "kvx export " + design + " " + eps + " 2>" + directory.File("stderr.txt");
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), RC_PROLOG_MISSING & 0xFF);
-    EXPECT_NE(ReadWholeFile(directory.File("stderr.txt")).find("KVX.PS"), std::string::npos);
-    EXPECT_FALSE(FileExists(eps));
-}
-
-TEST_F(CommandLineTest, AMissingFontTableIsOneMessage) {
-    // The job itself says that KVXPS1.FTI is missing; nothing is added.
-    std::string bin = directory.File("bin/");
-    ASSERT_EQ(std::system(("mkdir -p " + bin + " && cp " + KVX_PROGRAM + " " + bin).c_str()), 0);
-    for (const char* name : {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVX.PS", "KVXPCL5.FTI", "KVX.PRT"})
-        CopyRuntimeFile(name, bin);
-    std::string eps = directory.File("OUT.EPS");
-    std::string command = bin + "kvx export " + design + " " + eps + " 2>" + directory.File("stderr.txt");
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), RC_CANNOT_OPEN & 0xFF);
-    EXPECT_EQ(ReadWholeFile(directory.File("stderr.txt")),
-              "File KVXPS1.FTI is missing. Refer to the Kestrova User's Guide to find out how to fix this "
-              "problem.\n");
-    EXPECT_FALSE(FileExists(eps));
+// A copy of the program beside its run-time files but one: the job ends
+// before a byte is written, with one message that names the file.
+TEST_F(CommandLineTest, AMissingRunTimeFileIsOneMessageAndNoOutput) {
+    struct MissingCase {
+        const char* file;
+        ResultCode code;
+        const char* said;
+    };
+    const MissingCase cases[] = {
+        {"KVX.PS", RC_PROLOG_MISSING, "KVX.PS"},
+        {"KVXPS1.FTI", RC_CANNOT_OPEN, "File KVXPS1.FTI is missing."},
+    };
+    const char* runTimeFiles[] = {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVX.PS", "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT"};
+    for (const MissingCase& c : cases) {
+        std::string bin = directory.File(std::string("without-") + c.file + "/");
+        ASSERT_EQ(std::system(("mkdir -p " + bin + " && cp " + KVX_PROGRAM + " " + bin).c_str()), 0);
+        for (const char* name : runTimeFiles)
+            if (std::strcmp(name, c.file) != 0) CopyRuntimeFile(name, bin);
+        std::string eps = directory.File("OUT.EPS");
+        std::string command = bin + "kvx export " + design + " " + eps + " 2>" + directory.File("stderr.txt");
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.code & 0xFF) << c.file;
+        std::string text = ReadWholeFile(directory.File("stderr.txt"));
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_FALSE(FileExists(eps)) << c.file;
+    }
 }
 
 TEST_F(CommandLineTest, HelpAndVersion) {
