@@ -108,6 +108,10 @@ bool ParseAtLeastOne(const char* text, std::int16_t& value) {
     return ParseInteger(text, value) && value >= 1;
 }
 
+bool ParseCount(const char* text, std::int16_t& count) {
+    return ParseAtLeastOne(text, count) && count <= NUP_COUNT_MAX;
+}
+
 bool ParseOneOf(const char* text, std::int16_t& value, std::initializer_list<int> allowed) {
     if (!ParseInteger(text, value)) return false;
     for (int candidate : allowed) {
@@ -182,9 +186,9 @@ bool TakeConfigurationLine(int number, const char* text) {
         case 10:
             return ParseCharacter(text, paper.orientation, "PLRC");
         case 11:
-            return ParseAtLeastOne(text, paper.across);
+            return ParseCount(text, paper.across);
         case 12:
-            return ParseAtLeastOne(text, paper.down);
+            return ParseCount(text, paper.down);
         case 13:
             return ParseYesNo(text, paper.centered);
         case 14:

@@ -28,6 +28,9 @@ struct PrintOptions {
 };
 
 constexpr int SPACING_TEXT_SIZE = 8;  // up to 7 characters and the zero
+// The Position dialog takes two digits for each count: a file that holds
+// more is damaged, and would make a print job of thousands of pieces a page.
+constexpr int NUP_COUNT_MAX = 99;
 
 struct PaperPosition {
     char paperEntry[48] = {};  // a SizeEntry of PaperSizes

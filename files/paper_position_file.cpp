@@ -83,11 +83,12 @@ bool ParsePaperEntry(const std::string& line, char* entry, std::size_t entrySize
     return true;
 }
 
-// A count of mailpieces across or down: a positive number.
+// A count of mailpieces across or down: 1 to the two digits the Position
+// dialog takes.
 bool ParseCount(const std::string& line, std::int16_t& count) {
     char* end = nullptr;
     long value = std::strtol(line.c_str(), &end, 10);
-    if (end == line.c_str() || *end != '\0' || value < 1 || value > 32767) return false;
+    if (end == line.c_str() || *end != '\0' || value < 1 || value > NUP_COUNT_MAX) return false;
     count = static_cast<std::int16_t>(value);
     return true;
 }

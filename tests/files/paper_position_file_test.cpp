@@ -179,6 +179,8 @@ TEST_P(PaperDamageTest, IsRefusedAndThePreviousSettingsStay) {
 const PaperCase paperCases[] = {
     {"across 0", 5, "0", RC_INVALID},
     {"down not a number", 6, "x", RC_INVALID},
+    {"across beyond two digits", 5, "100", RC_INVALID},
+    {"down negative", 6, "-2", RC_INVALID},
     {"ten lines", 11, nullptr, RC_CANNOT_READ},
     {"empty file", 1, nullptr, RC_CANNOT_READ},
     {"wrong header", 1, "KESTROVA MAILPIECE FILE FOR VERSION  Version 4.32", RC_INVALID},
