@@ -10,5 +10,7 @@
 std::string RecoveryFileName();
 
 // Writes the current design to its recovery file when it has unsaved
-// changes, and says so on standard error. RC_OK when nothing needed saving.
+// changes (in the home directory when the design's own directory cannot
+// take it), and says where on standard error. RC_OK when nothing needed
+// saving.
 ResultCode WriteRecoveryFile();

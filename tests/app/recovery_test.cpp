@@ -57,6 +57,25 @@ TEST_F(RecoveryTest, ACleanDesignWritesNothing) {
     EXPECT_FALSE(FileExists(design + "~"));
 }
 
+// The design's own directory may be gone or closed to writing: the
+// changes then go to the home directory under the same name.
+TEST_F(RecoveryTest, ADirectoryThatCannotBeWrittenSendsTheChangesHome) {
+    ScratchDirectory home;
+    const std::string savedHome = GetEnvironment("HOME");
+    setenv("HOME", home.path().c_str(), 1);
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s",
+                  scratch.File("gone/CARD.KVX").c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WriteRecoveryFile(), RC_OK);
+    std::string said = testing::internal::GetCapturedStderr();
+    setenv("HOME", savedHome.c_str(), 1);
+    ASSERT_TRUE(FileExists(home.File("CARD.KVX~")));
+    EXPECT_NE(said.find(home.File("CARD.KVX~")), std::string::npos) << said;
+    mailpiece = Mailpiece{};
+    ASSERT_EQ(OpenMailpiece(home.File("CARD.KVX~")), RC_OK);
+    EXPECT_STREQ(mailpiece.address.lines[0].text, "ACME WIDGETS");
+}
+
 TEST_F(RecoveryTest, ASignalWhileWaitingForAKeySavesAndEnds) {
     const std::string recovery = design + "~";
     EXPECT_EXIT(
