@@ -11,12 +11,14 @@ float ToPoints(int inch1000) {
 
 int RoundPointsHalfUp(float points) { return static_cast<int>(std::floor(points + 0.5f)); }
 
-void EscapePostScriptString(const char* text, char* out, std::size_t size) {
+namespace {
+
+void Escape(const char* text, char* out, std::size_t size, bool inString) {
     if (size == 0) return;
     std::size_t length = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
         char piece[5];
-        if (*p == '(' || *p == ')' || *p == '\\') {
+        if (inString && (*p == '(' || *p == ')' || *p == '\\')) {
             piece[0] = '\\';
             piece[1] = static_cast<char>(*p);
             piece[2] = 0;
@@ -33,3 +35,9 @@ void EscapePostScriptString(const char* text, char* out, std::size_t size) {
     }
     out[length] = 0;
 }
+
+}  // namespace
+
+void EscapePostScriptString(const char* text, char* out, std::size_t size) { Escape(text, out, size, true); }
+
+void EscapeCommentText(const char* text, char* out, std::size_t size) { Escape(text, out, size, false); }

@@ -18,3 +18,9 @@ int RoundPointsHalfUp(float points);
 // otherwise end the string early and run the rest as PostScript. A text
 // that does not fit is cut before a whole character.
 void EscapePostScriptString(const char* text, char* out, std::size_t size);
+
+// Copies text into out (size bytes, always terminated) for a comment line:
+// as it is, but every byte outside printable ASCII becomes "\ddd" (octal),
+// so that a control byte cannot end the comment and start a line of its
+// own. A text that does not fit is cut before a whole character.
+void EscapeCommentText(const char* text, char* out, std::size_t size);

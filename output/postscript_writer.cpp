@@ -599,7 +599,7 @@ void PutPages(PsOut& out) {
         }
         PutComment(out, "BEGINNING OF PAGE");
         char name[4 * INK_NAME_SIZE];
-        EscapePostScriptString(SeparationName(separation), name, sizeof name);
+        EscapeCommentText(SeparationName(separation), name, sizeof name);
         out.Put("%%%%Page: %d %s\nsave\n", page + 1, name);
         PutPageEffects(out);
         PutNupBlock(out, separation);

@@ -273,6 +273,23 @@ TEST_F(PostScriptWriterTest, EverySeparationIsAPageWithTheMarksAndIdText) {
     EXPECT_NE(printed.find("(COMPOSITE)t"), std::string::npos);
 }
 
+TEST_F(PostScriptWriterTest, PageLinesNameTheInkAsTyped) {
+    // A comment line ends only at a line end: the name stands as it is,
+    // but a control byte (a damaged file) cannot start a line of its own.
+    MakeDesign();
+    std::strcpy(mailpiece.settings.inkNames[0].data(), "PMS (286) \\ 2");
+    std::strcpy(mailpiece.settings.inkNames[4].data(), "Gold\rshowpage");
+    mailpiece.address.line1Ink = 4;
+    mailpiece.address.otherLinesInk = 4;
+    printOptions.separations[0] = SEPARATION_ALL;
+    std::string printed = Print();
+    ASSERT_EQ(result, RC_OK);
+    EXPECT_NE(printed.find("\n%%Page: 1 PMS (286) \\ 2\nsave\n"), std::string::npos);
+    EXPECT_NE(printed.find("\n%%Page: 2 Gold\\015showpage\nsave\n"), std::string::npos);
+    EXPECT_NE(printed.find("(PMS \\(286\\) \\\\ 2)t\n"), std::string::npos);
+    EXPECT_EQ(printed.find('\r'), std::string::npos);
+}
+
 TEST_F(PostScriptWriterTest, WhiteElementsAreWrittenWhiteWithoutBackdrops) {
     MakeDesign();
     mailpiece.fim.ink = INK_WHITE;
