@@ -161,6 +161,8 @@ int ApplySeparationChoice(const char* text) {
         list[1] = LIST_END;
         return 0;
     }
+    // No ink at all would make a job of no pages.
+    if (*text == 0) return Refuse("--separations needs %s", "all, composite or inks");
     std::string rest = text;
     int count = 0;
     while (!rest.empty()) {

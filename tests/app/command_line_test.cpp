@@ -105,6 +105,8 @@ TEST_F(CommandLineTest, FailuresSayWhyAndLeaveFilesAlone) {
     EXPECT_EQ(Kvx("export " + design), 2);
     EXPECT_EQ(Kvx("print " + design + " --separations Mauve --to " + old), 2);
     EXPECT_NE(said.find("no ink is named Mauve"), std::string::npos) << said;
+    EXPECT_EQ(Kvx("print " + design + " --separations '' --to " + old), 2);  // a job of no pages
+    EXPECT_EQ(ReadWholeFile(old), "old");
 }
 
 // A copy of the program beside its run-time files but one: the job ends
