@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "model/mp_type.h"
+
 namespace {
 
-bool IsBusinessReply() { return mailpiece.layout.type < MP_COURTESY_ENVELOPE; }
-
-bool HasPostnet() {
-    MPType type = mailpiece.layout.type;
-    return (type >= MP_BUSINESS_ENVELOPE && type <= MP_BUSINESS_FORM4) ||
-           type == MP_COURTESY_ENVELOPE || type == MP_COURTESY_CARD;
-}
+bool IsBusinessReply() { return ReplyKind(mailpiece.layout.type) == REPLY_BUSINESS; }
 
 bool OtherAddressLinesHaveText() {
     for (int line = 1; line < ADDRESS_LINE_COUNT; ++line)
@@ -41,7 +37,7 @@ int GatherInks(InkIndex inks[16]) {
     add(business, m.horizBars.ink);
     add(true, m.postageBlock.boxInk);
     add(PostageTextHasText(), m.postageBlock.textInk);
-    add(HasPostnet(), m.postnet.ink);
+    add(HasPostnet(m.layout.type), m.postnet.ink);
     add(business, m.postagePaid.ink);
     add(m.settings.returnAddressLines != 0, m.returnAddress.ink);
     return count;

@@ -3,6 +3,7 @@
 // fitting of the business-reply block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
@@ -130,6 +131,21 @@ TEST_F(JobPartsTest, WhiteCountsAsAnInkButEverySeparationDoesNot) {
     EXPECT_EQ(inks[1], INK_WHITE);
     EXPECT_STREQ(SeparationName(2), "Ink2");
     EXPECT_STREQ(SeparationName(SEPARATION_COMPOSITE), "COMPOSITE");
+}
+
+TEST_F(JobPartsTest, ThePostnetInkCountsWhereThereIsABarCode) {
+    const struct {
+        MPType type;
+        bool counted;
+    } cases[] = {{MP_BUSINESS_ENVELOPE, true}, {MP_BUSINESS_FORM4, true}, {MP_BUSINESS_ENVELOPE_NO_POSTNET, false},
+                 {MP_BUSINESS_CARD_NO_POSTNET, false}, {MP_COURTESY_CARD, true}};
+    for (const auto& c : cases) {
+        mailpiece.layout.type = c.type;
+        mailpiece.postnet.ink = 5;
+        std::int16_t inks[SEPARATION_LIST_SIZE];
+        int count = InksInUse(inks);
+        EXPECT_EQ(std::find(inks, inks + count, 5) != inks + count, c.counted) << c.type;
+    }
 }
 
 struct DateCase {
