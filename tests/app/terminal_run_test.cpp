@@ -108,25 +108,26 @@ TEST_F(TerminalRunTest, DrawsTheMainScreenAndQuitsOnAltF4) {
     EXPECT_EQ(status, "0\n");
 }
 
-TEST_F(TerminalRunTest, ColourAndMonochrome) {
+// The main screen's cyan background is PC colour 3, curses colour 6.
+TEST_F(TerminalRunTest, ColourShowsTheCyanScreen) {
     Start("");
     ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
-    // The main screen's cyan background (PC colour 3, curses colour 6).
     EXPECT_NE(Screen(true).find("46m"), std::string::npos);
     Type("M-F4");
     std::string status;
-    ASSERT_TRUE(WaitForExit(status));
+    ASSERT_TRUE(WaitForExit(status)) << Screen();
+    EXPECT_EQ(status, "0\n");
+}
 
-    TearDown();
-    ScratchDirectory other;
-    exitFile_ = other.File("exit-status");
+TEST_F(TerminalRunTest, NoColorGivesTheMonochromeScreen) {
     Start("NO_COLOR=1");
     ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
     const std::string mono = Screen(true);
     EXPECT_EQ(mono.find("46m"), std::string::npos);
     EXPECT_NE(mono.find("\x1b[7m"), std::string::npos);  // the focus shows reversed
     Type("M-F4");
-    ASSERT_TRUE(WaitForExit(status));
+    std::string status;
+    ASSERT_TRUE(WaitForExit(status)) << Screen();
     EXPECT_EQ(status, "0\n");
 }
 
