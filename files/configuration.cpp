@@ -300,9 +300,9 @@ bool SendPiece(Output& output, const char* format, ...) __attribute__((format(pr
 bool SendPiece(Output& output, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(lineBuffer, sizeof lineBuffer, format, arguments);
+    const ResultCode rc = WriteFormattedList(output, format, arguments);
     va_end(arguments);
-    return WriteLine(output) == RC_OK;
+    return rc == RC_OK;
 }
 
 bool SendConfiguration(Output& file) {

@@ -579,9 +579,9 @@ ResultCode Emit(MailpieceWriting& writing, const char* format, ...)
 ResultCode Emit(MailpieceWriting& writing, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
+    const ResultCode rc = WriteFormattedList(writing.output, format, arguments);
     va_end(arguments);
-    return WriteLine(writing.output);
+    return rc;
 }
 
 const char* TextOrNull(const char* text) { return text[0] == '\0' ? NULL_TEXT : text; }

@@ -1,5 +1,6 @@
 #include "files/output_stream.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "files/configuration.h"
@@ -85,4 +86,17 @@ void AbandonOutput(Output& output) {
     AbandonFile(output.handle);
     output.handle = nullptr;
     TakeCriticalErrorStatus();
+}
+
+ResultCode WriteFormattedList(Output& output, const char* format, va_list arguments) {
+    std::vsnprintf(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
+    return WriteLine(output);
+}
+
+ResultCode WriteFormatted(Output& output, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const ResultCode rc = WriteFormattedList(output, format, arguments);
+    va_end(arguments);
+    return rc;
 }

@@ -4,6 +4,8 @@
 // CloseOutput. A failed write or close becomes one message and code 536.
 #pragma once
 
+#include <cstdarg>
+
 #include <string>
 
 #include "model/result_code.h"
@@ -32,6 +34,12 @@ ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& outp
 // "Kestrova can't write to <name>". Once a write failed, nothing more is
 // written and 536 comes back without a second message.
 ResultCode WriteLine(Output& output);
+// Formats the next piece into lineBuffer (cut to its size) and writes it
+// with WriteLine.
+ResultCode WriteFormatted(Output& output, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+ResultCode WriteFormattedList(Output& output, const char* format, va_list arguments)
+    __attribute__((format(printf, 2, 0)));
 // Closes; a file then replaces its target. 536 after the same message when
 // the close, the replacing or the port's command failed; after a failed
 // write the target stays as it was and 536 comes back unshown.

@@ -1,6 +1,5 @@
 #include "files/paper_position_file.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -152,16 +151,6 @@ ResultCode ReadSpacings(PaperReading& reading) {
 
 // ---- Writing -------------------------------------------------------------
 
-ResultCode Emit(Output& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-ResultCode Emit(Output& output, const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
-    va_end(arguments);
-    return WriteLine(output);
-}
-
 // "Letter|           8500  11000" is written "Letter 8500  11000".
 std::string PaperEntryLine(const char* entry) {
     std::string text(entry, strnlen(entry, sizeof paperPosition.paperEntry));
@@ -173,15 +162,15 @@ std::string PaperEntryLine(const char* entry) {
 
 ResultCode WriteLines(Output& output) {
     const PaperPosition& p = paperPosition;
-    ResultCode rc = Emit(output, "%s %s\n", PAPER_FILE_HEADER, FILE_VERSION_TEXT);
-    if (rc == RC_OK) rc = Emit(output, "%.255s\n", mailpieceFileName);
-    if (rc == RC_OK) rc = Emit(output, "%s\n", PaperEntryLine(p.paperEntry).c_str());
+    ResultCode rc = WriteFormatted(output, "%s %s\n", PAPER_FILE_HEADER, FILE_VERSION_TEXT);
+    if (rc == RC_OK) rc = WriteFormatted(output, "%.255s\n", mailpieceFileName);
+    if (rc == RC_OK) rc = WriteFormatted(output, "%s\n", PaperEntryLine(p.paperEntry).c_str());
     if (rc == RC_OK) {
-        rc = Emit(output, "%c\n%d\n%d\n%c\n", p.orientation, p.across, p.down,
+        rc = WriteFormatted(output, "%c\n%d\n%d\n%c\n", p.orientation, p.across, p.down,
                   p.centered != 0 ? 'Y' : 'N');
     }
     if (rc == RC_OK) {
-        rc = Emit(output, "%.7s\n%.7s\n%.7s\n%.7s\n", p.fromLeft, p.fromTop,
+        rc = WriteFormatted(output, "%.7s\n%.7s\n%.7s\n%.7s\n", p.fromLeft, p.fromTop,
                   p.horizontalSpacing, p.verticalSpacing);
     }
     return rc;

@@ -41,9 +41,9 @@ __attribute__((format(printf, 2, 3))) ResultCode Emit(const PclPage& page, const
                                                       ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
+    const ResultCode rc = WriteFormattedList(*page.job.output, format, arguments);
     va_end(arguments);
-    return WriteLine(*page.job.output);
+    return rc;
 }
 
 // Elements are written for their separation; white ones not at all.

@@ -50,9 +50,8 @@ void PsOut::Put(const char* format, ...) {
     if (!ok()) return;
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
+    Fail(WriteFormattedList(*job_.output, format, arguments));
     va_end(arguments);
-    Fail(WriteLine(*job_.output));
 }
 
 // The comment line "% * * * * * * * NAME" that opens every block: an
