@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstring>
 #include <curses.h>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/code_page_437.h"
@@ -36,7 +37,8 @@ void DefineExtraKeys() {
         {"\033[1;3S", TERMINAL_KEY_ALT_F4},    {"\033Od", TERMINAL_KEY_CTRL_LEFT},
         {"\033Oc", TERMINAL_KEY_CTRL_RIGHT},   {"\033[7^", TERMINAL_KEY_CTRL_HOME},
         {"\033[8^", TERMINAL_KEY_CTRL_END},    {"\033[5D", TERMINAL_KEY_CTRL_LEFT},
-        {"\033[5C", TERMINAL_KEY_CTRL_RIGHT},
+        {"\033[5C", TERMINAL_KEY_CTRL_RIGHT},   {"\033[1~", KEY_HOME},
+        {"\033[4~", KEY_END},
     };
     for (const Sequence& sequence : sequences) define_key(sequence.text, sequence.key);
 }
@@ -65,6 +67,8 @@ public:
 private:
     bool ReadInput(InputEvent& event, int milliseconds);
     bool Translate(int key, InputEvent& event);
+    int KeyCodeAfterEsc();
+    int AltKeyCodeOrEsc(int next);
     bool TooSmall() const { return LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS; }
     void ShowSizeNotice();
     void DrawCell(int row, int column, const Cell& cell);
@@ -172,19 +176,40 @@ bool TerminalConsole::Translate(int key, InputEvent& event) {
         event.row = mouse.y + 1;
         return event.column <= SCREEN_COLUMNS && event.row <= SCREEN_ROWS;
     }
-    int code = KeyCodeOfCursesKey(key);
-    if (key == 27) {
-        // Alt arrives as Esc with the key right behind it.
-        timeout(0);
-        int next = getch();
-        int alt = next == ERR ? -1 : AltKeyCodeOfCursesKey(next);
-        if (next != ERR && alt < 0) ungetch(next);
-        if (alt >= 0) code = alt;
-    }
+    int code = key == 27 ? KeyCodeAfterEsc() : KeyCodeOfCursesKey(key);
     if (code < 0) return false;
     event.kind = InputEvent::KEY;
     event.key = code;
     return true;
+}
+
+// Alt arrives as Esc with the key right behind it (a lone Esc has nothing
+// behind it), and so do the bytes of a control sequence that curses did not
+// recognise: those are read to their end and give no key (-1).
+int TerminalConsole::KeyCodeAfterEsc() {
+    timeout(0);
+    int next = getch();
+    if (next != '[' && next != 'O') return AltKeyCodeOrEsc(next);
+    std::string sequence(1, static_cast<char>(next));
+    int more = getch();
+    if (more == ERR) return AltKeyCodeOrEsc(next);
+    constexpr std::size_t LONGEST_SEQUENCE = 32;
+    while (more != ERR && more < 0x80 && sequence.size() < LONGEST_SEQUENCE) {
+        sequence += static_cast<char>(more);
+        if (IsCompleteEscapeSequence(sequence)) return -1;
+        more = getch();
+    }
+    // Cut short: what came is dropped, what follows is a key of its own.
+    if (more != ERR) ungetch(more);
+    return -1;
+}
+
+int TerminalConsole::AltKeyCodeOrEsc(int next) {
+    if (next == ERR) return 27;
+    int alt = AltKeyCodeOfCursesKey(next);
+    if (alt >= 0) return alt;
+    ungetch(next);
+    return 27;
 }
 
 bool TerminalConsole::ReadInput(InputEvent& event, int milliseconds) {

@@ -64,6 +64,14 @@ int AltKeyCodeOfCursesKey(int key) {
     return -1;
 }
 
+bool IsCompleteEscapeSequence(const std::string& afterEsc) {
+    if (afterEsc.size() < 2) return false;
+    if (afterEsc[0] == 'O') return true;
+    if (afterEsc[0] != '[') return false;
+    const char last = afterEsc.back();
+    return last >= '@' && last <= '~';
+}
+
 int CursesColorOfPcColor(int pcColor) {
     constexpr int CURSES_ORDER[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Curses key codes this program registers itself (with define_key) for the
 // xterm sequences that terminfo may not name.
@@ -20,6 +21,13 @@ int KeyCodeOfCursesKey(int key);
 // sending Alt with it (Alt+letter, Alt+digit, Alt+F1 to Alt+F10); -1 when
 // the pair means no Alt key.
 int AltKeyCodeOfCursesKey(int key);
+
+// Whether the bytes that came right after Esc make a whole terminal control
+// sequence: "O" and one byte, or "[", any parameter bytes and a final byte
+// from "@" to "~". Curses hands on the bytes of a sequence it does not know
+// one by one; read whole, they are dropped as one key of no use instead of
+// an Esc followed by typed characters.
+bool IsCompleteEscapeSequence(const std::string& afterEsc);
 
 // PC colour numbers 0-7 (blue 1, green 2, cyan 3, red 4, magenta 5,
 // brown 6, grey 7) in the curses order (red 1, green 2, yellow 3, blue 4...).

@@ -108,6 +108,21 @@ TEST_F(TerminalRunTest, DrawsTheMainScreenAndQuitsOnAltF4) {
     EXPECT_EQ(status, "0\n");
 }
 
+// tmux sends Home and End as ESC [ 1 ~ and ESC [ 4 ~ whatever TERM names:
+// keys the terminal description does not know must not arrive as an Esc
+// (which on the File title ends the program) followed by typed letters.
+TEST_F(TerminalRunTest, KeysTheTerminalDescriptionDoesNotNameAreNotEsc) {
+    Start("");
+    ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
+    Type("Home End");
+    Type("F10");
+    EXPECT_TRUE(WaitFor("F10:Main Menu")) << Screen();
+    Type("M-F4");
+    std::string status;
+    ASSERT_TRUE(WaitForExit(status)) << Screen();
+    EXPECT_EQ(status, "0\n");
+}
+
 // The main screen's cyan background is PC colour 3, curses colour 6.
 TEST_F(TerminalRunTest, ColourShowsTheCyanScreen) {
     Start("");

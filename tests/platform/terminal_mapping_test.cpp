@@ -41,6 +41,20 @@ TEST(TerminalKeys, EscBeforeAKeyIsTheAltKey) {
     for (const Case& c : cases) EXPECT_EQ(AltKeyCodeOfCursesKey(c.cursesKey), c.keyCode) << c.cursesKey;
 }
 
+// What follows Esc is read until the sequence is whole; an unfinished one
+// is not yet a key, and bytes that start no sequence are none.
+TEST(TerminalKeys, EscapeSequencesAreWholeAtTheirFinalByte) {
+    struct Case {
+        const char* afterEsc;
+        bool complete;
+    } cases[] = {
+        {"[1~", true},   {"[4~", true},      {"[1;6A", true}, {"[<0;5;3M", true}, {"[Z", true},
+        {"OP", true},    {"Ox", true},       {"[", false},    {"[1", false},      {"[1;5", false},
+        {"O", false},    {"", false},        {"a", false},    {"ab", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsCompleteEscapeSequence(c.afterEsc), c.complete) << c.afterEsc;
+}
+
 TEST(TerminalColors, PcColoursTakeTheirCursesNumbers) {
     const int expected[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                              COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
