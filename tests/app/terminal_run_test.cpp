@@ -75,6 +75,14 @@ protected:
         return false;
     }
 
+    // Alt+F4 on a design without changes ends the program with status 0.
+    void QuitWithAltF4() const {
+        Type("M-F4");
+        std::string status;
+        ASSERT_TRUE(WaitForExit(status)) << Screen();
+        EXPECT_EQ(status, "0\n");
+    }
+
     ScratchDirectory scratch_;
     std::string socket_;
     std::string exitFile_ = scratch_.File("exit-status");
@@ -102,10 +110,7 @@ TEST_F(TerminalRunTest, DrawsTheMainScreenAndQuitsOnAltF4) {
     Type("Escape");
     EXPECT_TRUE(WaitUntilGone("│ Save as...       │")) << Screen();
 
-    Type("M-F4");
-    std::string status;
-    ASSERT_TRUE(WaitForExit(status)) << Screen();
-    EXPECT_EQ(status, "0\n");
+    QuitWithAltF4();
 }
 
 // tmux sends Home and End as ESC [ 1 ~ and ESC [ 4 ~ whatever TERM names:
@@ -117,10 +122,7 @@ TEST_F(TerminalRunTest, KeysTheTerminalDescriptionDoesNotNameAreNotEsc) {
     Type("Home End");
     Type("F10");
     EXPECT_TRUE(WaitFor("F10:Main Menu")) << Screen();
-    Type("M-F4");
-    std::string status;
-    ASSERT_TRUE(WaitForExit(status)) << Screen();
-    EXPECT_EQ(status, "0\n");
+    QuitWithAltF4();
 }
 
 // The main screen's cyan background is PC colour 3, curses colour 6.
@@ -128,10 +130,7 @@ TEST_F(TerminalRunTest, ColourShowsTheCyanScreen) {
     Start("");
     ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
     EXPECT_NE(Screen(true).find("46m"), std::string::npos);
-    Type("M-F4");
-    std::string status;
-    ASSERT_TRUE(WaitForExit(status)) << Screen();
-    EXPECT_EQ(status, "0\n");
+    QuitWithAltF4();
 }
 
 TEST_F(TerminalRunTest, NoColorGivesTheMonochromeScreen) {
@@ -140,10 +139,7 @@ TEST_F(TerminalRunTest, NoColorGivesTheMonochromeScreen) {
     const std::string mono = Screen(true);
     EXPECT_EQ(mono.find("46m"), std::string::npos);
     EXPECT_NE(mono.find("\x1b[7m"), std::string::npos);  // the focus shows reversed
-    Type("M-F4");
-    std::string status;
-    ASSERT_TRUE(WaitForExit(status)) << Screen();
-    EXPECT_EQ(status, "0\n");
+    QuitWithAltF4();
 }
 
 }  // namespace
