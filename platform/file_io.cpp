@@ -340,11 +340,14 @@ bool ReadLine(FileHandle* file, char* buffer, int size) {
         buffer[length - 2] = '\n';
         buffer[length - 1] = '\0';
     } else if (length >= 1 && buffer[length - 1] == '\r') {
-        // The line feed of a full buffer's carriage return waits in the stream.
+        // The line feed of a full buffer's carriage return waits in the
+        // stream; at the end of the file the carriage return ends the line.
         int next = std::fgetc(file->stream);
         if (next == '\n') {
             buffer[length - 1] = '\n';
-        } else if (next != EOF) {
+        } else if (next == EOF) {
+            buffer[length - 1] = '\0';
+        } else {
             std::ungetc(next, file->stream);
         }
     }

@@ -56,6 +56,22 @@ TEST_F(FileIoTest, ACarriageReturnAtTheEndOfAFullBufferStillPairsWithItsLineFeed
     CloseFile(in);
 }
 
+// A file from the old system may end its last line with a carriage return
+// and no line feed; the carriage return is still no part of the line.
+TEST_F(FileIoTest, ACarriageReturnEndingTheFileIsDropped) {
+    std::string path = scratch.File("cr-at-end.txt");
+    for (int size : {80, 6}) {
+        WriteWholeFile(path, "last\r");
+        FileHandle* in = OpenFile(path, OpenMode::READ);
+        ASSERT_NE(in, nullptr);
+        char line[80];
+        ASSERT_TRUE(ReadLine(in, line, size));
+        EXPECT_STREQ(line, "last") << size;
+        EXPECT_FALSE(ReadLine(in, line, size)) << size;
+        CloseFile(in);
+    }
+}
+
 TEST_F(FileIoTest, MissingFileDoesNotOpen) {
     EXPECT_EQ(OpenFile(scratch.File("none"), OpenMode::READ), nullptr);
     EXPECT_EQ(OpenFile(scratch.File("no/such/dir/file"), OpenMode::WRITE_TEXT), nullptr);
