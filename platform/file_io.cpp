@@ -267,7 +267,6 @@ FileHandle* OpenPortDevice(const std::string& path) {
 FileHandle* OpenPortCommand(const std::string& commandLine) {
     std::vector<std::string> words = Words(commandLine);
     if (words.empty()) return nullptr;
-    signal(SIGPIPE, SIG_IGN);  // a vanished command is a failed write
     int job[2];
     int report[2];
     if (pipe2(job, O_CLOEXEC) != 0) return nullptr;
@@ -319,6 +318,9 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode) {
 FileHandle* OpenPort(const std::string& portName, bool crlf) {
     std::string destination = PortDestination(portName);
     if (destination.empty()) return nullptr;
+    // A printer command or pipe that goes away is a failed write, also
+    // where no terminal session installed the signal handlers.
+    signal(SIGPIPE, SIG_IGN);
     FileHandle* file = destination[0] == '|' ? OpenPortCommand(Trimmed(destination.substr(1)))
                                              : OpenPortDevice(destination);
     if (file == nullptr) return nullptr;

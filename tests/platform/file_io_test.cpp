@@ -1,12 +1,16 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
+#include "platform/program_directory.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -156,6 +160,29 @@ TEST_F(FileIoTest, TheLongestNameCanBeSaved) {
     WriteString(out, "x\n");
     EXPECT_EQ(CloseFile(out), RC_OK);
     EXPECT_EQ(ReadWholeFile(path), "x\n");
+}
+
+// A port mapped to a pipe whose reader went away: the job fails as a
+// printer error and the program lives on.
+TEST(PortDeathTest, APipeWhoseReaderVanishedFailsTheJobAndNotTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScratchDirectory scratch;
+    const std::string pipePath = scratch.File("printer.fifo");
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    WriteWholeFile(scratch.File("KVX.PRT"), "LPT3:  " + pipePath + "\n");
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch.path().c_str());
+    EXPECT_EXIT(
+        {
+            signal(SIGPIPE, SIG_DFL);
+            const int reader = open(pipePath.c_str(), O_RDONLY | O_NONBLOCK);
+            FileHandle* port = OpenPort("LPT3:", false);
+            if (reader < 0 || port == nullptr) std::_Exit(2);
+            close(reader);
+            TakeCriticalErrorStatus();
+            const bool failed = WriteString(port, "%!PS\n") < 0 || CloseFile(port) != RC_OK;
+            std::_Exit(failed && TakeCriticalErrorStatus() == FILE_STATUS_DEVICE_ERROR ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(FilePatterns, StarAndQuestionMarkMatchWithoutRegardToCase) {
