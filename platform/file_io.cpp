@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -223,6 +224,16 @@ std::string PortPath(const std::string& path) {
     return std::string(ProgramDirectory) + path;
 }
 
+// A serial line is a terminal, whose output processing would turn every
+// line feed of a job into a carriage return and line feed: a PCL job's
+// bytes would change and a PostScript line end would double its return.
+void SendBytesUnchanged(int descriptor) {
+    struct termios settings;
+    if (tcgetattr(descriptor, &settings) != 0) return;
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(descriptor, TCSANOW, &settings);
+}
+
 FileHandle* OpenPortDevice(const std::string& path) {
     // A printer that is not plugged in has no device file; creating a plain
     // file in its place would swallow the job as if it had been printed.
@@ -232,6 +243,7 @@ FileHandle* OpenPortDevice(const std::string& path) {
     int descriptor = open(where.c_str(), O_WRONLY | create | O_NOCTTY | O_NONBLOCK, 0666);
     if (descriptor < 0) return nullptr;
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    if (isatty(descriptor)) SendBytesUnchanged(descriptor);
     FILE* stream = fdopen(descriptor, "wb");
     if (stream == nullptr) {
         close(descriptor);

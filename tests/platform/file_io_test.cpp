@@ -185,6 +185,33 @@ TEST(PortDeathTest, APipeWhoseReaderVanishedFailsTheJobAndNotTheProgram) {
         testing::ExitedWithCode(0), "");
 }
 
+// A serial port is a terminal line: its own output processing must not add
+// a carriage return to a line feed of the job ("PCL5" bytes go out as they
+// are, a "PS1" line end is one carriage return and one line feed).
+TEST(PortTest, ASerialLineSendsTheBytesAsWritten) {
+    ScratchDirectory scratch;
+    const int line = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(line, 0);
+    ASSERT_EQ(grantpt(line), 0);
+    ASSERT_EQ(unlockpt(line), 0);
+    WriteWholeFile(scratch.File("KVX.PRT"), std::string("COM2:  ") + ptsname(line) + "\n");
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch.path().c_str());
+    const struct {
+        bool crlf;
+        const char* arrives;
+    } cases[] = {{false, "\033E\nraster\n"}, {true, "\033E\r\nraster\r\n"}};
+    for (const auto& c : cases) {
+        FileHandle* port = OpenPort("COM2:", c.crlf);
+        ASSERT_NE(port, nullptr);
+        EXPECT_EQ(WriteString(port, "\033E\nraster\n"), 10);
+        EXPECT_EQ(CloseFile(port), RC_OK);
+        char received[64] = {};
+        const ssize_t got = read(line, received, sizeof received - 1);
+        EXPECT_EQ(std::string(received, got > 0 ? static_cast<std::size_t>(got) : 0), c.arrives) << c.crlf;
+    }
+    close(line);
+}
+
 TEST(FilePatterns, StarAndQuestionMarkMatchWithoutRegardToCase) {
     struct Case {
         const char* name;
