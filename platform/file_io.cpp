@@ -17,6 +17,7 @@
 #include <cctype>
 
 #include "platform/program_directory.h"
+#include "platform/signals.h"
 
 int CriticalErrorStatus = FILE_STATUS_OK;
 
@@ -164,12 +165,16 @@ bool FinishStream(FileHandle* file) {
     return ok;
 }
 
+// Waits for the printer command to end. A termination signal ends the wait
+// unsuccessfully: the program is to end and save the design, and a command
+// that hangs must not keep it from that.
 bool CommandSucceeded(pid_t command) {
     int status = 0;
-    while (waitpid(command, &status, 0) < 0) {
+    while (PendingTerminationSignal() == 0) {
+        if (waitpid(command, &status, 0) == command) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (errno != EINTR) return false;
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return false;
 }
 
 std::string Trimmed(const std::string& text) {

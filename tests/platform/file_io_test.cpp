@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/program_directory.h"
+#include "platform/signals.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -210,6 +211,27 @@ TEST(PortTest, ASerialLineSendsTheBytesAsWritten) {
         EXPECT_EQ(std::string(received, got > 0 ? static_cast<std::size_t>(got) : 0), c.arrives) << c.crlf;
     }
     close(line);
+}
+
+// A printer command that never ends must not keep a terminated program
+// from ending (and saving the design): the signal ends the wait, and the
+// close fails.
+TEST(PortTest, ATerminationSignalEndsTheWaitForAHangingCommand) {
+    ScratchDirectory scratch;
+    const std::string command = scratch.File("hanging-printer");
+    WriteWholeFile(command, "#!/bin/sh\nkill -TERM " + std::to_string(getpid()) + "\nexec sleep 5\n");
+    ASSERT_EQ(chmod(command.c_str(), 0700), 0);
+    WriteWholeFile(scratch.File("KVX.PRT"), "LPT4:  |" + command + "\n");
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch.path().c_str());
+    InstallSignalHandlers();
+    ClearPendingTerminationSignal();
+    FileHandle* port = OpenPort("LPT4:", false);
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(WriteString(port, "%!PS\n"), 5);
+    EXPECT_NE(CloseFile(port), RC_OK);
+    EXPECT_EQ(PendingTerminationSignal(), SIGTERM);
+    ClearPendingTerminationSignal();
+    TakeCriticalErrorStatus();
 }
 
 TEST(FilePatterns, StarAndQuestionMarkMatchWithoutRegardToCase) {
