@@ -69,12 +69,20 @@ mode_t NewFileMode(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// Opened without waiting: a named pipe that no program writes into then
+// reads as empty instead of holding the program until a writer comes.
 FileHandle* OpenForReading(const std::string& path) {
-    FILE* stream = std::fopen(path.c_str(), "rb");
-    if (stream == nullptr) return nullptr;
+    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
     struct stat status;
-    if (fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(stream);
+    if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        close(descriptor);
+        return nullptr;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    FILE* stream = fdopen(descriptor, "rb");
+    if (stream == nullptr) {
+        close(descriptor);
         return nullptr;
     }
     auto* file = new FileHandle;

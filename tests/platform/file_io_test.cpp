@@ -77,6 +77,18 @@ TEST_F(FileIoTest, ACarriageReturnEndingTheFileIsDropped) {
     }
 }
 
+// A named pipe given as a file to read (no program writing into it) reads
+// as an empty file instead of leaving the program waiting for a writer.
+TEST_F(FileIoTest, APipeWithoutAWriterReadsAsEmpty) {
+    const std::string path = scratch.File("CARD.KVX");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    FileHandle* in = OpenFile(path, OpenMode::READ);
+    ASSERT_NE(in, nullptr);
+    char line[80];
+    EXPECT_FALSE(ReadLine(in, line, sizeof line));
+    EXPECT_EQ(CloseFile(in), RC_OK);
+}
+
 TEST_F(FileIoTest, MissingFileDoesNotOpen) {
     EXPECT_EQ(OpenFile(scratch.File("none"), OpenMode::READ), nullptr);
     EXPECT_EQ(OpenFile(scratch.File("no/such/dir/file"), OpenMode::WRITE_TEXT), nullptr);
