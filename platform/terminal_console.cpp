@@ -108,7 +108,10 @@ bool TerminalConsole::Start() {
     return true;
 }
 
+// Pair 0 is white on black already: with it, all 64 pairs of eight colours
+// fit the 64 pairs of an eight-colour terminal.
 int TerminalConsole::PairOf(int foreground, int background) {
+    if (foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
     int& pair = pairs_[foreground][background];
     if (pair == 0 && nextPair_ < COLOR_PAIRS) {
         init_pair(static_cast<short>(nextPair_), static_cast<short>(foreground), static_cast<short>(background));
