@@ -69,6 +69,20 @@ mode_t NewFileMode(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// A handle on a descriptor that was opened without waiting; from here on
+// its transfers wait as usual. nullptr, the descriptor closed, on failure.
+FileHandle* HandleOn(int descriptor, const char* mode) {
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    FILE* stream = fdopen(descriptor, mode);
+    if (stream == nullptr) {
+        close(descriptor);
+        return nullptr;
+    }
+    auto* file = new FileHandle;
+    file->stream = stream;
+    return file;
+}
+
 // Opened without waiting: a named pipe that no program writes into then
 // reads as empty instead of holding the program until a writer comes.
 FileHandle* OpenForReading(const std::string& path) {
@@ -79,15 +93,7 @@ FileHandle* OpenForReading(const std::string& path) {
         close(descriptor);
         return nullptr;
     }
-    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    FILE* stream = fdopen(descriptor, "rb");
-    if (stream == nullptr) {
-        close(descriptor);
-        return nullptr;
-    }
-    auto* file = new FileHandle;
-    file->stream = stream;
-    return file;
+    return HandleOn(descriptor, "rb");
 }
 
 // Something that is not a regular file (a device, a pipe) cannot be
@@ -255,16 +261,8 @@ FileHandle* OpenPortDevice(const std::string& path) {
     // No blocking on a serial line without carrier, and no controlling tty.
     int descriptor = open(where.c_str(), O_WRONLY | create | O_NOCTTY | O_NONBLOCK, 0666);
     if (descriptor < 0) return nullptr;
-    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     if (isatty(descriptor)) SendBytesUnchanged(descriptor);
-    FILE* stream = fdopen(descriptor, "wb");
-    if (stream == nullptr) {
-        close(descriptor);
-        return nullptr;
-    }
-    auto* file = new FileHandle;
-    file->stream = stream;
-    return file;
+    return HandleOn(descriptor, "wb");
 }
 
 [[noreturn]] void RunPrinterCommand(const std::vector<std::string>& words, int jobInput, int startReport) {
