@@ -30,9 +30,13 @@ protected:
         return "tmux -L '" + socket_ + "' -f /dev/null " + arguments;
     }
     // Starts the program in a detached 80 x 25 session; its exit status is
-    // written to a file when it ends.
+    // written to a file when it ends. The session inherits the caller's
+    // environment, so what changes the screen (a locale that is not
+    // installed, NO_COLOR, a headless run, a fixed size) is taken out first.
     void Start(const std::string& environment) {
-        const std::string command = "env " + environment + " TERM=xterm-256color LANG=C.UTF-8 " +
+        const std::string command = "env -u NO_COLOR -u KVX_HEADLESS -u KVX_KEYS -u COLUMNS -u LINES "
+                                    "-u TERMINFO -u TERMINFO_DIRS -u TERMCAP " +
+                                    environment + " TERM=xterm-256color LC_ALL=C.UTF-8 " +
                                     std::string(KVX_PROGRAM) + "; echo $? > " + exitFile_ +
                                     "; sleep 60";
         std::string output;

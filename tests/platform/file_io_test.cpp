@@ -283,10 +283,17 @@ TEST_F(FileIoTest, TheCurrentDirectoryChangesAndTildeIsHome) {
     char resolved[4096];
     EXPECT_EQ(CurrentDirectory(), realpath(scratch.path().c_str(), resolved));
     EXPECT_FALSE(ChangeDirectory(scratch.File("missing")));
-    ASSERT_TRUE(ChangeDirectory("~"));
-    EXPECT_EQ(CurrentDirectory() + "/", std::string(realpath(HomeDirectory().c_str(), resolved)) + "/");
     ASSERT_TRUE(ChangeDirectory("/"));
     EXPECT_EQ(CurrentDirectory(), "/");
+    // HOME may name a directory that does not exist (HOME=/nonexistent for
+    // service accounts), so "~" is pointed at one that does.
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome == nullptr ? "" : savedHome;
+    setenv("HOME", scratch.path().c_str(), 1);
+    EXPECT_TRUE(ChangeDirectory("~"));
+    EXPECT_EQ(CurrentDirectory() + "/", std::string(realpath(scratch.path().c_str(), resolved)) + "/");
+    if (savedHome == nullptr) unsetenv("HOME");
+    else setenv("HOME", home.c_str(), 1);
     ChangeDirectory(start);
 }
 
