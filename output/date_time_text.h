@@ -2,14 +2,14 @@
 // "3:07:05pm 12/31/94".
 #pragma once
 
-#include <ctime>
+#include "platform/clock.h"
 
 #include "output/output_job.h"
 
-// The text for a broken-down time: the hour on the 12-hour clock (0 as
+// The text for a date and time: the hour on the 12-hour clock (0 as
 // "00"), minutes and seconds with two digits, "am" or "pm", then month,
 // day and the year's last two digits without leading zeros.
-void FormatDateTimeText(const std::tm& time, char buffer[DATE_TIME_TEXT_SIZE]);
+void FormatDateTimeText(const LocalDateTime& time, char buffer[DATE_TIME_TEXT_SIZE]);
 
 // The text for now, in local time; when SOURCE_DATE_EPOCH is set (seconds
 // since 1970), for that moment read as UTC instead, so that a build or a

@@ -11,19 +11,35 @@ LocalDateTime fixedTime;
 
 }  // namespace
 
+namespace {
+
+LocalDateTime FromParts(const struct tm& parts) {
+    LocalDateTime at;
+    at.year = parts.tm_year + 1900;
+    at.month = parts.tm_mon + 1;
+    at.day = parts.tm_mday;
+    at.hour = parts.tm_hour;
+    at.minute = parts.tm_min;
+    at.second = parts.tm_sec;
+    return at;
+}
+
+}  // namespace
+
 LocalDateTime CurrentDateTime() {
     if (clockFixed) return fixedTime;
     time_t now = time(nullptr);
     struct tm local = {};
-    localtime_r(&now, &local);
-    LocalDateTime at;
-    at.year = local.tm_year + 1900;
-    at.month = local.tm_mon + 1;
-    at.day = local.tm_mday;
-    at.hour = local.tm_hour;
-    at.minute = local.tm_min;
-    at.second = local.tm_sec;
-    return at;
+    if (localtime_r(&now, &local) == nullptr) return LocalDateTime{};
+    return FromParts(local);
+}
+
+bool UtcDateTime(long long secondsSince1970, LocalDateTime& at) {
+    const time_t moment = static_cast<time_t>(secondsSince1970);
+    struct tm parts = {};
+    if (gmtime_r(&moment, &parts) == nullptr) return false;
+    at = FromParts(parts);
+    return true;
 }
 
 void FixClock(const LocalDateTime& at) {

@@ -12,6 +12,9 @@ struct LocalDateTime {
 
 // Local time from the C library, or the fixed time a test set.
 LocalDateTime CurrentDateTime();
+// A moment in seconds since 1970 as UTC; false when it lies beyond what the
+// C library's calendar can break down.
+bool UtcDateTime(long long secondsSince1970, LocalDateTime& at);
 void FixClock(const LocalDateTime& at);
 void UnfixClock();
 

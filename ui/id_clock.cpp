@@ -17,7 +17,7 @@ const char* FileNamePart(const char* path) {
 }
 }  // namespace
 
-void FormatClockText(const LocalTime& time, char* out, std::size_t size) {
+void FormatClockText(const LocalDateTime& time, char* out, std::size_t size) {
     char hours[4];
     if (time.hour == 0) {
         std::snprintf(hours, sizeof hours, "00");
@@ -38,7 +38,7 @@ int IdClockColumn() {
 int IdClockRow() { return mailpiece.settings.bleed > 0 ? 24 : 23; }
 
 void RefreshIdTextClock(bool force) {
-    const LocalTime now = clockSource != nullptr ? clockSource() : ReadLocalTime();
+    const LocalDateTime now = clockSource != nullptr ? clockSource() : CurrentDateTime();
     if (!force && now.minute == shownMinute) return;
     shownMinute = now.minute;
     char text[32];

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/wall_clock.h"
+#include "platform/clock.h"
 
 // Where the clock stands: row 23 (24 with a bleed), one column after the
 // design's file name, which starts at column 46.
@@ -17,7 +17,7 @@ constexpr int ID_TEXT_NAME_CELLS = 12;
 
 // "9:05am 12/21/26": 12-hour hours (0 as "00"), two-digit minutes, am/pm,
 // month/day/two-digit year.
-void FormatClockText(const LocalTime& time, char* out, std::size_t size);
+void FormatClockText(const LocalDateTime& time, char* out, std::size_t size);
 int IdClockColumn();
 int IdClockRow();
 
@@ -28,5 +28,5 @@ void RefreshIdTextClock(bool force);
 void ForgetShownMinute();
 
 // Where the time comes from: the local clock, or a fixed one in tests.
-using ClockSource = LocalTime (*)();
+using ClockSource = LocalDateTime (*)();
 void SetClockSource(ClockSource source);  // nullptr: the local clock

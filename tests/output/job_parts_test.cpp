@@ -161,13 +161,13 @@ TEST(DateTimeTextTest, TwelveHourClockAndShortYear) {
         {2000, 7, 4, 11, 59, 59, "11:59:59am 7/4/0"},
     };
     for (const DateCase& c : cases) {
-        std::tm time{};
-        time.tm_year = c.year - 1900;
-        time.tm_mon = c.month - 1;
-        time.tm_mday = c.day;
-        time.tm_hour = c.hour;
-        time.tm_min = c.minute;
-        time.tm_sec = c.second;
+        LocalDateTime time;
+        time.year = c.year;
+        time.month = c.month;
+        time.day = c.day;
+        time.hour = c.hour;
+        time.minute = c.minute;
+        time.second = c.second;
         char text[DATE_TIME_TEXT_SIZE];
         FormatDateTimeText(time, text);
         EXPECT_STREQ(text, c.text);

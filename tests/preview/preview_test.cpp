@@ -49,8 +49,8 @@ std::uint8_t Attr(int column, int row) {
     return CellAt(column, row).attr;
 }
 
-LocalTime FixedClock() {
-    LocalTime time;
+LocalDateTime FixedClock() {
+    LocalDateTime time;
     time.hour = 14;
     time.minute = 7;
     time.day = 23;

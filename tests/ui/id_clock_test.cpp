@@ -4,11 +4,11 @@
 
 namespace {
 
-LocalTime fixedTime;
-LocalTime FixedClock() { return fixedTime; }
+LocalDateTime fixedTime;
+LocalDateTime FixedClock() { return fixedTime; }
 
-LocalTime At(int hour, int minute, int month, int day, int year) {
-    LocalTime t;
+LocalDateTime At(int hour, int minute, int month, int day, int year) {
+    LocalDateTime t;
     t.hour = hour;
     t.minute = minute;
     t.month = month;
@@ -18,7 +18,7 @@ LocalTime At(int hour, int minute, int month, int day, int year) {
 }
 
 TEST(ClockTextTest, TwelveHourTimeAndTwoDigitYear) {
-    const std::pair<LocalTime, const char*> cases[] = {
+    const std::pair<LocalDateTime, const char*> cases[] = {
         {At(9, 5, 12, 21, 1994), "9:05am 12/21/94"},
         {At(0, 5, 12, 23, 2026), "00:05am 12/23/26"},
         {At(12, 0, 1, 1, 2000), "12:00pm 1/1/00"},
