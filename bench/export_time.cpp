@@ -54,13 +54,13 @@ struct Options {
     bool keep = false;
 };
 
-struct DesignSpec {
+struct BenchDesign {
     const char* file;
     MPType type;
     std::initializer_list<const char*> address;
 };
 
-const DesignSpec DESIGNS[] = {
+const BenchDesign DESIGNS[] = {
     {"BRENV.KVX",
      MP_BUSINESS_ENVELOPE,
      {"ACME WIDGET COMPANY", "ATTN ORDER DEPT", "PO BOX 1234", "SPRINGFIELD IL 62704-1234"}},
@@ -78,15 +78,15 @@ ResultCode PrintToStandardError(const char* text) {
 
 // A new design of the shipped defaults with the type and address, its ZIP
 // Code found by the address rules, laid out and saved.
-bool WriteDesign(const DesignSpec& spec, const std::string& path) {
+bool WriteDesign(const BenchDesign& design, const std::string& path) {
     mailpiece = Mailpiece{};
     SetElementIdsAndLabels();
     SetDefaultInks();
     ResetMailpieceContent();
     mailpiece.settings = DefaultSettings;
-    mailpiece.layout.type = spec.type;
+    mailpiece.layout.type = design.type;
     SetDefaultFonts(printerSetup.printerType);
-    bool courtesy = spec.type >= MP_COURTESY_ENVELOPE;
+    bool courtesy = design.type >= MP_COURTESY_ENVELOPE;
     if (courtesy)
         std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-37s",
                       "PLACE STAMP HERE");
@@ -95,7 +95,7 @@ bool WriteDesign(const DesignSpec& spec, const std::string& path) {
     std::strcpy(mailpiece.permit.permitState, "NY");
     for (auto& line : addressWorkingLines) line[0] = 0;
     int count = 0;
-    for (const char* line : spec.address)
+    for (const char* line : design.address)
         std::snprintf(addressWorkingLines[count++], TEXT_LINE_SIZE, "%s", line);
     int lineCount = 0;
     if (AnalyseAddress(courtesy ? REPLY_COURTESY : REPLY_BUSINESS, true, addressWorkingLines,
@@ -318,10 +318,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 bool CollectDesigns(const Options& options, const std::string& scratch,
                     std::vector<std::string>& designs) {
     if (options.designs.empty()) {
-        for (const DesignSpec& spec : DESIGNS) {
-            std::string path = scratch + "/" + spec.file;
-            if (!WriteDesign(spec, path)) {
-                std::fprintf(stderr, "could not write the design %s\n", spec.file);
+        for (const BenchDesign& design : DESIGNS) {
+            std::string path = scratch + "/" + design.file;
+            if (!WriteDesign(design, path)) {
+                std::fprintf(stderr, "could not write the design %s\n", design.file);
                 return false;
             }
             designs.push_back(path);
