@@ -4,11 +4,6 @@
 
 namespace {
 
-std::string LastComponent(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool IsPrintableText(const std::string& text) {
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7f) return false;
@@ -19,25 +14,20 @@ bool IsPrintableText(const std::string& text) {
 }  // namespace
 
 bool IsValidFileName(const std::string& path) {
-    std::string name = LastComponent(path);
+    std::string name = NamePart(path);
     if (name.empty() || name.size() > FILE_NAME_PART_MAX) return false;
     if (name == "." || name == "..") return false;
     return IsPrintableText(path);
 }
 
 std::string FileNamePart(const std::string& path) {
-    return IsValidFileName(path) ? LastComponent(path) : std::string();
-}
-
-std::string DirectoryPart(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return IsValidFileName(path) ? NamePart(path) : std::string();
 }
 
 bool BeginsWithPortName(const std::string& path) {
     static const char* const portNames[] = {"LPT1", "LPT2", "LPT3", "LPT4",
                                             "COM1", "COM2", "COM3"};
-    std::string name = LastComponent(path);
+    std::string name = NamePart(path);
     for (const char* port : portNames) {
         if (name.compare(0, std::strlen(port), port) == 0) return true;
     }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/file_io.h"  // DirectoryPart
+
 constexpr int FILE_NAME_PART_MAX = 255;
 
 // A valid name is a path whose last component is not empty, is at most 255
@@ -12,8 +14,6 @@ constexpr int FILE_NAME_PART_MAX = 255;
 bool IsValidFileName(const std::string& path);
 // The name part (what follows the last "/"); empty when the path is not valid.
 std::string FileNamePart(const std::string& path);
-// The directory part, up to and including the last "/"; empty when none.
-std::string DirectoryPart(const std::string& path);
 // True when the name part begins with a port's name: "LPT1" to "LPT4" or
 // "COM1" to "COM3", compared exactly. Writing such a file is refused, as
 // it would be taken for the port.

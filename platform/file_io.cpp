@@ -43,17 +43,6 @@ void RecordFailure(FileHandle* file) {
     CriticalErrorStatus = file->isPort ? FILE_STATUS_DEVICE_ERROR : FILE_STATUS_DISK_ERROR;
 }
 
-std::string DirectoryPart(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return "./";
-    return path.substr(0, slash + 1);
-}
-
-std::string NamePart(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A save goes to the file a symbolic link points at, so that the link stays.
 std::string ResolvedTarget(const std::string& path) {
     char resolved[PATH_MAX];
@@ -429,6 +418,16 @@ void AbandonFile(FileHandle* file) {
 }
 
 void InjectWriteFailure(long afterBytes) { writeFailureAfter = afterBytes; }
+
+std::string NamePart(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string DirectoryPart(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
 
 bool FileExists(const std::string& path) {
     struct stat status;

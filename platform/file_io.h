@@ -51,6 +51,11 @@ void AbandonFile(FileHandle* file);
 // `afterBytes` more bytes have been written; -1 turns the fault off.
 void InjectWriteFailure(long afterBytes);
 
+// The name part of a path (what follows the last "/"), and the directory
+// part up to and including that "/" (empty when the path has none).
+std::string NamePart(const std::string& path);
+std::string DirectoryPart(const std::string& path);
+
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 std::string CurrentDirectory();  // ends without "/" except for the root

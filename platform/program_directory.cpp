@@ -23,16 +23,6 @@ constexpr const char* PROGRAM_FILE_NAMES[] = {
 
 std::string programName;  // the name part of argument 0
 
-std::string NamePart(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string DirectoryPart(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 std::string AfterCurrentDirectory(const std::string& directory) {
     if (!directory.empty() && directory[0] == '/') return directory;
     std::string current = CurrentDirectory();
