@@ -1,6 +1,5 @@
 #include "files/configuration.h"
 
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -295,34 +294,32 @@ ResultCode ReadSettingsFile(const SettingsFile& kind, const char* header, LineTa
 
 char YesNo(std::uint8_t flag) { return flag ? 'Y' : 'N'; }
 
-// Sends one formatted piece; false after a failed write, which has been shown.
-bool SendPiece(Output& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
-bool SendPiece(Output& output, const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    const ResultCode rc = WriteFormattedList(output, format, arguments);
-    va_end(arguments);
-    return rc == RC_OK;
-}
-
-bool SendConfiguration(Output& file) {
+// Every line goes out unless one fails; a failed write has been shown and
+// leaves the output marked failed, so that closing it keeps the old file.
+void SendConfiguration(Output& file) {
     const PrintOptions& print = configuredPrintOptions;
     const PaperPosition& paper = configuredPaperPosition;
-    return SendPiece(file, "%s %s\n", CONFIGURATION_HEADER, VERSION_TEXT) &&
-           SendPiece(file, "%d\n", configuredReservedConfigFlag) &&
-           SendPiece(file, "%s\n", configuredPrinterSetup.printerType) &&
-           SendPiece(file, "%s\n", configuredPrinterSetup.portName) &&
-           SendPiece(file, "%d\n", print.copies) && SendPiece(file, "%c\n", print.exposure) &&
-           SendPiece(file, "%c\n", YesNo(print.lateralReverse)) &&
-           SendPiece(file, "%d\n", print.separations[0]) &&
-           SendPiece(file, "%s\n", paper.paperEntry) &&
-           SendPiece(file, "%c\n", paper.orientation) &&
-           SendPiece(file, "%d\n%d\n", paper.across, paper.down) &&
-           SendPiece(file, "%c\n", YesNo(paper.centered)) &&
-           SendPiece(file, "%s\n%s\n", paper.fromLeft, paper.fromTop) &&
-           SendPiece(file, "%s\n%s\n", paper.horizontalSpacing, paper.verticalSpacing) &&
-           SendPiece(file, "%d\n%d\n", configuredEpsOptions.rotation,
-                     configuredEpsOptions.separation);
+    ResultCode rc = WriteFormatted(file, "%s %s\n", CONFIGURATION_HEADER, VERSION_TEXT);
+    if (rc == RC_OK) {
+        rc = WriteFormatted(file, "%d\n%s\n", configuredReservedConfigFlag, configuredPrinterSetup.printerType);
+    }
+    if (rc == RC_OK) rc = WriteFormatted(file, "%s\n", configuredPrinterSetup.portName);
+    if (rc == RC_OK) {
+        rc = WriteFormatted(file, "%d\n%c\n%c\n%d\n", print.copies, print.exposure, YesNo(print.lateralReverse),
+                            print.separations[0]);
+    }
+    if (rc == RC_OK) rc = WriteFormatted(file, "%s\n", paper.paperEntry);
+    if (rc == RC_OK) {
+        rc = WriteFormatted(file, "%c\n%d\n%d\n%c\n", paper.orientation, paper.across, paper.down,
+                            YesNo(paper.centered));
+    }
+    if (rc == RC_OK) {
+        rc = WriteFormatted(file, "%s\n%s\n%s\n%s\n", paper.fromLeft, paper.fromTop, paper.horizontalSpacing,
+                            paper.verticalSpacing);
+    }
+    if (rc == RC_OK) {
+        WriteFormatted(file, "%d\n%d\n", configuredEpsOptions.rotation, configuredEpsOptions.separation);
+    }
 }
 
 }  // namespace
@@ -346,9 +343,8 @@ ResultCode WriteConfiguration() {
         TakeCriticalErrorStatus();
         return Refuse(10, RC_CANNOT_OPEN);
     }
-    bool written = SendConfiguration(output);
-    ResultCode closed = CloseOutput(output);
-    return written ? closed : RC_WRITE_FAILED;
+    SendConfiguration(output);
+    return CloseOutput(output);
 }
 
 void CopyConfiguredToCurrent() {

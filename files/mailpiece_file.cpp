@@ -1,6 +1,5 @@
 #include "files/mailpiece_file.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -568,103 +567,87 @@ void TakeOver(const MailpieceReading& reading) {
 
 // ---- Writing -------------------------------------------------------------
 
-struct MailpieceWriting {
-    std::string name;
-    Output output;
-};
-
-ResultCode Emit(MailpieceWriting& writing, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-
-ResultCode Emit(MailpieceWriting& writing, const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    const ResultCode rc = WriteFormattedList(writing.output, format, arguments);
-    va_end(arguments);
-    return rc;
-}
-
 const char* TextOrNull(const char* text) { return text[0] == '\0' ? NULL_TEXT : text; }
 
 const char* Flag(std::uint8_t flag) { return flag != 0 ? "Y" : "N"; }
 
-ResultCode WriteTypeAndSize(MailpieceWriting& writing) {
+ResultCode WriteTypeAndSize(Output& output) {
     MPType type = mailpiece.layout.type;
-    ResultCode rc = Emit(writing, "%s %s\n", MAILPIECE_FILE_HEADER, FILE_VERSION_TEXT);
-    if (rc == RC_OK) rc = Emit(writing, "%d\n", type);
+    ResultCode rc = WriteFormatted(output, "%s %s\n", MAILPIECE_FILE_HEADER, FILE_VERSION_TEXT);
+    if (rc == RC_OK) rc = WriteFormatted(output, "%d\n", type);
     if (rc != RC_OK) return rc;
     if (!IsValidMPType(type)) {
-        AbandonOutput(writing.output);
+        AbandonOutput(output);
         ResultCode shown = ShowMessageNumber(MESSAGE_INVALID_TYPE);
         return shown == RC_OK ? RC_DATA_NOT_AS_EXPECTED : shown;
     }
     SizePair pair = SizePairOf(mailpiece.settings, type);
-    return Emit(writing, "%d\n%d\n", *pair.length, *pair.height);
+    return WriteFormatted(output, "%d\n%d\n", *pair.length, *pair.height);
 }
 
-ResultCode WriteSettings(MailpieceWriting& writing) {
+ResultCode WriteSettings(Output& output) {
     const MailpieceSettings& s = mailpiece.settings;
-    ResultCode rc = Emit(writing, "%s\n%s\n%s\n%s\n%s\n", Flag(s.trimMarks), Flag(s.cornerMarks),
+    ResultCode rc = WriteFormatted(output, "%s\n%s\n%s\n%s\n%s\n", Flag(s.trimMarks), Flag(s.cornerMarks),
                          Flag(s.registrationMarks), Flag(s.reservedMarks), Flag(s.idText));
     if (rc == RC_OK) {
-        rc = Emit(writing, "%d\n%d\n%d\n%d\n%d\n", s.bleed, s.mailAddressPosition[0],
+        rc = WriteFormatted(output, "%d\n%d\n%d\n%d\n%d\n", s.bleed, s.mailAddressPosition[0],
                   s.mailAddressPosition[1], s.returnAddressLines, s.returnAddressLineWeight);
     }
     if (rc == RC_OK) {
-        rc = Emit(writing, "%d\n%d\n%d\n%d\n", s.fimPosition, s.postnetPosition, s.BRMBlockType,
+        rc = WriteFormatted(output, "%d\n%d\n%d\n%d\n", s.fimPosition, s.postnetPosition, s.BRMBlockType,
                   s.horizBarThickness);
     }
     for (int ink = 0; rc == RC_OK && ink < 6; ++ink) {
-        rc = Emit(writing, "%.*s\n", INK_NAME_SIZE - 1, s.inkNames[ink].data());
+        rc = WriteFormatted(output, "%.*s\n", INK_NAME_SIZE - 1, s.inkNames[ink].data());
     }
     return rc;
 }
 
-ResultCode WriteTexts(MailpieceWriting& writing) {
+ResultCode WriteTexts(Output& output) {
     const PermitElement& permit = mailpiece.permit;
-    ResultCode rc = Emit(writing, "%.15s\n%.39s\n%.2s\n", TextOrNull(permit.permitNumber),
+    ResultCode rc = WriteFormatted(output, "%.15s\n%.39s\n%.2s\n", TextOrNull(permit.permitNumber),
                          TextOrNull(permit.permitCity), TextOrNull(permit.permitState));
     const AddressElement& address = mailpiece.address;
     for (int i = 0; rc == RC_OK && i < ADDRESS_LINE_COUNT; ++i) {
         bool carriesNumber = address.deliveryLine == i && address.streetNumber[0] != '\0';
-        rc = Emit(writing, "%.47s%s%.15s\n", TextOrNull(address.lines[i].text),
+        rc = WriteFormatted(output, "%.47s%s%.15s\n", TextOrNull(address.lines[i].text),
                   carriesNumber ? "|" : "", carriesNumber ? address.streetNumber : "");
     }
-    if (rc == RC_OK) rc = Emit(writing, "%.59s\n", mailpiece.postageBlock.chosenText);
+    if (rc == RC_OK) rc = WriteFormatted(output, "%.59s\n", mailpiece.postageBlock.chosenText);
     return rc;
 }
 
-ResultCode WriteElements(MailpieceWriting& writing) {
+ResultCode WriteElements(Output& output) {
     for (const ElementFields& element : ElementsOf(mailpiece)) {
         ResultCode rc =
             element.lines == nullptr
-                ? Emit(writing, "%d %d\n", element.id, *element.ink)
-                : Emit(writing, "%d %d %d %d\n", element.id, *element.ink,
+                ? WriteFormatted(output, "%d %d\n", element.id, *element.ink)
+                : WriteFormatted(output, "%d %d %d %d\n", element.id, *element.ink,
                        element.lines[0].font, element.lines[0].style);
         if (rc != RC_OK) return rc;
     }
-    return Emit(writing, "%.31s\n", printerSetup.printerType);
+    return WriteFormatted(output, "%.31s\n", printerSetup.printerType);
 }
 
 }  // namespace
 
 ResultCode SaveMailpiece(const std::string& name, bool overwriteCheck) {
     if (BeginsWithPortName(name)) return RC_PORT_NAME_AS_FILE;
-    MailpieceWriting writing{name, {}};
-    ResultCode rc = OpenOutput(name, overwriteCheck, writing.output);
+    Output output;
+    ResultCode rc = OpenOutput(name, overwriteCheck, output);
     if (rc != RC_OK) return rc;
-    rc = WriteTypeAndSize(writing);
+    rc = WriteTypeAndSize(output);
     if (rc != RC_OK && rc != RC_WRITE_FAILED) return rc;  // invalid type, already closed
-    if (rc == RC_OK) rc = WriteSettings(writing);
-    if (rc == RC_OK) rc = WriteTexts(writing);
-    if (rc == RC_OK) rc = WriteElements(writing);
+    if (rc == RC_OK) rc = WriteSettings(output);
+    if (rc == RC_OK) rc = WriteTexts(output);
+    if (rc == RC_OK) rc = WriteElements(output);
     if (rc != RC_OK) {
         // The failed write has been shown; what was there before stays.
-        AbandonOutput(writing.output);
+        AbandonOutput(output);
         return rc;
     }
     // A failed close has shown "Kestrova can't write to" the name.
-    return CloseOutput(writing.output);
+    return CloseOutput(output);
 }
 
 ResultCode OpenMailpiece(const std::string& name) {
