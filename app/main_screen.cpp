@@ -19,7 +19,7 @@ void DrawTitleRow() {
     const int length = static_cast<int>(std::strlen(PROGRAM_TITLE));
     WriteAt(42 - length / 2, 1, PROGRAM_TITLE, SlotColor(SLOT_TITLE_TEXT), SlotColor(SLOT_TITLE_BACK));
     const int mark = IsMonochrome() ? SlotColor(SLOT_MAIN_BACK) : SlotColor(SLOT_CLOSE_MARK);
-    PutCellAt(2, 1, 254, static_cast<std::uint8_t>(mark | SlotColor(SLOT_TITLE_BACK) << 4));
+    PutCellAt(2, 1, 254, CellAttribute(mark, SlotColor(SLOT_TITLE_BACK)));
 }
 
 void DrawMenuBar() {
@@ -40,8 +40,7 @@ void DrawSizeTypePanel() {
 }
 
 void DrawSeparators() {
-    const auto attr =
-        static_cast<std::uint8_t>(SlotColor(SLOT_PANEL_TEXT) | SlotColor(SLOT_SURROUND_BACK) << 4);
+    const std::uint8_t attr = CellAttribute(SlotColor(SLOT_PANEL_TEXT), SlotColor(SLOT_SURROUND_BACK));
     for (int row : {3, 15, 25}) FillCells(2, row, 13, row, 196, attr);
 }
 

@@ -56,14 +56,11 @@ PullDown* MenuOfMode(int mode) {
 }
 
 void DrawFileSeparators() {
+    const std::uint8_t attr = CellAttribute(SlotColor(SLOT_MENU_TEXT), SlotColor(SLOT_MENU_BACK));
     for (int row : {8, 11}) {
-        PutCellAt(16, row, 195, static_cast<std::uint8_t>(SlotColor(SLOT_MENU_TEXT) |
-                                                          SlotColor(SLOT_MENU_BACK) << 4));
-        for (int x = 17; x <= 34; ++x)
-            PutCellAt(x, row, 196, static_cast<std::uint8_t>(SlotColor(SLOT_MENU_TEXT) |
-                                                             SlotColor(SLOT_MENU_BACK) << 4));
-        PutCellAt(35, row, 180, static_cast<std::uint8_t>(SlotColor(SLOT_MENU_TEXT) |
-                                                          SlotColor(SLOT_MENU_BACK) << 4));
+        PutCellAt(16, row, 195, attr);
+        FillCells(17, row, 34, row, 196, attr);
+        PutCellAt(35, row, 180, attr);
     }
 }
 

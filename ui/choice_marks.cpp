@@ -10,7 +10,7 @@ constexpr std::uint8_t RADIO_MARK = 254;
 constexpr std::uint8_t CHECK_MARK = 'X';
 
 void PutMark(int x, int y, std::uint8_t mark, int textColor, int backColor) {
-    PutCellAt(x + 1, y, mark, static_cast<std::uint8_t>((textColor & 15) | ((backColor & 7) << 4)));
+    PutCellAt(x + 1, y, mark, CellAttribute(textColor, backColor));
 }
 
 // The look of a focused radio item or check box.

@@ -37,8 +37,7 @@ void SetEditCursor(const EditField& field) {
 }
 
 void Redraw(const EditState& s) {
-    const auto attr =
-        static_cast<std::uint8_t>((s.field.fieldText & 15) | ((s.field.fieldBack & 7) << 4));
+    const std::uint8_t attr = CellAttribute(s.field.fieldText, s.field.fieldBack);
     for (int i = 0; i < s.width; ++i) {
         const int at = s.first + i;
         const char ch = at < s.length ? s.text[at] : ' ';
@@ -246,8 +245,7 @@ void DrawEditField(const EditField& field) {
     int first = field.cursorOffset - (field.cursorX - field.x);
     if (first < 0) first = 0;
     const int length = static_cast<int>(std::strlen(field.text));
-    const auto attr =
-        static_cast<std::uint8_t>((field.fieldText & 15) | ((field.fieldBack & 7) << 4));
+    const std::uint8_t attr = CellAttribute(field.fieldText, field.fieldBack);
     for (int i = 0; i < width; ++i) {
         const int at = first + i;
         PutCellAt(field.x + i, field.y, static_cast<std::uint8_t>(at < length ? field.text[at] : ' '),

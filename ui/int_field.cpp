@@ -24,7 +24,7 @@ struct NumberEdit {
 };
 
 void Redraw(const NumberEdit& e) {
-    const auto attr = static_cast<std::uint8_t>((e.textColor & 15) | ((e.backColor & 7) << 4));
+    const std::uint8_t attr = CellAttribute(e.textColor, e.backColor);
     for (int i = 0; i < e.width; ++i)
         PutCellAt(e.x + i, e.y, static_cast<std::uint8_t>(e.work[i]), attr);
     GotoXY(e.x + (e.cell < e.width ? e.cell : e.width - 1), e.y);

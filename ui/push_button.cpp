@@ -58,10 +58,6 @@ constexpr ButtonLook LOOKS[] = {
 
 const ButtonLook& LookOf(ButtonFace face) { return LOOKS[face]; }
 
-std::uint8_t Attr(int text, int back) {
-    return static_cast<std::uint8_t>((text & 15) | ((back & 7) << 4));
-}
-
 // One box: optional blank margins around corners and `inner` cells.
 void DrawBox(int left, int y, int inner, bool margins, std::uint8_t attr) {
     int x = left;
@@ -102,10 +98,10 @@ bool IsOkRole(const Control& button) { return &button == okButton || &button == 
 // A button's (x, y) is its box: the top side on row y, the label on y + 1.
 void DrawButton(ButtonFace face, int x, int y, int textColor, int backColor, int hotColor) {
     const ButtonLook& look = LookOf(face);
-    DrawBoxOf(look.box, x, y, Attr(textColor, backColor));
+    DrawBoxOf(look.box, x, y, CellAttribute(textColor, backColor));
     WriteAt(x + 1, y + 1, look.label, textColor, backColor);
     PutCellAt(x + look.hotOffset, y + 1, static_cast<std::uint8_t>(look.hot),
-              Attr(hotColor, backColor));
+              CellAttribute(hotColor, backColor));
     GotoXY(x + look.cursorOffset, y + 1);
 }
 

@@ -41,10 +41,6 @@ void FillScheme(bool color, std::uint8_t attribute) {
     }
 }
 
-std::uint8_t Attribute(int textColor, int backColor) {
-    return static_cast<std::uint8_t>((textColor & 15) | ((backColor & 7) << 4));
-}
-
 bool OnScreen(int column, int row) {
     return column >= 1 && column <= SCREEN_COLUMNS && row >= 1 && row <= SCREEN_ROWS;
 }
@@ -152,16 +148,16 @@ void RestoreScreenRect(int x1, int y1, int x2, int y2, ScreenCopy& copy) {
 }
 
 void FillRect(int x1, int y1, int x2, int y2, int textColor, int backColor) {
-    FillCells(x1, y1, x2, y2, ' ', Attribute(textColor, backColor));
+    FillCells(x1, y1, x2, y2, ' ', CellAttribute(textColor, backColor));
     SetColors(static_cast<std::uint8_t>(textColor), static_cast<std::uint8_t>(backColor));
 }
 
 void DrawFrame(int x1, int y1, int x2, int y2, int textColor, int backColor, int frameColor,
                int style) {
     const FrameChars* frame = FrameFor(style);
-    if (frame != nullptr) DrawFrameLines(x1, y1, x2, y2, Attribute(frameColor, backColor), *frame);
+    if (frame != nullptr) DrawFrameLines(x1, y1, x2, y2, CellAttribute(frameColor, backColor), *frame);
     if (style & FRAME_TITLE_BAR) {
-        FillCells(x1, y1, x2, y1, ' ', Attribute(textColor, SlotColor(SLOT_TITLE_BAR)));
+        FillCells(x1, y1, x2, y1, ' ', CellAttribute(textColor, SlotColor(SLOT_TITLE_BAR)));
         SetColors(static_cast<std::uint8_t>(textColor), SlotColor(SLOT_TITLE_BAR));
     }
 }
@@ -188,7 +184,7 @@ ResultCode OpenDialog(int x1, int y1, int x2, int y2, const char* title, ScreenC
              SlotColor(mono ? SLOT_MENU_BACK : SLOT_DIALOG_BACK));
     DrawFrame(x1, y1, x2, y2, SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK),
               SlotColor(SLOT_DIALOG_FRAME), mono ? FRAME_SINGLE : FRAME_NONE | FRAME_TITLE_BAR);
-    PutCellAt(x1 + 1, y1, 254, Attribute(SlotColor(SLOT_CLOSE_MARK), SlotColor(SLOT_TITLE_BAR)));
+    PutCellAt(x1 + 1, y1, 254, CellAttribute(SlotColor(SLOT_CLOSE_MARK), SlotColor(SLOT_TITLE_BAR)));
     SetHitRect(dialogCloseBox, x1, y1, x1 + 3, y1);
     const int length = static_cast<int>(std::strlen(title));
     WriteAt(x1 + (x2 - x1 - length) / 2, y1, title, SlotColor(SLOT_DIALOG_TITLE),

@@ -70,6 +70,12 @@ extern std::uint8_t ColorScheme[COLOR_SCHEME_SIZE];
 inline std::uint8_t SlotColor(int slot) { return ColorScheme[slot]; }
 inline bool IsMonochrome() { return ColorScheme[SLOT_DISPLAY_KIND] == DISPLAY_MONOCHROME; }
 
+// The attribute of a cell drawn in these colours. Only the low three bits
+// of the background count: the fourth would make the cell blink.
+inline std::uint8_t CellAttribute(int textColor, int backColor) {
+    return static_cast<std::uint8_t>((textColor & 15) | ((backColor & 7) << 4));
+}
+
 // Frame styles.
 constexpr std::uint8_t FRAME_NONE = 0x3C;
 constexpr std::uint8_t FRAME_SINGLE = 0x3D;

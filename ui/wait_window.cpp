@@ -20,8 +20,7 @@ struct WaitWindow {
 WaitWindow waitWindow;
 
 void WriteBlinking(int column, int row, const char* text, int textColor, int backColor) {
-    const std::uint8_t attr =
-        static_cast<std::uint8_t>((textColor & 15) | ((backColor & 7) << 4) | BLINK);
+    const std::uint8_t attr = CellAttribute(textColor, backColor) | BLINK;
     for (const char* p = text; *p != 0 && column <= WAIT_WINDOW_X2 - 1; ++p, ++column)
         PutCellAt(column, row, static_cast<std::uint8_t>(*p), attr);
 }
