@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "model/mailpiece.h"
+#include "model/mp_type.h"
 #include "ui/key_hints.h"
 #include "ui/message_report.h"
 
@@ -49,16 +50,13 @@ ResultCode MoveAlong(Control* link) {
     return Focus(*focusedControl);
 }
 
-bool IsBusinessReply(MPType type) { return (type >= 11 && type <= 14) || (type >= 21 && type <= 24); }
-bool IsCourtesyReply(MPType type) { return type == 31 || type == 32; }
-
 ResultCode SwitchMenuAndLayout() {
     Blur(*focusedControl);
     if (uiMode == UI_MENU_BAR) {
-        const MPType type = mailpiece.layout.type;
+        const int kind = ReplyKind(mailpiece.layout.type);
         Control* target = nullptr;
-        if (IsBusinessReply(type)) target = menuSurface.layoutItems[0];
-        if (IsCourtesyReply(type)) target = menuSurface.layoutItems[1];
+        if (kind == REPLY_BUSINESS) target = menuSurface.layoutItems[0];
+        if (kind == REPLY_COURTESY) target = menuSurface.layoutItems[1];
         if (target != nullptr) {
             MoveFocus(*focusedControl, target);
             SetUiMode(UI_LAYOUT_MENU);
