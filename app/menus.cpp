@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/startup.h"
 #include "model/mailpiece.h"
+#include "model/mp_type.h"
 #include "platform/console.h"
 #include "ui/key_hints.h"
 #include "ui/menu_surface.h"
@@ -162,8 +163,10 @@ const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
 
 // The colour slots of a group: hot, text, background, unavailable,
 // focused text, focused background.
-constexpr int MENU_SLOTS[6] = {24, 19, 20, 23, 21, 22};
-constexpr int LAYOUT_SLOTS[6] = {30, 25, 26, 29, 27, 28};
+constexpr int MENU_SLOTS[6] = {SLOT_MENU_HOT,  SLOT_MENU_TEXT,       SLOT_MENU_BACK,
+                               SLOT_MENU_DIM,  SLOT_MENU_FOCUS_TEXT, SLOT_MENU_FOCUS_BACK};
+constexpr int LAYOUT_SLOTS[6] = {SLOT_LAYOUT_HOT, SLOT_LAYOUT_TEXT,       SLOT_LAYOUT_BACK,
+                                 SLOT_LAYOUT_DIM, SLOT_LAYOUT_FOCUS_TEXT, SLOT_LAYOUT_FOCUS_BACK};
 
 void InitEntry(Control& c, const MenuEntry& e, const int (&slots)[6], Control* owner) {
     InitControl(c, e.x, e.y, e.label, HotLetterOf(e.label), SlotColor(slots[0]),
@@ -224,8 +227,18 @@ void BuildCloseBox() {
     menuSurface.titleCloseBox = &titleCloseBox;
 }
 
-bool IsCourtesyReply() {
-    return mailpiece.layout.type == MP_COURTESY_ENVELOPE || mailpiece.layout.type == MP_COURTESY_CARD;
+bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
+
+// Each item in its normal look, the focused one in its focused look.
+template <std::size_t N>
+void DrawItemsAsFocused(Control (&items)[N]) {
+    for (Control& item : items) {
+        if (&item == focusedControl) {
+            DrawFocusedItem(item);
+        } else {
+            DrawNormalItem(item);
+        }
+    }
 }
 
 }  // namespace
@@ -280,25 +293,9 @@ void CloseMenu(int menuMode) {
     DrawKeyHints();
 }
 
-void DrawMenuBarTitles() {
-    for (Control& title : titles) {
-        if (&title == focusedControl) {
-            DrawFocusedItem(title);
-        } else {
-            DrawNormalItem(title);
-        }
-    }
-}
+void DrawMenuBarTitles() { DrawItemsAsFocused(titles); }
 
-void DrawLayoutItems() {
-    for (Control& item : layoutItems) {
-        if (&item == focusedControl) {
-            DrawFocusedItem(item);
-        } else {
-            DrawNormalItem(item);
-        }
-    }
-}
+void DrawLayoutItems() { DrawItemsAsFocused(layoutItems); }
 
 Control& FileTitle() { return titles[0]; }
 Control& HelpTitle() { return titles[1]; }
