@@ -678,16 +678,15 @@ ResultCode LayOutAddress(Job& job) {
     return RC_OK;
 }
 
-ResultCode LayOutBusinessBlock(Job& job) {
+// A Courtesy Reply piece has no permit or BUSINESS REPLY text, but its
+// outline and paid line still get their empty bounds.
+void LayOutBusinessBlock(Job& job) {
     LayOutOutline(job);
-    if (!job.business) {
-        LayOutPostagePaid(job);
-        return RC_OK;
+    if (job.business) {
+        LayOutPermit(job);
+        LayOutBrmText(job);
     }
-    LayOutPermit(job);
-    LayOutBrmText(job);
     LayOutPostagePaid(job);
-    return RC_OK;
 }
 
 }  // namespace
@@ -722,9 +721,9 @@ ResultCode ComputeLayout(bool showMessages) {
     }
     if (rc == RC_OK) {
         LayOutHorizBars(job);
-        rc = LayOutBusinessBlock(job);
+        LayOutBusinessBlock(job);
+        rc = LayOutAddress(job);
     }
-    if (rc == RC_OK) rc = LayOutAddress(job);
     if (rc == RC_OK) mailpiece = work;
     return rc;
 }
