@@ -7,6 +7,7 @@
 #include "model/elements.h"
 #include "model/geometry.h"
 #include "model/size_lists.h"
+#include "model/text_trim.h"
 #include "ui/message_file.h"
 #include "ui/message_report.h"
 
@@ -49,16 +50,6 @@ void SplitEntry(const char* entry, char length[16], char height[16]) {
     std::sscanf(bar + 1, "%15s %15s", length, height);
 }
 
-// The text without leading and trailing blanks.
-void Trimmed(const char* text, char* out, int size) {
-    while (*text == ' ') ++text;
-    int length = static_cast<int>(std::strlen(text));
-    while (length > 0 && text[length - 1] == ' ') --length;
-    if (length >= size) length = size - 1;
-    std::memcpy(out, text, length);
-    out[length] = '\0';
-}
-
 void SetPostageText(const char* text) {
     std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-*s",
                   POSTAGE_TEXT_PADDED_LENGTH, text);
@@ -89,7 +80,8 @@ void AdjustPostageText(MPType oldType, MPType newType) {
     int oldForm = FormCode(oldType), newForm = FormCode(newType);
     if (oldForm == newForm) return;
     char current[POSTAGE_CHOICE_SIZE];
-    Trimmed(mailpiece.postageBlock.chosenText, current, sizeof current);
+    std::snprintf(current, sizeof current, "%s", mailpiece.postageBlock.chosenText);
+    TrimBlanks(current);
     for (const FormPair& pair : FORM_TEXTS) {
         const char* from = newForm == FORM_ENVELOPE ? pair.card : pair.envelope;
         const char* to = newForm == FORM_ENVELOPE ? pair.envelope : pair.card;
