@@ -34,21 +34,14 @@ ResultCode ShowInternalError() {
     return rc == RC_OK ? RC_DATA_NOT_AS_EXPECTED : rc;
 }
 
-// A size text as thousandths: not a number is 0, above 15,000 is 15,000.
-Inch1000 SizeFromText(const char* text) {
-    long value = std::strtol(text, nullptr, 10);
+Inch1000 ClampedSize(long value) {
     if (value < 0) value = 0;
     if (value > MAX_DIMENSION) value = MAX_DIMENSION;
     return static_cast<Inch1000>(value);
 }
 
-// The two numbers of a non-Custom entry, split off as texts.
-void SplitEntry(const char* entry, char length[16], char height[16]) {
-    length[0] = height[0] = '\0';
-    const char* bar = std::strchr(entry, '|');
-    if (bar == nullptr) return;
-    std::sscanf(bar + 1, "%15s %15s", length, height);
-}
+// A typed size text as thousandths: not a number is 0.
+Inch1000 SizeFromText(const char* text) { return ClampedSize(std::strtol(text, nullptr, 10)); }
 
 void SetPostageText(const char* text) {
     std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-*s",
@@ -181,15 +174,16 @@ ResultCode StoreMPDiemnsions(const char* selectedEntry, const CustomSizeTexts& c
             SUPPORT_TELEPHONE);
         return ShowInternalError();
     }
-    char lengthText[16], heightText[16];
-    if (IsCustomEntry(selectedEntry)) {
-        std::snprintf(lengthText, sizeof lengthText, "%s%s", custom.lengthWhole,
-                      custom.lengthDecimals);
-        std::snprintf(heightText, sizeof heightText, "%s%s", custom.heightWhole,
-                      custom.heightDecimals);
-    } else {
-        SplitEntry(selectedEntry, lengthText, heightText);
+    if (!IsCustomEntry(selectedEntry)) {
+        int entryLength = 0, entryHeight = 0;
+        EntryNumbers(selectedEntry, entryLength, entryHeight);
+        *length = ClampedSize(entryLength);
+        *height = ClampedSize(entryHeight);
+        return RC_OK;
     }
+    char lengthText[16], heightText[16];
+    std::snprintf(lengthText, sizeof lengthText, "%s%s", custom.lengthWhole, custom.lengthDecimals);
+    std::snprintf(heightText, sizeof heightText, "%s%s", custom.heightWhole, custom.heightDecimals);
     *length = SizeFromText(lengthText);
     *height = SizeFromText(heightText);
     return RC_OK;
