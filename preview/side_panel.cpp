@@ -24,34 +24,15 @@ void BlankPanelRows(int first, int last) {
     FillCells(PANEL_LEFT, first, PANEL_RIGHT, last, CH_BLANK, PanelAttr());
 }
 
+// The label forms have no kind or form label.
 const char* KindLabel(MPType type) {
-    switch (type) {
-        case MP_BUSINESS_ENVELOPE:
-        case MP_BUSINESS_CARD:
-        case MP_BUSINESS_ENVELOPE_NO_POSTNET:
-        case MP_BUSINESS_CARD_NO_POSTNET:
-            return "Bus Reply";
-        case MP_COURTESY_ENVELOPE:
-        case MP_COURTESY_CARD:
-            return "Cour Reply";
-        default:
-            return "";
-    }
+    if (FormCode(type) == 0) return "";
+    return ReplyKind(type) == REPLY_BUSINESS ? "Bus Reply" : "Cour Reply";
 }
 
 const char* FormLabel(MPType type) {
-    switch (type) {
-        case MP_BUSINESS_ENVELOPE:
-        case MP_BUSINESS_ENVELOPE_NO_POSTNET:
-        case MP_COURTESY_ENVELOPE:
-            return "Envelope";
-        case MP_BUSINESS_CARD:
-        case MP_BUSINESS_CARD_NO_POSTNET:
-        case MP_COURTESY_CARD:
-            return "Card";
-        default:
-            return "";
-    }
+    const int form = FormCode(type);
+    return form == FORM_ENVELOPE ? "Envelope" : form == FORM_CARD ? "Card" : "";
 }
 
 }  // namespace
