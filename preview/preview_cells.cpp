@@ -7,16 +7,12 @@
 #include "preview/preview_colors.h"
 #include "ui/screen.h"
 
-namespace {
-
-std::uint8_t Attr(std::uint8_t text, std::uint8_t back) {
+std::uint8_t ColorAttr(std::uint8_t text, std::uint8_t back) {
     return static_cast<std::uint8_t>((text & 0x0F) | ((back & 0x07) << 4));
 }
 
-}  // namespace
-
 std::uint8_t SlotAttr(int textSlot, int backSlot) {
-    return Attr(SlotColor(textSlot), SlotColor(backSlot));
+    return ColorAttr(SlotColor(textSlot), SlotColor(backSlot));
 }
 
 std::uint8_t PaperAttr() {
@@ -32,7 +28,7 @@ std::uint8_t InkColor(InkIndex ink) {
 }
 
 std::uint8_t InkOnPaperAttr(InkIndex ink) {
-    return Attr(InkColor(ink), SlotColor(SLOT_PIECE_BACK));
+    return ColorAttr(InkColor(ink), SlotColor(SLOT_PIECE_BACK));
 }
 
 bool InkHiddenOnScreen(InkIndex ink) {
