@@ -21,19 +21,13 @@ constexpr const char* COLOR_NAME_TEXT = "Color Name";
 bool HasBleed() {
     return mailpiece.settings.bleed != 0;
 }
-// Rows and cells that the marks stand off the paper: one row and two cells,
-// twice that round a bleed.
+// Rows and cells that the marks and the identification texts stand off the
+// paper: one row and two cells, twice that round a bleed.
 int MarkRows() {
     return HasBleed() ? 2 : 1;
 }
 int MarkCells() {
     return 2 * MarkRows();
-}
-int IdTopRow() {
-    return HasBleed() ? PAPER_TOP - 2 : PAPER_TOP - 1;
-}
-int IdBottomRow() {
-    return HasBleed() ? PAPER_BOTTOM + 2 : PAPER_BOTTOM + 1;
 }
 
 void Mark(int column, int row, std::uint8_t ch) {
@@ -120,7 +114,7 @@ ResultCode DrawPerimeterMarks() {
 
 ResultCode DrawIdTexts() {
     if (!mailpiece.settings.idText) return RC_OK;
-    const int top = IdTopRow(), bottom = IdBottomRow();
+    const int top = PAPER_TOP - MarkRows(), bottom = PAPER_BOTTOM + MarkRows();
     const std::uint8_t attr = SurroundAttr();
     BlankSurround(TRIM_TEXT_COLUMN, top, TRIM_TEXT_COLUMN + TRIM_TEXT_CELLS - 1, top);
     PutTextAt(TRIM_TEXT_COLUMN, top, TrimSizeText(), attr);
