@@ -23,8 +23,6 @@ constexpr int MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS = 70;
 constexpr int MESSAGE_INTERNAL_JOB_KIND = 47;
 constexpr const char* WAIT_TEXT = "Printing - please wait...";
 
-bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
-
 bool IsPrintJob(JobKind kind) { return kind != JOB_EPS_FILE; }
 
 void AppendMissing(char* text, std::size_t size, bool& first, const char* item) {
@@ -98,6 +96,8 @@ ResultCode RunWriter(const OutputJob& job) {
 }
 
 }  // namespace
+
+bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
 
 const char* MailpieceTitle(MPType type) {
     switch (type) {

@@ -61,6 +61,11 @@ struct JobScreen {
 // "Business Reply Envelope", "Courtesy Reply Card", ... or "TBD" (label forms).
 const char* MailpieceTitle(MPType type);
 
+// True when the current design is a Courtesy Reply piece, which has no
+// business-reply block (outline, BRM text, permit, postage-paid line) and
+// no horizontal bars.
+bool IsCourtesyReply();
+
 // Results of CheckRequiredInfo besides the codes of a refusal.
 constexpr ResultCode RC_GO_AHEAD = 1;
 constexpr ResultCode RC_MISSING_ACCEPTED = 545;

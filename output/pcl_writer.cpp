@@ -51,10 +51,6 @@ bool Printed(InkIndex ink, const PclPage& page) {
     return ink != INK_WHITE && InSeparation(ink, page.separation);
 }
 
-bool IsCourtesyReply() {
-    return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY;
-}
-
 // The SD parameter list of a font at a size, from KVXPCL5.FTI.
 ResultCode FontText(FontIndex font, FontStyle style, double points, char* text) {
     ResultCode rc = LookUpFontName(JOB_PCL_PRINT, font, style, text);

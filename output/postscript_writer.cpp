@@ -75,8 +75,6 @@ void PutLine(PsOut& out, int x1, int y1, int x2, int y2) {
     out.Put("%.4f %.4f m\n%.4f %.4f L\nS\n", ToPoints(x1), ToPoints(y1), ToPoints(x2), ToPoints(y2));
 }
 
-bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
-
 bool IsPostScriptPrinter() { return std::strcmp(printerSetup.printerType, "PS1") == 0; }
 
 // A text element's font in the PostScript numbering: the fonts of a design
