@@ -12,6 +12,7 @@
 #include "output/font_table.h"
 #include "output/hpgl_text.h"
 #include "output/output_job.h"
+#include "output/postnet_print.h"
 #include "output/separation_list.h"
 #include "ui/message_report.h"
 
@@ -24,11 +25,6 @@ constexpr int FONT_TEXT_SIZE = 64;
 constexpr int LABEL_TEXT_SIZE = 64;
 
 constexpr int MESSAGE_BRM_SIZE = 59;
-
-// POSTNET bars in thousandths of an inch.
-constexpr int POSTNET_FULL_BAR = 120;
-constexpr int POSTNET_HALF_BAR = 45;
-constexpr int POSTNET_BACKDROP_HEIGHT = 125;
 
 // One page of the job: the job's inputs and the separation being written.
 struct PclPage {
@@ -285,12 +281,6 @@ ResultCode WriteAddress(const PclPage& page) {
                   label);
     }
     return rc;
-}
-
-int PostnetBackdropWidth(int digits) {
-    if (digits == 5) return 1450;
-    if (digits == 9) return 2380;
-    return 2850;
 }
 
 ResultCode WritePostnet(const PclPage& page) {

@@ -14,6 +14,7 @@
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/font_table.h"
+#include "output/postnet_print.h"
 #include "output/postscript_text.h"
 #include "output/separation_list.h"
 #include "platform/file_io.h"
@@ -516,12 +517,6 @@ void PutAddress(PsOut& out, std::int16_t separation) {
     if (otherLines && count > 1) PutAddressObject(out, address.otherLinesInk, 1, count);
 }
 
-Inch1000 PostnetBackdropWidth(std::size_t digits) {
-    if (digits == 5) return 1450;
-    if (digits == 9) return 2380;
-    return 2850;
-}
-
 void PutPostnet(PsOut& out, std::int16_t separation) {
     const PostnetElement& postnet = mailpiece.postnet;
     MPType type = mailpiece.layout.type;
@@ -533,8 +528,8 @@ void PutPostnet(PsOut& out, std::int16_t separation) {
     PutComment(out, "POSTNET");
     if (postnet.ink != INK_WHITE)
         PutBackdrop(out, postnet.x, postnet.y,
-                    postnet.x + PostnetBackdropWidth(std::strlen(postnet.zipDigits)),
-                    postnet.y + 125);
+                    postnet.x + PostnetBackdropWidth(static_cast<int>(std::strlen(postnet.zipDigits))),
+                    postnet.y + POSTNET_BACKDROP_HEIGHT);
     out.Put("u\n");
     PutGray(out, postnet.ink);
     // The bar position is summed in single precision, pitch by pitch.
@@ -543,7 +538,7 @@ void PutPostnet(PsOut& out, std::int16_t separation) {
     const float bottom = ToPoints(postnet.y);
     float x = ToPoints(postnet.x);
     for (int bar = 0; bar < bars.count; ++bar) {
-        float height = ToPoints(bars.full[bar] ? 120 : 45);
+        float height = ToPoints(bars.full[bar] ? POSTNET_FULL_BAR : POSTNET_HALF_BAR);
         PutRectanglePoints(out, x, bottom, x + width, bottom + height);
         out.Put("f\n");
         if (bar + 1 < bars.count) x += pitch;
