@@ -93,14 +93,23 @@ ResultCode WriteIdText(const PclPage& page) {
     return rc;
 }
 
+ResultCode SelectPenWidth(const PclPage& page, int weight) {
+    return Emit(page, "SP1PW%.6f\n", ToMillimetres(weight));
+}
+
+// A drawn segment: the first of a group moves the pen with PA, which also
+// makes the coordinates absolute; the rest lift it with PU.
+ResultCode WriteSegment(const PclPage& page, bool first, int x1, int y1, int x2, int y2) {
+    return Emit(page, "%s%d,%dPD%d,%d\n", first ? "PA" : "PU", x1, y1, x2, y2);
+}
+
 // Trim and corner marks: eight segments, stroked with the outer weight of
 // the lower-left horizontal line.
 ResultCode WriteMarkLines(const PclPage& page, const MarkLine (&lines)[8]) {
-    ResultCode rc = Emit(page, "SP1PW%.6f\n", ToMillimetres(lines[0].outerWeight));
+    ResultCode rc = SelectPenWidth(page, lines[0].outerWeight);
     for (int i = 0; i < 8 && rc == RC_OK; ++i) {
         const MarkLine& line = lines[i];
-        rc = Emit(page, i == 0 ? "PA%d,%dPD%d,%d\n" : "PU%d,%dPD%d,%d\n", line.x1, line.y1, line.x2,
-                  line.y2);
+        rc = WriteSegment(page, i == 0, line.x1, line.y1, line.x2, line.y2);
     }
     return rc == RC_OK ? Emit(page, "PU\n") : rc;
 }
@@ -108,16 +117,18 @@ ResultCode WriteMarkLines(const PclPage& page, const MarkLine (&lines)[8]) {
 // Registration targets: the cross, then the square round the centre.
 ResultCode WriteRegistrationMarks(const PclPage& page) {
     const RegistrationTarget(&targets)[4] = mailpiece.layout.registrationMarks;
-    ResultCode rc = Emit(page, "SP1PW%.6f\n", ToMillimetres(targets[0].horizontalArm.outerWeight));
+    ResultCode rc = SelectPenWidth(page, targets[0].horizontalArm.outerWeight);
     for (int i = 0; i < 4 && rc == RC_OK; ++i) {
         const RegistrationTarget& t = targets[i];
         const MarkLine& h = t.horizontalArm;
         const MarkLine& v = t.verticalArm;
         int left = t.centerX - t.radius, right = t.centerX + t.radius;
         int bottom = t.centerY - t.radius, top = t.centerY + t.radius;
-        rc = Emit(page, "%s%d,%dPD%d,%d\nPU%d,%dPD%d,%d\nPU%d,%dPD%d,%d %d,%d %d,%d %d,%d\n",
-                  i == 0 ? "PA" : "PU", h.x1, h.y1, h.x2, h.y2, v.x1, v.y1, v.x2, v.y2, left,
-                  bottom, right, bottom, right, top, left, top, left, bottom);
+        rc = WriteSegment(page, i == 0, h.x1, h.y1, h.x2, h.y2);
+        if (rc == RC_OK) rc = WriteSegment(page, false, v.x1, v.y1, v.x2, v.y2);
+        if (rc == RC_OK)
+            rc = Emit(page, "PU%d,%dPD%d,%d %d,%d %d,%d %d,%d\n", left, bottom, right, bottom, right,
+                      top, left, top, left, bottom);
     }
     return rc == RC_OK ? Emit(page, "PU\n") : rc;
 }
@@ -141,11 +152,10 @@ ResultCode WriteReturnAddressLines(const PclPage& page) {
     int count = mailpiece.settings.returnAddressLines;
     if (count > RETURN_ADDRESS_MAX_LINES) count = RETURN_ADDRESS_MAX_LINES;
     if (count <= 0 || !Printed(lines.ink, page)) return RC_OK;
-    ResultCode rc =
-        Emit(page, "SP1PW%.6f\n", ToMillimetres(mailpiece.settings.returnAddressLineWeight));
+    ResultCode rc = SelectPenWidth(page, mailpiece.settings.returnAddressLineWeight);
     for (int i = 0; i < count && rc == RC_OK; ++i)
-        rc = Emit(page, i == 0 ? "PA%d,%dPD%d,%d\n" : "PU%d,%dPD%d,%d\n", lines.x, lines.lineY[i],
-                  lines.x + lines.length, lines.lineY[i]);
+        rc = WriteSegment(page, i == 0, lines.x, lines.lineY[i], lines.x + lines.length,
+                          lines.lineY[i]);
     return rc == RC_OK ? Emit(page, "PU\n") : rc;
 }
 
