@@ -351,19 +351,17 @@ void PutFim(PsOut& out, std::int16_t separation) {
     const FimElement& fim = mailpiece.fim;
     if (!InSeparation(fim.ink, separation) || fim.barCount <= 0) return;
     int count = fim.barCount > FIM_MAX_BARS ? FIM_MAX_BARS : fim.barCount;
-    int bottom = fim.bounds.bottom;
-    int height = fim.bounds.top - fim.bounds.bottom;
+    const Rect& bounds = fim.bounds;
     out.Put("%% * * * * * * * * FIM\n");
     if (fim.ink != INK_WHITE)
-        PutBackdrop(out, fim.barX[0], bottom, fim.barX[count - 1] + FIM_BAR_WIDTH, bottom + height);
-    float top = ToPoints(bottom + height) - 1.0f;
+        PutBackdrop(out, fim.barX[0], bounds.bottom, fim.barX[count - 1] + FIM_BAR_WIDTH, bounds.top);
+    out.Put("u\n");
+    PutGray(out, fim.ink);
+    out.Put("0 j\n0 J\n1 M\n");
+    // The bars end a point below the backdrop's top.
+    float top = ToPoints(bounds.top) - 1.0f;
     for (int bar = 0; bar < count; ++bar) {
-        if (bar == 0) {
-            out.Put("u\n");
-            PutGray(out, fim.ink);
-            out.Put("0 j\n0 J\n1 M\n");
-        }
-        PutRectanglePoints(out, ToPoints(fim.barX[bar]), ToPoints(bottom),
+        PutRectanglePoints(out, ToPoints(fim.barX[bar]), ToPoints(bounds.bottom),
                            ToPoints(fim.barX[bar] + FIM_BAR_WIDTH), top);
         out.Put("f\n");
     }
