@@ -601,7 +601,7 @@ void PutPages(PsOut& out) {
 
 void PutTrailer(PsOut& out) {
     PutComment(out, "TRAILER");
-    out.Put("%s\n%%%%PageTrailer\n%%%%Trailer\n_E end\n%%%%EOF\n", "");
+    out.Put("\n%%%%PageTrailer\n%%%%Trailer\n_E end\n%%%%EOF\n");
     if (out.print()) out.Put("currentfile closefile\n");
 }
 
