@@ -95,8 +95,8 @@ bool LookUpTextFont(PsOut& out, FontIndex font, FontStyle style, char name[FONT_
 
 // The layout area's four sides in whole points: left, bottom, right, top.
 void LayoutAreaPoints(int box[4]) {
-    box[0] = RoundPointsHalfUp(ToPoints(0));
-    box[1] = RoundPointsHalfUp(ToPoints(0));
+    box[0] = 0;
+    box[1] = 0;
     box[2] = RoundPointsHalfUp(ToPoints(mailpiece.layout.sheetWidth));
     box[3] = RoundPointsHalfUp(ToPoints(mailpiece.layout.sheetHeight));
 }
@@ -171,8 +171,9 @@ void PutOrientation(PsOut& out) {
 
 void PutEpsRotation(PsOut& out) {
     if (epsOptions.rotation != 90 && epsOptions.rotation != 180 && epsOptions.rotation != 270) return;
-    int width = RoundPointsHalfUp(ToPoints(mailpiece.layout.sheetWidth));
-    int height = RoundPointsHalfUp(ToPoints(mailpiece.layout.sheetHeight));
+    int box[4];
+    LayoutAreaPoints(box);
+    int width = box[2], height = box[3];
     PutComment(out, "DO EPS ROTATION");
     if (epsOptions.rotation == 90) out.Put("0 %d translate -90 rotate\n", width);
     if (epsOptions.rotation == 180) out.Put("%d %d translate -180 rotate\n", width, height);
