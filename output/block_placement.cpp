@@ -11,6 +11,8 @@ void PaperEntrySize(const char* entry, Inch1000& width, Inch1000& height) {
     height = static_cast<Inch1000>(std::strtol(end, nullptr, 10));
 }
 
+bool TurnsPage(char orientation) { return orientation == 'L' || orientation == 'C'; }
+
 BlockPlacement ComputeBlockPlacement() {
     const PaperPosition& paper = paperPosition;
     std::int32_t cw = mailpiece.layout.sheetWidth;
@@ -26,7 +28,7 @@ BlockPlacement ComputeBlockPlacement() {
 
     Inch1000 paperWidth = 0, paperHeight = 0;
     PaperEntrySize(paper.paperEntry, paperWidth, paperHeight);
-    bool turned = paper.orientation == 'L' || paper.orientation == 'C';
+    bool turned = TurnsPage(paper.orientation);
     block.pageWidth = turned ? paperHeight : paperWidth;
     block.pageHeight = turned ? paperWidth : paperHeight;
 

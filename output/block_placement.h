@@ -15,6 +15,10 @@ struct BlockPlacement {
     std::int32_t height = 0;
 };
 
+// True for the orientations that turn the page a quarter (landscape 'L'
+// and its reverse 'C'): the paper's width and height trade places.
+bool TurnsPage(char orientation);
+
 // The two numbers of a paper entry ("Letter|           8500  11000"), width
 // first; 0 for a number that is missing.
 void PaperEntrySize(const char* entry, Inch1000& width, Inch1000& height);

@@ -9,6 +9,7 @@
 #include "model/char_widths.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
+#include "output/block_placement.h"
 #include "output/font_table.h"
 #include "output/hpgl_text.h"
 #include "output/output_job.h"
@@ -357,10 +358,6 @@ const char* PaperCommand(const char* entry) {
     return "";
 }
 
-bool IsLandscape(char orientation) {
-    return orientation == 'L' || orientation == 'C';
-}
-
 char OrientationDigit(char orientation) {
     switch (orientation) {
         case 'L':
@@ -406,7 +403,7 @@ ResultCode WriteBlock(const PclPage& page) {
     const OutputJob& job = page.job;
     int hs = std::atoi(paperPosition.horizontalSpacing);
     int vs = std::atoi(paperPosition.verticalSpacing);
-    int pageHeight = IsLandscape(paperPosition.orientation) ? job.paperWidth : job.paperHeight;
+    int pageHeight = TurnsPage(paperPosition.orientation) ? job.paperWidth : job.paperHeight;
     int y = pageHeight - job.blockTop;
     ResultCode rc = RC_OK;
     for (int row = 0; row < paperPosition.down && rc == RC_OK; ++row) {

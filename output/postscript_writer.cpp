@@ -13,6 +13,7 @@
 #include "files/output_stream.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
+#include "output/block_placement.h"
 #include "output/font_table.h"
 #include "output/postnet_print.h"
 #include "output/postscript_text.h"
@@ -183,7 +184,7 @@ void PutEpsRotation(PsOut& out) {
 // ---- Page set-up of print jobs ----
 
 void PageSizePoints(const OutputJob& job, float& width, float& height) {
-    bool turned = paperPosition.orientation == 'L' || paperPosition.orientation == 'C';
+    bool turned = TurnsPage(paperPosition.orientation);
     width = ToPoints(turned ? job.paperHeight : job.paperWidth);
     height = ToPoints(turned ? job.paperWidth : job.paperHeight);
 }
