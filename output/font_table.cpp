@@ -93,17 +93,14 @@ ResultCode Corrupted(FontTable& table, ResultCode code) {
     return Report(TABLE_CORRUPTED, table.name, code);
 }
 
-ResultCode OpenTable(FontTable& table, int printerKind) {
+// Opens the table and reads its head, leaving it at the first font entry.
+// The first line gives the number of fonts to offer; the second is free text.
+ResultCode OpenTable(FontTable& table, int printerKind, int& offered) {
     table.name = TableName(printerKind);
     table.file = table.name[0] == '\0'
                      ? nullptr
                      : OpenFile(std::string(ProgramDirectory) + table.name, OpenMode::READ);
     if (table.file == nullptr) return Report(TABLE_MISSING, table.name, RC_CANNOT_OPEN);
-    return RC_OK;
-}
-
-// The first line gives the number of fonts to offer; the second is free text.
-ResultCode ReadTableHead(FontTable& table, int& offered) {
     if (!NextLine(table)) return Corrupted(table, RC_CANNOT_READ);
     if (!NumberField(table.line, 0, offered)) return Corrupted(table, RC_INVALID);
     if (!NextLine(table)) return Corrupted(table, RC_CANNOT_READ);
@@ -136,9 +133,8 @@ int FontTableKind(const char* printerType) {
 
 ResultCode LoadFontList(int printerKind) {
     FontTable table;
-    ResultCode rc = OpenTable(table, printerKind);
     int offered = 0;
-    if (rc == RC_OK) rc = ReadTableHead(table, offered);
+    ResultCode rc = OpenTable(table, printerKind, offered);
     if (rc != RC_OK) return rc;
     // The dialog lists `offered` entries: more than the table holds would
     // list entries that were never read.
@@ -162,9 +158,8 @@ ResultCode ShowFontTableCorrupted(int printerKind, ResultCode code) {
 
 ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* text) {
     FontTable table;
-    ResultCode rc = OpenTable(table, jobKind);
     int offered = 0;
-    if (rc == RC_OK) rc = ReadTableHead(table, offered);
+    ResultCode rc = OpenTable(table, jobKind, offered);
     if (rc != RC_OK) return rc;
     while (true) {
         if (!NextLine(table)) return Corrupted(table, RC_CANNOT_READ);
