@@ -79,17 +79,10 @@ bool NewChosenFromFileMenu() {
     return focusedControl != nullptr && focusedControl == menuSurface.fileItems[0];
 }
 
-// The questions of New and Exit are asked in the message box's colours.
-int Ask(int kind, int selected) {
-    return MessageBox(messageBuffer, kind, selected, SlotColor(SLOT_BOX_TEXT),
-                      SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_TEXT));
-}
-
 // The address rules ask their questions (a Business Reply ZIP Code without
 // its +4 digits) with No selected at first.
 int AskYesNoWithNoFirst(const char* text) {
-    return MessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO, SlotColor(SLOT_BOX_TEXT),
-                      SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_TEXT));
+    return StandardMessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO);
 }
 
 // Takes over the screen: the terminal, or the scripted console of a
@@ -143,9 +136,8 @@ void StartUntitledDesign(const char* printerType) {
 ResultCode OfferToSave() {
     ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
     if (rc != RC_OK) return rc;
-    if (Ask(MESSAGE_BOX_YES_NO, SELECT_YES) == ANSWER_YES && mainScreen.save != nullptr) {
-        mainScreen.save();
-    }
+    const int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
+    if (answer == ANSWER_YES && mainScreen.save != nullptr) mainScreen.save();
     return RC_OK;
 }
 
@@ -226,7 +218,7 @@ ResultCode ExitCommand() {
     }
     ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
     if (rc != RC_OK) return rc;
-    int answer = Ask(MESSAGE_BOX_YES_NO_QUIT, SELECT_YES);
+    int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO_QUIT, SELECT_YES);
     if (answer == ANSWER_YES) {
         // Without a way to save, staying is the only answer that loses nothing.
         rc = mainScreen.saveAs != nullptr ? mainScreen.saveAs() : RC_USER_STOPPED;

@@ -208,9 +208,9 @@ int MessageBox(const char* text, int kind, int selected, int textColor, int back
     return answer;
 }
 
-ResultCode PresentErrorBox(const char* text) {
-    const int answer = MessageBox(text, MESSAGE_BOX_OK, 0, SlotColor(SLOT_BOX_TEXT),
-                                  SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_BACK),
-                                  SlotColor(SLOT_BOX_TEXT));
-    return answer == RC_OK ? RC_OK : answer;
+int StandardMessageBox(const char* text, int kind, int selected) {
+    return MessageBox(text, kind, selected, SlotColor(SLOT_BOX_TEXT), SlotColor(SLOT_BOX_BACK),
+                      SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_TEXT));
 }
+
+ResultCode PresentErrorBox(const char* text) { return StandardMessageBox(text, MESSAGE_BOX_OK, 0); }

@@ -31,5 +31,9 @@ void InitMessageBoxControls();
 int MessageBox(const char* text, int kind, int selected, int textColor, int backColor,
                int buttonTextColor, int buttonBackColor);
 
+// MessageBox in the message box colours of the scheme, as the errors and the
+// program's questions are shown.
+int StandardMessageBox(const char* text, int kind, int selected);
+
 // ShowError's box: the text in light grey on red (colour) with OK.
 ResultCode PresentErrorBox(const char* text);
