@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/startup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,12 +64,6 @@ int Refuse(const char* format, const char* value) {
     std::fprintf(stderr, format, value);
     std::fprintf(stderr, "\n%s", USAGE);
     return EXIT_USAGE;
-}
-
-int ExitStatus(ResultCode code) {
-    if (code == RC_OK) return 0;
-    int status = code & 0xFF;
-    return status == 0 ? 1 : status;
 }
 
 // The option's value, or null when the option takes one and none follows.
@@ -202,10 +197,7 @@ void ApplyPrinterType(const Request& request) {
 // fonts come in the numbering of the printer type in use.
 ResultCode OpenDesign(const char* name) {
     SetElementIdsAndLabels();
-    SetDefaultInks();
-    ResetMailpieceContent();
-    mailpiece.settings = DefaultSettings;
-    SetDefaultFonts(printerSetup.printerType);
+    StartUntitledDesign(printerSetup.printerType);
     ResultCode code = OpenMailpiece(name);
     if (code != RC_OK) {
         ShowError();

@@ -123,14 +123,6 @@ ResultCode LoadSettingsAndDesign() {
     return RC_OK;
 }
 
-// The design every run and every New starts from.
-void StartUntitledDesign(const char* printerType) {
-    ResetMailpieceContent();
-    mailpiece.settings = DefaultSettings;
-    SetDefaultInks();
-    SetDefaultFonts(printerType);
-}
-
 // Asks whether the changes of the design are to be saved first; Yes saves
 // with File > Save, whatever comes of it.
 ResultCode OfferToSave() {
@@ -144,6 +136,13 @@ ResultCode OfferToSave() {
 }  // namespace
 
 void InstallMainScreen(const MainScreenHooks& hooks) { mainScreen = hooks; }
+
+void StartUntitledDesign(const char* printerType) {
+    ResetMailpieceContent();
+    mailpiece.settings = DefaultSettings;
+    SetDefaultInks();
+    SetDefaultFonts(printerType);
+}
 
 ResultCode StartUp(ScreenStartInfo& startInfo, const char* programPath) {
     screenReady = false;
@@ -231,7 +230,11 @@ ResultCode ExitCommand() {
     return answer;
 }
 
-int ExitStatus(ResultCode code) { return code == RC_OK ? 0 : code & 0xFF; }
+int ExitStatus(ResultCode code) {
+    if (code == RC_OK) return 0;
+    const int status = code & 0xFF;
+    return status == 0 ? 1 : status;
+}
 
 int RunProgram(int argc, char** argv) {
     if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);

@@ -36,6 +36,10 @@ ResultCode StartUp(ScreenStartInfo& startInfo, const char* programPath);
 // Puts the screen back when it was set up.
 void ShutDown(const ScreenStartInfo& startInfo);
 
+// The design every run, every New and every command-line job starts from:
+// untitled, the default settings, inks and fonts of that printer type.
+void StartUntitledDesign(const char* printerType);
+
 // File > New: asks about unsaved changes, then starts the untitled design.
 ResultCode NewMailpiece();
 // File > Exit and Alt+F4: 999 ends the program, 998 stays, anything else
@@ -43,7 +47,8 @@ ResultCode NewMailpiece();
 ResultCode ExitCommand();
 
 // The process exit status of a final code: 0 for RC_OK, otherwise the low
-// eight bits of the code.
+// eight bits of the code (1 when those are 0, so that a failure never reads
+// as success).
 int ExitStatus(ResultCode code);
 
 // A closed terminal or a kill (SIGHUP, SIGTERM, SIGINT): the terminal is

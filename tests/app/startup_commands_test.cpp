@@ -171,6 +171,8 @@ TEST(ExitStatus, KeepsTheLowEightBits) {
     EXPECT_EQ(ExitStatus(RC_CANNOT_OPEN), 15);
     EXPECT_EQ(ExitStatus(RC_INVALID), 246);
     EXPECT_EQ(ExitStatus(RC_CANNOT_READ), 20);
+    // A failure whose low eight bits are all zero still fails.
+    EXPECT_EQ(ExitStatus(512), 1);
 }
 
 }  // namespace
