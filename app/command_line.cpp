@@ -210,10 +210,8 @@ ResultCode OpenDesign(const char* name) {
 
 // The settings and the design, as the screen would have them.
 ResultCode LoadDesign(const Request& request) {
-    ResultCode code = ReadConfiguration();
-    if (code == RC_OK) code = ReadDefaults();
+    ResultCode code = ReadSettings();
     if (code != RC_OK) return code;
-    CopyConfiguredToCurrent();
     ApplyPrinterType(request);
     SetLayoutPrinterType(printerSetup.printerType);
     if (request.paperFile != nullptr) {

@@ -107,10 +107,8 @@ ResultCode SetUpScreen(ScreenStartInfo& startInfo) {
 // The settings files, the untitled design with its inks, ids and labels,
 // and the fonts of the configured printer.
 ResultCode LoadSettingsAndDesign() {
-    ResultCode rc = ReadConfiguration();
-    if (rc == RC_OK) rc = ReadDefaults();
+    ResultCode rc = ReadSettings();
     if (rc != RC_OK) return rc;
-    CopyConfiguredToCurrent();
     ResetMailpieceContent();
     std::snprintf(paperFileName, sizeof paperFileName, "%s", UNTITLED_PAPER);
     SetDefaultInks();
@@ -136,6 +134,14 @@ ResultCode OfferToSave() {
 }  // namespace
 
 void InstallMainScreen(const MainScreenHooks& hooks) { mainScreen = hooks; }
+
+ResultCode ReadSettings() {
+    ResultCode rc = ReadConfiguration();
+    if (rc == RC_OK) rc = ReadDefaults();
+    if (rc != RC_OK) return rc;
+    CopyConfiguredToCurrent();
+    return RC_OK;
+}
 
 void StartUntitledDesign(const char* printerType) {
     ResetMailpieceContent();

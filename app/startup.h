@@ -36,6 +36,9 @@ ResultCode StartUp(ScreenStartInfo& startInfo, const char* programPath);
 // Puts the screen back when it was set up.
 void ShutDown(const ScreenStartInfo& startInfo);
 
+// KVX.CFG and the defaults file, every configured record copied into its
+// current copy; the first failure's code (already shown).
+ResultCode ReadSettings();
 // The design every run, every New and every command-line job starts from:
 // untitled, the default settings, inks and fonts of that printer type.
 void StartUntitledDesign(const char* printerType);
