@@ -55,17 +55,6 @@ void Call(void (*hook)()) {
     if (hook != nullptr) hook();
 }
 
-bool PullDownMenuOpen() { return uiMode >= UI_FILE_MENU && uiMode <= UI_HELP_MENU; }
-
-// Closes the open pull-down menus, the innermost first.
-void ClosePullDownMenus() {
-    while (PullDownMenuOpen() && menuSurface.closeMenu != nullptr) {
-        int open = uiMode;
-        menuSurface.closeMenu(open);
-        if (uiMode == open) break;
-    }
-}
-
 Control* FileMenuTitle() { return menuSurface.titles[0]; }
 
 // The focus on the File menu title (the owner of New) and the UI mode on
@@ -191,7 +180,7 @@ ResultCode NewMailpiece() {
     // Closing the menu moves the focus to its title: what was chosen is
     // known only before.
     const bool fromFileMenu = NewChosenFromFileMenu();
-    ClosePullDownMenus();
+    CloseOpenMenus();
     if (!isClean) {
         ResultCode rc = OfferToSave();
         if (rc != RC_OK) {
@@ -218,7 +207,7 @@ ResultCode NewMailpiece() {
 
 ResultCode ExitCommand() {
     if (isClean) {
-        ClosePullDownMenus();
+        CloseOpenMenus();
         return RC_END_PROGRAM;
     }
     ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
@@ -229,7 +218,7 @@ ResultCode ExitCommand() {
         rc = mainScreen.saveAs != nullptr ? mainScreen.saveAs() : RC_USER_STOPPED;
         return rc == RC_OK ? RC_END_PROGRAM : RC_STAY_IN_PROGRAM;
     }
-    ClosePullDownMenus();
+    CloseOpenMenus();
     FocusFileMenu();
     if (answer == ANSWER_NO) return RC_END_PROGRAM;
     if (answer == ANSWER_DONT_QUIT) return RC_STAY_IN_PROGRAM;

@@ -90,7 +90,7 @@ void CloseMenusNotLeadingTo(int targetGroup) {
 KeyCode HandleClick(KeyCode key) {
     Control* target = mouseControl;
     if (target == nullptr || target == &nullControl) {
-        CloseMenusNotLeadingTo(0);
+        CloseOpenMenus();
         return key;
     }
     if (target == menuSurface.titleCloseBox) return Activate(*target);
@@ -127,6 +127,8 @@ KeyCode HandleHotLetter(KeyCode key) {
 }
 
 }  // namespace
+
+void CloseOpenMenus() { CloseMenusNotLeadingTo(0); }
 
 int MenuGroupOf(const Control* control) {
     if (Holds(menuSurface.titles, control)) return UI_MENU_BAR;

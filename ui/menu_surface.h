@@ -33,6 +33,9 @@ extern MenuSurface menuSurface;
 // 0 when it belongs to no group.
 int MenuGroupOf(const Control* control);
 
+// Closes every open pull-down menu, the innermost first.
+void CloseOpenMenus();
+
 // Handles one key or click on the menu surfaces; KEY_QUIT (999) means
 // leave the program.
 KeyCode DispatchSurfaceKey(KeyCode key);
