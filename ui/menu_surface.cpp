@@ -81,9 +81,8 @@ void CloseMenusNotLeadingTo(int targetGroup) {
     if (menuSurface.closeMenu == nullptr) return;
     const int open[] = {UI_PRINT_MENU, UI_EXPORT_MENU, UI_FILE_MENU, UI_HELP_MENU};
     for (int menu : open) {
-        const bool isOpen = uiMode == menu || (menu == UI_FILE_MENU && (uiMode == UI_PRINT_MENU ||
-                                                                       uiMode == UI_EXPORT_MENU));
-        if (isOpen && !LeadsTo(menu, targetGroup)) menuSurface.closeMenu(menu);
+        // A menu is open when the current one is it or one it opened.
+        if (LeadsTo(menu, uiMode) && !LeadsTo(menu, targetGroup)) menuSurface.closeMenu(menu);
     }
 }
 
