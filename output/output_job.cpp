@@ -25,6 +25,8 @@ constexpr const char* WAIT_TEXT = "Printing - please wait...";
 
 bool IsPrintJob(JobKind kind) { return kind != JOB_EPS_FILE; }
 
+bool IsPostScriptPrinter() { return std::strcmp(printerSetup.printerType, "PS1") == 0; }
+
 void AppendMissing(char* text, std::size_t size, bool& first, const char* item) {
     std::size_t length = std::strlen(text);
     std::snprintf(text + length, size - length, "%s%s", first ? "" : ",", item);
@@ -40,13 +42,13 @@ bool AskYesNo(const JobScreen& screen) {
 // has its address measured in the PostScript equivalents of its fonts,
 // which the writer uses too; its own font numbers stay as they are.
 ResultCode LayOutForJob(JobKind kind) {
-    bool convert = kind == JOB_EPS_FILE && std::strcmp(printerSetup.printerType, "PS1") != 0;
+    bool convert = kind == JOB_EPS_FILE && !IsPostScriptPrinter();
     if (!convert) return ComputeLayout(false);
     FontIndex fonts[ADDRESS_LINE_COUNT];
     TextLine* lines = mailpiece.address.lines;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
         fonts[line] = lines[line].font;
-        lines[line].font = ConvertFontNumber(printerSetup.printerType, "PS1", fonts[line]);
+        lines[line].font = PostScriptFontNumber(fonts[line]);
     }
     int configured = layoutPrinterType;
     layoutPrinterType = PRINTER_PS1;
@@ -96,6 +98,11 @@ ResultCode RunWriter(const OutputJob& job) {
 }
 
 }  // namespace
+
+FontIndex PostScriptFontNumber(FontIndex font) {
+    if (IsPostScriptPrinter()) return font;
+    return ConvertFontNumber(printerSetup.printerType, "PS1", font);
+}
 
 bool IsCourtesyReply() { return ReplyKind(mailpiece.layout.type) == REPLY_COURTESY; }
 

@@ -58,6 +58,11 @@ struct JobScreen {
     void (*closeWaitWindow)(bool succeeded) = nullptr;
 };
 
+// A font number of the design in the PostScript numbering: a design made
+// for a PCL 5 printer has its fonts converted, as its EPS file and the
+// measuring of its business-reply block need them.
+FontIndex PostScriptFontNumber(FontIndex font);
+
 // "Business Reply Envelope", "Courtesy Reply Card", ... or "TBD" (label forms).
 const char* MailpieceTitle(MPType type);
 

@@ -77,14 +77,10 @@ void PutLine(PsOut& out, int x1, int y1, int x2, int y2) {
     out.Put("%.4f %.4f m\n%.4f %.4f L\nS\n", ToPoints(x1), ToPoints(y1), ToPoints(x2), ToPoints(y2));
 }
 
-bool IsPostScriptPrinter() { return std::strcmp(printerSetup.printerType, "PS1") == 0; }
-
-// A text element's font in the PostScript numbering: the fonts of a design
-// made for a PCL 5 printer are converted for its EPS file.
+// A text element's font as written: an EPS file is written in the
+// PostScript fonts whatever printer is configured.
 FontIndex WrittenFont(const PsOut& out, FontIndex font) {
-    if (out.job().kind == JOB_EPS_FILE && !IsPostScriptPrinter())
-        return ConvertFontNumber("PCL5", "PS1", font);
-    return font;
+    return out.job().kind == JOB_EPS_FILE ? PostScriptFontNumber(font) : font;
 }
 
 // The PostScript font name of a text element.
@@ -666,9 +662,7 @@ double BrmTextPoints(int font, int size, FontStyle style) {
 
 ResultCode BrmTextWidthPS(Inch1000& width) {
     const TextLine& line = mailpiece.brmText.line;
-    FontIndex font = line.font;
-    if (!IsPostScriptPrinter()) font = ConvertFontNumber("PCL5", "PS1", font);
-    double points = BrmTextPoints(font, line.size, line.style);
+    double points = BrmTextPoints(PostScriptFontNumber(line.font), line.size, line.style);
     if (points == 0) {
         ShowMessageNumber(MESSAGE_BRM_SIZE);
         return RC_DATA_NOT_AS_EXPECTED;
