@@ -1,6 +1,6 @@
 // How long the PostScript writer takes for a large print job: a sheet of
-// 2 x 4 Business Reply cards with every mark, one page for each of seven
-// inks, written to a file in the system's temporary directory.
+// two Business Reply cards, one above the other, with every mark, one page
+// for each of seven inks, written to /tmp/kvx_postscript_bench.ps.
 //   build/bench/kvx_postscript_bench [JOBS]
 #include <chrono>
 #include <cstdio>
