@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_report.h"
 #include "files/configuration.h"
 #include "files/mailpiece_file.h"
 #include "model/char_widths.h"
@@ -167,13 +168,7 @@ void Add(Summary& summary, const Cost& cost) {
     summary.maxRssKb = std::max(summary.maxRssKb, cost.maxRssKb);
 }
 
-void Finish(Summary& summary) {
-    std::vector<double>& t = summary.times;
-    if (t.empty()) return;
-    std::sort(t.begin(), t.end());
-    std::size_t middle = t.size() / 2;
-    summary.medianMs = t.size() % 2 == 1 ? t[middle] : (t[middle - 1] + t[middle]) / 2;
-}
+void Finish(Summary& summary) { summary.medianMs = Median(summary.times); }
 
 long FileSize(const std::string& path) {
     std::error_code error;
@@ -254,10 +249,6 @@ void ReportFloors(const Options& options, bool haveZint, const std::string& scra
         std::printf("; zint %.2f ms, %.2f MiB", zint.medianMs, zint.maxRssKb / 1024.0);
     }
     std::printf("\n");
-}
-
-const char* Verdict(bool met) {
-    return met ? "met" : "NOT met";
 }
 
 void Report(const std::vector<DesignResult>& results, bool haveZint, int runs) {

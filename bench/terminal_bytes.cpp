@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/main_screen.h"
+#include "bench/bench_report.h"
 
 namespace {
 
@@ -261,17 +262,6 @@ bool SendKeys(const Options& options, Session& session, std::vector<KeyCost>& co
         if (options.verbose) std::printf("    %-20s %s\n", key.name, VisibleText(bytes).c_str());
     }
     return true;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-const char* Verdict(bool met) {
-    return met ? "met" : "NOT met";
 }
 
 void ReportKeys(const std::vector<KeyCost>& costs) {

@@ -1,0 +1,17 @@
+// What the benchmarks share in their reports: the median of a run of
+// measurements and the word for a target met or missed.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+// The middle value, or the mean of the two middle ones; 0 for none.
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+inline const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
