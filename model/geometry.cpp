@@ -655,9 +655,7 @@ void StoreAddressPlacement(Job& job, int lines, int points, const PlacedBlock& b
 
 ResultCode LayOutAddress(Job& job) {
     AddressArea area = FindAddressArea(job);
-    int lines = job.mp.address.lineCount;
-    if (lines < 0) lines = 0;
-    if (lines > ADDRESS_LINE_COUNT) lines = ADDRESS_LINE_COUNT;
+    int lines = AddressLinesInUse(job.mp.address);
     int points = StartingPoints(job.Ht);
     PlacedBlock block{};
     if (lines > 0) {

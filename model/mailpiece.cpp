@@ -4,3 +4,8 @@ Mailpiece mailpiece;
 bool isClean = true;
 char mailpieceFileName[256] = "UNTITLED.KVX";
 char paperFileName[256] = "UNTITLED.PPN";
+
+int AddressLinesInUse(const AddressElement& address) {
+    if (address.lineCount < 0) return 0;
+    return address.lineCount > ADDRESS_LINE_COUNT ? ADDRESS_LINE_COUNT : address.lineCount;
+}

@@ -134,6 +134,10 @@ struct AddressElement {
     InkIndex otherLinesInk = 0;
 };
 
+// The address lines that are laid out and drawn: lineCount held within the
+// six lines, so that no stored count can reach past them.
+int AddressLinesInUse(const AddressElement& address);
+
 struct OutlineElement {
     ElementId id = ELEMENT_OUTLINE;
     ElementLabel label = {};

@@ -96,11 +96,6 @@ void DrawAddressLine(int column, int row, const char* text, InkIndex ink) {
              SlotAttr(SLOT_PIECE_BACK, SLOT_PIECE_TEXT));
 }
 
-int AddressLineCount() {
-    const int count = mailpiece.address.lineCount;
-    return count < 0 ? 0 : (count > ADDRESS_LINE_COUNT ? ADDRESS_LINE_COUNT : count);
-}
-
 }  // namespace
 
 ResultCode DrawPreview() {
@@ -226,7 +221,7 @@ ResultCode DrawAddressPreview() {
 
 ResultCode DrawPostnetPreview() {
     const bool business = IsBusinessReply();
-    const int belowRow = AddressLineCount() + COURTESY_ADDRESS_TOP;
+    const int belowRow = AddressLinesInUse(mailpiece.address) + COURTESY_ADDRESS_TOP;
     // Row 20 above the corner bars holds the sixth line of a Business Reply
     // address, which must stay whole.
     BlankPaper(POSTNET_CORNER_LEFT, POSTNET_CORNER_ROW, POSTNET_CORNER_RIGHT, PAPER_BOTTOM);
