@@ -263,13 +263,11 @@ constexpr const char* COURTESY_POSTAGE_TEXTS[] = {
 // Splits a text into one word per postage line; the word count.
 int SplitWords(PostageBlockElement& block, const char* text) {
     int count = 0;
-    while (*text != '\0' && count < POSTAGE_TEXT_LINES) {
-        while (*text == ' ') ++text;
-        int length = 0;
-        while (text[length] != '\0' && text[length] != ' ') ++length;
-        if (length == 0) break;
-        std::snprintf(block.lines[count++].text, TEXT_LINE_SIZE, "%.*s", length, text);
-        text += length;
+    while (count < POSTAGE_TEXT_LINES) {
+        char* word = block.lines[count].text;
+        text = NextWord(text, word, TEXT_LINE_SIZE);
+        if (word[0] == '\0') break;
+        ++count;
     }
     return count;
 }

@@ -40,17 +40,6 @@ bool IsBlankLine(const char* line) {
     return true;
 }
 
-// The word that starts at `text` (after blanks), copied into `word`.
-const char* NextWord(const char* text, char* word, int size) {
-    while (*text == ' ') ++text;
-    int length = 0;
-    while (text[length] != '\0' && text[length] != ' ') ++length;
-    int kept = length < size ? length : size - 1;
-    std::memcpy(word, text, kept);
-    word[kept] = '\0';
-    return text + length;
-}
-
 // Copies as much of `source` as fits, always ending with a zero.
 void CopyCut(char* target, int size, const char* source) {
     int length = static_cast<int>(std::strlen(source));
