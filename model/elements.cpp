@@ -31,6 +31,9 @@ void SetLabel(ElementLabel& label, ElementId id) {
     std::snprintf(label.data(), label.size(), "%s", ElementLabelText(id));
 }
 
+// Univers on PCL 5, Helvetica on PostScript.
+FontIndex DefaultFontOf(int printerCode) { return printerCode == PRINTER_PCL5 ? 0 : 2; }
+
 void SetFont(TextLine& line, FontIndex font, FontStyle style) {
     line.font = font;
     line.style = style;
@@ -45,11 +48,9 @@ const char* ElementLabelText(ElementId id) {
     return "";
 }
 
-FontIndex DefaultFont(const char* printerType) {
-    return PrinterTypeCode(printerType) == PRINTER_PCL5 ? 0 : 2;
-}
+FontIndex DefaultFont(const char* printerType) { return DefaultFontOf(PrinterTypeCode(printerType)); }
 
-FontIndex DefaultFont() { return layoutPrinterType == PRINTER_PCL5 ? 0 : 2; }
+FontIndex DefaultFont() { return DefaultFontOf(layoutPrinterType); }
 
 void SetDefaultInks() {
     Mailpiece& mp = mailpiece;
