@@ -117,6 +117,10 @@ extern Control helpWindowOkButton;
 // Sets up the fixed controls; called when the screen is set up.
 void InitToolkitControls();
 
+inline bool IsButton(const Control* control) {
+    return control != nullptr && control->kind == CONTROL_BUTTON;
+}
+
 // A handler that does nothing and succeeds.
 ResultCode NoAction(Control& control);
 

@@ -195,8 +195,6 @@ void End(DialogRun& run, const DialogContext& outer) {
     }
 }
 
-bool IsButton(const Control* c) { return c != nullptr && c->kind == CONTROL_BUTTON; }
-
 void FollowLink(Control* link) {
     if (link != nullptr) FocusControl(*link);
 }

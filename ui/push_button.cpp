@@ -87,10 +87,6 @@ void DrawBoxOf(BoxKind box, int x, int y, std::uint8_t attr) {
     }
 }
 
-bool IsButtonControl(const Control* control) {
-    return control != nullptr && control->kind == CONTROL_BUTTON;
-}
-
 bool IsOkRole(const Control& button) { return &button == okButton || &button == okButton2; }
 
 }  // namespace
@@ -166,7 +162,7 @@ namespace {
 void RedrawOtherButtons(const Control* except) {
     for (int i = 0; dialogControls[i] != nullptr; ++i) {
         Control* control = dialogControls[i];
-        if (control != except && IsButtonControl(control)) DrawButtonNormal(*control);
+        if (control != except && IsButton(control)) DrawButtonNormal(*control);
     }
 }
 }  // namespace
