@@ -154,9 +154,8 @@ void DrawControls() {
         if (c.kind == CONTROL_BUTTON) DrawButtonNormal(c);
         if (c.kind == CONTROL_RADIO) DrawRadioItem(c);
         if (c.kind == CONTROL_CHECK_BOX) DrawCheckBox(c);
-        if (c.kind == CONTROL_FIELD)
-            DrawHotLabel(c.label, c.x, c.y, c.available ? c.textColor : c.dimColor, c.backColor,
-                         c.available ? c.hotColor : c.dimColor);
+        // A field's control has no width: only its label is drawn.
+        if (c.kind == CONTROL_FIELD) DrawNormalItem(c);
     }
 }
 
