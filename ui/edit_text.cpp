@@ -36,13 +36,19 @@ void SetEditCursor(const EditField& field) {
     }
 }
 
-void Redraw(const EditState& s) {
-    const std::uint8_t attr = CellAttribute(s.field.fieldText, s.field.fieldBack);
-    for (int i = 0; i < s.width; ++i) {
-        const int at = s.first + i;
-        const char ch = at < s.length ? s.text[at] : ' ';
-        PutCellAt(s.field.x + i, s.field.y, static_cast<std::uint8_t>(ch), attr);
+// The field's window on a text scrolled to `first`, blank past its end.
+void DrawWindow(const EditField& field, const char* text, int length, int first) {
+    const std::uint8_t attr = CellAttribute(field.fieldText, field.fieldBack);
+    const int width = WidthOf(field);
+    for (int i = 0; i < width; ++i) {
+        const int at = first + i;
+        const char ch = at < length ? text[at] : ' ';
+        PutCellAt(field.x + i, field.y, static_cast<std::uint8_t>(ch), attr);
     }
+}
+
+void Redraw(const EditState& s) {
+    DrawWindow(s.field, s.text, s.length, s.first);
     SetColors(static_cast<std::uint8_t>(s.field.fieldText),
               static_cast<std::uint8_t>(s.field.fieldBack));
     GotoXY(s.field.x + s.offset - s.first, s.field.y);
@@ -241,16 +247,9 @@ void DrawEditFieldText(const EditField& field, int x, int y) {
 }
 
 void DrawEditField(const EditField& field) {
-    const int width = WidthOf(field);
     int first = field.cursorOffset - (field.cursorX - field.x);
     if (first < 0) first = 0;
-    const int length = static_cast<int>(std::strlen(field.text));
-    const std::uint8_t attr = CellAttribute(field.fieldText, field.fieldBack);
-    for (int i = 0; i < width; ++i) {
-        const int at = first + i;
-        PutCellAt(field.x + i, field.y, static_cast<std::uint8_t>(at < length ? field.text[at] : ' '),
-                  attr);
-    }
+    DrawWindow(field, field.text, static_cast<int>(std::strlen(field.text)), first);
 }
 
 KeyCode EditTextControl(Control& control, KeyCode firstKey) {
