@@ -37,9 +37,9 @@ int IdClockColumn() {
 
 int IdClockRow() { return mailpiece.settings.bleed > 0 ? 24 : 23; }
 
-void RefreshIdTextClock(bool force) {
+bool RefreshIdTextClock(bool force) {
     const LocalDateTime now = clockSource != nullptr ? clockSource() : CurrentDateTime();
-    if (!force && now.minute == shownMinute) return;
+    if (!force && now.minute == shownMinute) return false;
     shownMinute = now.minute;
     char text[32];
     FormatClockText(now, text, sizeof text);
@@ -54,6 +54,7 @@ void RefreshIdTextClock(bool force) {
     WriteAt(column, row, text, SlotColor(SLOT_SURROUND_TEXT), SlotColor(SLOT_SURROUND_BACK));
     SetColors(text0, back0);
     GotoXY(column0, row0);
+    return true;
 }
 
 void ForgetShownMinute() { shownMinute = -1; }

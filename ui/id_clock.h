@@ -23,7 +23,8 @@ int IdClockRow();
 
 // Redraws the clock when the minute differs from the one last shown (or
 // always with force), keeping the colours and cursor position as they were.
-void RefreshIdTextClock(bool force);
+// True when it drew.
+bool RefreshIdTextClock(bool force);
 // The next refresh draws whatever the minute.
 void ForgetShownMinute();
 

@@ -19,10 +19,11 @@ void HandleTerminationSignal() {
     if (terminationHandler != nullptr) terminationHandler(signal);
 }
 
+// Runs every time the wait for a key times out: the screen is sent again
+// only when the clock changed it.
 void IdleWork() {
     if (mailpiece.settings.idText == 0) return;
-    RefreshIdTextClock(false);
-    PresentScreen();
+    if (RefreshIdTextClock(false)) PresentScreen();
 }
 }  // namespace
 
