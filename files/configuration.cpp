@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* CONFIGURATION_FILE = "KVX.CFG";
 constexpr const char* DEFAULTS_FILE = "KVX.DEF";
-constexpr const char* CONFIGURATION_HEADER = "KESTROVA CONFIG FILE FOR VERSION";
 constexpr const char* DEFAULTS_HEADER = "KESTROVA DEFAULTS FILE FOR VERSION";
 constexpr const char* VERSION_TEXT = " Version 4.32";
 
@@ -299,7 +298,7 @@ char YesNo(std::uint8_t flag) { return flag ? 'Y' : 'N'; }
 void SendConfiguration(Output& file) {
     const PrintOptions& print = configuredPrintOptions;
     const PaperPosition& paper = configuredPaperPosition;
-    ResultCode rc = WriteFormatted(file, "%s %s\n", CONFIGURATION_HEADER, VERSION_TEXT);
+    ResultCode rc = WriteFormatted(file, "%s %s\n", CONFIGURATION_FILE_HEADER, VERSION_TEXT);
     if (rc == RC_OK) {
         rc = WriteFormatted(file, "%d\n%s\n", configuredReservedConfigFlag, configuredPrinterSetup.printerType);
     }

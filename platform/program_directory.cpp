@@ -11,8 +11,6 @@ char ProgramDirectory[256] = "./";
 
 namespace {
 
-constexpr const char* CONFIGURATION_HEADER = "KESTROVA CONFIG FILE FOR VERSION";
-
 // The run-time files that no save or export may overwrite; the program's
 // own executable joins them. The help index is one of them as much as the
 // help text: a design saved under its name would leave Help without topics.
@@ -91,7 +89,7 @@ ConfigurationHeader CheckConfigurationHeader() {
     while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == ' ' || line[length - 1] == '\t')) {
         line[--length] = '\0';
     }
-    bool matches = std::strncmp(line, CONFIGURATION_HEADER, std::strlen(CONFIGURATION_HEADER)) == 0;
+    bool matches = std::strncmp(line, CONFIGURATION_FILE_HEADER, std::strlen(CONFIGURATION_FILE_HEADER)) == 0;
     return matches ? ConfigurationHeader::GOOD : ConfigurationHeader::WRONG;
 }
 

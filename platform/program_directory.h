@@ -19,9 +19,11 @@ ResultCode LocateProgramDirectory(const char* programPath);
 // directory), a bare name the PATH entry that holds KVX.CFG. 505 after
 // printing "Can't find the configuration file, KVX.CFG".
 ResultCode FindProgramDirectory(const char* programPath);
+// The beginning of the first line of KVX.CFG.
+constexpr const char* CONFIGURATION_FILE_HEADER = "KESTROVA CONFIG FILE FOR VERSION";
 enum class ConfigurationHeader { GOOD, CANNOT_OPEN, CANNOT_READ, WRONG };
-// Reads the first line of ProgramDirectory + "KVX.CFG" and compares it with
-// "KESTROVA CONFIG FILE FOR VERSION".
+// Reads the first line of ProgramDirectory + "KVX.CFG" and compares its
+// beginning with CONFIGURATION_FILE_HEADER.
 ConfigurationHeader CheckConfigurationHeader();
 
 // 543 when the path names one of the program's own files in ProgramDirectory.
