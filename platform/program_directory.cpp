@@ -85,10 +85,7 @@ ConfigurationHeader CheckConfigurationHeader() {
     CloseFile(file);
     TakeCriticalErrorStatus();
     if (!read) return ConfigurationHeader::CANNOT_READ;
-    std::size_t length = std::strlen(line);
-    while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == ' ' || line[length - 1] == '\t')) {
-        line[--length] = '\0';
-    }
+    // Whatever follows the header (the version, blanks, the line end) is not looked at.
     bool matches = std::strncmp(line, CONFIGURATION_FILE_HEADER, std::strlen(CONFIGURATION_FILE_HEADER)) == 0;
     return matches ? ConfigurationHeader::GOOD : ConfigurationHeader::WRONG;
 }
