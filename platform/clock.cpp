@@ -9,10 +9,6 @@ namespace {
 bool clockFixed = false;
 LocalDateTime fixedTime;
 
-}  // namespace
-
-namespace {
-
 LocalDateTime FromParts(const struct tm& parts) {
     LocalDateTime at;
     at.year = parts.tm_year + 1900;
