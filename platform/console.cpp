@@ -10,10 +10,6 @@ namespace {
 ScreenGrid screenGrid;
 std::unique_ptr<Console> activeConsole;
 
-bool OnScreen(int column, int row) {
-    return column >= 1 && column <= SCREEN_COLUMNS && row >= 1 && row <= SCREEN_ROWS;
-}
-
 Cell& GridCell(int column, int row) { return screenGrid.cells[row - 1][column - 1]; }
 
 std::uint8_t CurrentAttribute() {
@@ -79,11 +75,15 @@ void PutString(const std::string& text) {
     for (char ch : text) PutChar(static_cast<std::uint8_t>(ch));
 }
 
-void PutCellAt(int column, int row, std::uint8_t ch, std::uint8_t attr) {
-    if (OnScreen(column, row)) GridCell(column, row) = Cell{ch, attr};
+bool IsOnScreen(int column, int row) {
+    return column >= 1 && column <= SCREEN_COLUMNS && row >= 1 && row <= SCREEN_ROWS;
 }
 
-Cell CellAt(int column, int row) { return OnScreen(column, row) ? GridCell(column, row) : Cell{}; }
+void PutCellAt(int column, int row, std::uint8_t ch, std::uint8_t attr) {
+    if (IsOnScreen(column, row)) GridCell(column, row) = Cell{ch, attr};
+}
+
+Cell CellAt(int column, int row) { return IsOnScreen(column, row) ? GridCell(column, row) : Cell{}; }
 
 void FillCells(int left, int top, int right, int bottom, std::uint8_t ch, std::uint8_t attr) {
     for (int row = top; row <= bottom; ++row) {
@@ -105,7 +105,7 @@ void WriteCells(int left, int top, int right, int bottom, const std::vector<Cell
     std::size_t index = 0;
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right && index < cells.size(); ++column, ++index) {
-            if (OnScreen(column, row)) GridCell(column, row) = cells[index];
+            if (IsOnScreen(column, row)) GridCell(column, row) = cells[index];
         }
     }
 }

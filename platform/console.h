@@ -89,6 +89,7 @@ void GotoXY(int column, int row);
 // the next row and "\r" to the start of the row.
 void PutChar(std::uint8_t ch);
 void PutString(const std::string& text);
+bool IsOnScreen(int column, int row);
 void PutCellAt(int column, int row, std::uint8_t ch, std::uint8_t attr);
 Cell CellAt(int column, int row);
 void FillCells(int left, int top, int right, int bottom, std::uint8_t ch, std::uint8_t attr);

@@ -140,8 +140,7 @@ void TerminalConsole::DrawCell(int row, int column, const Cell& cell) {
 }
 
 void TerminalConsole::PlaceCursor(const ScreenGrid& grid) {
-    bool onScreen = grid.cursorColumn >= 1 && grid.cursorColumn <= SCREEN_COLUMNS && grid.cursorRow >= 1 &&
-                    grid.cursorRow <= SCREEN_ROWS;
+    bool onScreen = IsOnScreen(grid.cursorColumn, grid.cursorRow);
     CursorShape shape = onScreen ? grid.cursorShape : CURSOR_HIDDEN;
     curs_set(shape == CURSOR_HIDDEN ? 0 : (shape == CURSOR_BLOCK ? 2 : 1));
     if (onScreen) move(grid.cursorRow - 1, grid.cursorColumn - 1);
@@ -177,7 +176,7 @@ bool TerminalConsole::Translate(int key, InputEvent& event) {
         event.kind = InputEvent::CLICK;
         event.column = mouse.x + 1;
         event.row = mouse.y + 1;
-        return event.column <= SCREEN_COLUMNS && event.row <= SCREEN_ROWS;
+        return IsOnScreen(event.column, event.row);
     }
     int code = key == 27 ? KeyCodeAfterEsc() : KeyCodeOfCursesKey(key);
     if (code < 0) return false;
