@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr const char* PORT_NAMES[] = {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:"};
+
 bool IsPrintableText(const std::string& text) {
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7f) return false;
@@ -24,12 +26,18 @@ std::string FileNamePart(const std::string& path) {
     return IsValidFileName(path) ? NamePart(path) : std::string();
 }
 
+bool IsPortName(const std::string& name) {
+    for (const char* port : PORT_NAMES) {
+        if (name == port) return true;
+    }
+    return false;
+}
+
 bool BeginsWithPortName(const std::string& path) {
-    static const char* const portNames[] = {"LPT1", "LPT2", "LPT3", "LPT4",
-                                            "COM1", "COM2", "COM3"};
     std::string name = NamePart(path);
-    for (const char* port : portNames) {
-        if (name.compare(0, std::strlen(port), port) == 0) return true;
+    for (const char* port : PORT_NAMES) {
+        // The port's name without its colon.
+        if (name.compare(0, std::strlen(port) - 1, port, std::strlen(port) - 1) == 0) return true;
     }
     return false;
 }

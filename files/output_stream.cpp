@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "files/configuration.h"
+#include "files/file_name_check.h"
 #include "platform/program_directory.h"
 #include "ui/message_file.h"
 #include "ui/message_report.h"
@@ -11,8 +12,6 @@
 char lineBuffer[LINE_BUFFER_SIZE];
 
 namespace {
-
-constexpr const char* PORT_NAMES[] = {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:"};
 
 ResultCode ReportWriteFailure(Output& output) {
     output.failed = true;
@@ -29,13 +28,6 @@ bool FileCanBeRead(const std::string& name) {
 }
 
 }  // namespace
-
-bool IsPortName(const std::string& name) {
-    for (const char* port : PORT_NAMES) {
-        if (name == port) return true;
-    }
-    return false;
-}
 
 ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output) {
     output = Output{};

@@ -21,9 +21,6 @@ struct Output {
     bool failed = false;  // a failure was already shown
 };
 
-// "LPT1:" ... "LPT4:", "COM1:" ... "COM3:", exactly.
-bool IsPortName(const std::string& name);
-
 // Opens a file or port for writing. 526 for an empty name, 543 for one of
 // the program's own files, 529 when a port cannot be opened, 542 when the
 // file exists and overwriteCheck is set, 528 when the file cannot be

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/configuration.h"
+#include "files/file_name_check.h"
 #include "platform/program_directory.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
