@@ -1,5 +1,6 @@
 #include "files/paper_position_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,16 +40,14 @@ ResultCode Refuse(const PaperReading& reading, ResultCode code, const char* text
     return code;
 }
 
+// No line of the file is longer than PAPER_LINE_MAX, and a value may have
+// to fit a shorter field.
 ResultCode ReadLine(PaperReading& reading, int maxLength, std::string& line) {
-    switch (NextLine(reading.file, PAPER_LINE_MAX, line)) {
-        case LineRead::GOOD: break;
+    switch (NextLine(reading.file, std::min(maxLength, PAPER_LINE_MAX), line)) {
+        case LineRead::GOOD: return RC_OK;
         case LineRead::MISSING: return Refuse(reading, RC_CANNOT_READ, TEXT_CANNOT_READ);
         default: return Refuse(reading, RC_INVALID, TEXT_CORRUPTED);
     }
-    if (static_cast<int>(line.size()) > maxLength) {
-        return Refuse(reading, RC_INVALID, TEXT_CORRUPTED);
-    }
-    return RC_OK;
 }
 
 // A paper whose name begins with "Custom" also becomes the Custom entry of
