@@ -101,7 +101,6 @@ void DrawButton(ButtonFace face, int x, int y, int textColor, int backColor, int
     GotoXY(x + look.cursorOffset, y + 1);
 }
 
-int ButtonCursorColumn(ButtonFace face, int x) { return x + LookOf(face).cursorOffset; }
 int ButtonHotColumn(ButtonFace face, int x) { return x + LookOf(face).hotOffset; }
 
 int ButtonHotKey(ButtonFace face) {

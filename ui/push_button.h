@@ -24,8 +24,7 @@ extern Control* helpButton2;
 // Draws a button of that face at (x, y) and leaves the cursor on its
 // cursor cell.
 void DrawButton(ButtonFace face, int x, int y, int textColor, int backColor, int hotColor);
-// The column of the face's cursor cell and of its hot letter.
-int ButtonCursorColumn(ButtonFace face, int x);
+// The column of the face's hot letter.
 int ButtonHotColumn(ButtonFace face, int x);
 // The hot letter of the face in upper case.
 int ButtonHotKey(ButtonFace face);
