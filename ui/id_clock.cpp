@@ -15,6 +15,13 @@ const char* FileNamePart(const char* path) {
     const char* slash = std::strrchr(path, '/');
     return slash != nullptr ? slash + 1 : path;
 }
+
+int IdClockColumn() {
+    const auto length = static_cast<int>(std::strlen(FileNamePart(mailpieceFileName)));
+    return ID_TEXT_NAME_COLUMN + (length < ID_TEXT_NAME_CELLS ? length : ID_TEXT_NAME_CELLS) + 1;
+}
+
+int IdClockRow() { return mailpiece.settings.bleed > 0 ? 24 : 23; }
 }  // namespace
 
 void FormatClockText(const LocalDateTime& time, char* out, std::size_t size) {
@@ -29,13 +36,6 @@ void FormatClockText(const LocalDateTime& time, char* out, std::size_t size) {
     std::snprintf(out, size, "%s:%02d%cm %d/%d/%02d", hours, time.minute,
                   time.hour < 12 ? 'a' : 'p', time.month, time.day, time.year % 100);
 }
-
-int IdClockColumn() {
-    const auto length = static_cast<int>(std::strlen(FileNamePart(mailpieceFileName)));
-    return ID_TEXT_NAME_COLUMN + (length < ID_TEXT_NAME_CELLS ? length : ID_TEXT_NAME_CELLS) + 1;
-}
-
-int IdClockRow() { return mailpiece.settings.bleed > 0 ? 24 : 23; }
 
 bool RefreshIdTextClock(bool force) {
     const LocalDateTime now = clockSource != nullptr ? clockSource() : CurrentDateTime();

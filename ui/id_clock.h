@@ -18,8 +18,6 @@ constexpr int ID_TEXT_NAME_CELLS = 12;
 // "9:05am 12/21/26": 12-hour hours (0 as "00"), two-digit minutes, am/pm,
 // month/day/two-digit year.
 void FormatClockText(const LocalDateTime& time, char* out, std::size_t size);
-int IdClockColumn();
-int IdClockRow();
 
 // Redraws the clock when the minute differs from the one last shown (or
 // always with force), keeping the colours and cursor position as they were.
