@@ -128,7 +128,7 @@ KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, 
     SetCursor(CURSOR_UNDERLINE);
     char* work = AllocateRecords<char>(width + 3);
     if (work == nullptr) {
-        std::snprintf(messageBuffer, MESSAGE_BUFFER_SIZE, "Out of memory in LetUserEditIntStr()");
+        FormatMessage("Out of memory in LetUserEditIntStr()");
         ShowError();
         return RC_OUT_OF_MEMORY;
     }

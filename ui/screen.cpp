@@ -119,7 +119,7 @@ ResultCode SaveScreenRect(int x1, int y1, int x2, int y2, ScreenCopy& copy) {
     if (!copy) {
         if (!reportingSaveFailure) {
             reportingSaveFailure = true;
-            std::strcpy(messageBuffer, "Out of memory in SaveScreenRect()");
+            FormatMessage("Out of memory in SaveScreenRect()");
             ShowError();
             reportingSaveFailure = false;
         }
