@@ -1,11 +1,11 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <strings.h>
 
 #include "files/configuration.h"
 #include "files/mailpiece_file.h"
@@ -49,6 +49,15 @@ struct Request {
     bool anyway = false;
     bool overwrite = false;
 };
+
+// Ink names and the words of the options match in either case.
+bool SameWord(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+            return false;
+    }
+    return *a == *b;
+}
 
 // How many messages have gone to standard error.
 int messagesShown = 0;
@@ -127,7 +136,7 @@ int MatchInks(const char* text, std::int16_t inks[INK_EVERY_SEPARATION]) {
     }
     int count = 0;
     for (std::int16_t ink = 0; ink < INK_EVERY_SEPARATION; ++ink)
-        if (strcasecmp(mailpiece.settings.inkNames[ink].data(), text) == 0) inks[count++] = ink;
+        if (SameWord(mailpiece.settings.inkNames[ink].data(), text)) inks[count++] = ink;
     return count;
 }
 
@@ -141,7 +150,7 @@ int ApplyEpsOptions(const Request& request) {
     }
     if (request.separations != nullptr) {
         std::int16_t inks[INK_EVERY_SEPARATION] = {SEPARATION_COMPOSITE};
-        bool composite = strcasecmp(request.separations, "composite") == 0;
+        bool composite = SameWord(request.separations, "composite");
         if (!composite && MatchInks(request.separations, inks) == 0)
             return Refuse("no ink is named %s", request.separations);
         epsOptions.separation = inks[0];
@@ -151,8 +160,8 @@ int ApplyEpsOptions(const Request& request) {
 
 int ApplySeparationChoice(const char* text) {
     std::int16_t* list = printOptions.separations;
-    if (strcasecmp(text, "all") == 0 || strcasecmp(text, "composite") == 0) {
-        list[0] = strcasecmp(text, "all") == 0 ? SEPARATION_ALL : SEPARATION_COMPOSITE;
+    if (SameWord(text, "all") || SameWord(text, "composite")) {
+        list[0] = SameWord(text, "all") ? SEPARATION_ALL : SEPARATION_COMPOSITE;
         list[1] = LIST_END;
         return 0;
     }
