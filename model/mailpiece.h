@@ -119,6 +119,11 @@ struct MailpieceSettings {
     InkName inkNames[INK_COUNT] = {};
 };
 
+// The business-reply block's outline, MailpieceSettings::BRMBlockType.
+constexpr int BRM_BLOCK_BOX = 1;
+constexpr int BRM_BLOCK_LINES = 2;
+constexpr int BRM_BLOCK_LONG_LINES = 3;
+
 constexpr int ADDRESS_LINE_COUNT = 6;
 constexpr int STREET_NUMBER_SIZE = 16;
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int BRM_BOX = 1;
-constexpr int BRM_LONG_LINES = 3;
 constexpr Inch1000 ADDRESS_AREA_INSET = 1050;  // from the trim's left edge
 constexpr int MESSAGE_BLOCK_DOES_NOT_FIT = 81;
 
@@ -26,7 +24,7 @@ struct Block {
 };
 
 void SetOuterEdges(Block& block, int type, int lineWeight) {
-    int half = type == BRM_BOX ? lineWeight / 2 : 0;
+    int half = type == BRM_BLOCK_BOX ? lineWeight / 2 : 0;
     block.outerLeft = block.drawnLeft - half;
     block.outerRight = block.drawnRight + half;
 }
@@ -49,7 +47,7 @@ bool FitBoxOrLines(Block& block, const Band& band, int type, int lineWeight) {
             block.margin -= (outerWidth - room) / 2;
             if (block.margin < BRM_MIN_MARGIN) return false;
         }
-        int drawnLeft = band.trimLeft + g - 5 + (type == BRM_BOX ? lineWeight / 2 : 0);
+        int drawnLeft = band.trimLeft + g - 5 + (type == BRM_BLOCK_BOX ? lineWeight / 2 : 0);
         PlaceFromLeft(block, drawnLeft, band, type, lineWeight);
     }
     return !(band.barsLeft - g < block.outerRight);
@@ -99,7 +97,7 @@ void StoreBlock(const Block& block, int type) {
     OutlineElement& outline = mailpiece.outline;
     outline.outline.left = static_cast<Inch1000>(block.drawnLeft);
     outline.bounds.left = static_cast<Inch1000>(block.outerLeft);
-    if (type != BRM_LONG_LINES) {
+    if (type != BRM_BLOCK_LONG_LINES) {
         outline.outline.right = static_cast<Inch1000>(block.drawnRight);
         outline.bounds.right = static_cast<Inch1000>(block.outerRight);
     }
@@ -118,7 +116,7 @@ ResultCode FitBusinessReplyBlock(Inch1000 textWidth) {
     Block block{};
     block.x = m.brmText.line.x;
     block.margin = m.brmText.line.x - m.outline.outline.left;
-    bool fitted = type == BRM_LONG_LINES ? FitLongLines(block, band)
+    bool fitted = type == BRM_BLOCK_LONG_LINES ? FitLongLines(block, band)
                                          : FitBoxOrLines(block, band, type, m.outline.weight);
     if (!fitted) {
         ShowMessageNumber(MESSAGE_BLOCK_DOES_NOT_FIT);

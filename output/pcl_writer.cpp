@@ -215,7 +215,7 @@ ResultCode WriteOutline(const PclPage& page) {
     if (IsCourtesyReply() || !Printed(element.ink, page)) return RC_OK;
     const Rect& r = element.outline;
     int lw = element.weight;
-    if (mailpiece.settings.BRMBlockType == 1)
+    if (mailpiece.settings.BRMBlockType == BRM_BLOCK_BOX)
         return Emit(page, "SP1PW%.6f\nPA%d,%dEA%d,%d\nPU\n", ToMillimetres(lw), r.left, r.bottom,
                     r.right, r.top);
     // Lines and long lines: two filled bands centred on the outline's edges.

@@ -417,7 +417,7 @@ void PutOutline(PsOut& out) {
     out.Put("u\n");
     PutGray(out, outline.ink);
     out.Put("%.4f w\n", ToPoints(outline.weight));
-    if (mailpiece.settings.BRMBlockType == 1) {
+    if (mailpiece.settings.BRMBlockType == BRM_BLOCK_BOX) {
         PutRectangle(out, r.left, r.bottom, r.right, r.top);
         out.Put("s\n");
     } else {
