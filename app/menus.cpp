@@ -31,18 +31,22 @@ struct PullDown {
     bool open = false;
 };
 
+// The Help menu shows two items; the toolkit's group has room for more.
+constexpr int HELP_MENU_ITEM_COUNT = 2;
+static_assert(HELP_MENU_ITEM_COUNT <= HELP_ITEM_COUNT);
+
 Control titleCloseBox;
 Control titles[MENU_TITLE_COUNT];
 Control fileItems[FILE_ITEM_COUNT];
 Control printItems[PRINT_ITEM_COUNT];
 Control exportItems[EXPORT_ITEM_COUNT];
-Control helpItems[2];
+Control helpItems[HELP_MENU_ITEM_COUNT];
 Control layoutItems[LAYOUT_ITEM_COUNT];
 
 PullDown fileMenu{UI_FILE_MENU, 16, 3, 35, 13, fileItems, FILE_ITEM_COUNT, UI_MENU_BAR, {}};
 PullDown printMenu{UI_PRINT_MENU, 26, 8, 45, 13, printItems, PRINT_ITEM_COUNT, UI_FILE_MENU, {}};
 PullDown exportMenu{UI_EXPORT_MENU, 34, 9, 50, 12, exportItems, EXPORT_ITEM_COUNT, UI_FILE_MENU, {}};
-PullDown helpMenu{UI_HELP_MENU, 60, 3, 77, 6, helpItems, 2, UI_MENU_BAR, {}};
+PullDown helpMenu{UI_HELP_MENU, 60, 3, 77, 6, helpItems, HELP_MENU_ITEM_COUNT, UI_MENU_BAR, {}};
 
 constexpr int MENU_OPEN_PAUSE_MS = 100;
 
@@ -143,7 +147,7 @@ const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
     {35, 11, 15, " ^Options...", 165, NOT_YET, CloseOwnMenu},
 };
 
-const MenuEntry HELP_ENTRIES[2] = {
+const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
     {61, 4, 16, " Help ^index...", 21, NOT_YET, CloseOwnMenu},
     {61, 5, 16, " ^About KVX...", 22, NOT_YET, CloseOwnMenu},
 };
