@@ -310,8 +310,11 @@ ResultCode RunDialog(const DialogDefinition& definition, void* data) {
     if (rc != RC_OK) {
         SetRoles(outerRoles);
         CloseDialog(definition.x1, definition.y1, definition.x2, definition.y2, run.window);
-        if (run.nested) RestoreDialogContext(outer);
-        if (!run.nested) DrawFocusedItem(*run.opener);
+        if (run.nested) {
+            RestoreDialogContext(outer);
+        } else {
+            DrawFocusedItem(*run.opener);
+        }
         return rc;
     }
     activeDialog = &run;
