@@ -180,7 +180,7 @@ void End(DialogRun& run, const DialogContext& outer) {
     ActiveConsole().Pause(def.closePauseMs);
     CloseDialog(def.x1, def.y1, def.x2, def.y2, run.window);
     insertMode = 1;
-    SetCursor(0);
+    SetCursor(CURSOR_HIDDEN);
     if (run.nested) {
         // The outer dialog goes on with its cursor where and as it was.
         RestoreDialogContext(outer);

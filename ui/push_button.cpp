@@ -143,7 +143,7 @@ void DefaultButtonColors(const Control& button, bool hasFocus, int& textColor, i
 }
 
 void DrawButtonNormal(Control& button) {
-    SetCursor(0);
+    SetCursor(CURSOR_HIDDEN);
     int text = button.textColor, back = button.backColor, hot = button.hotColor;
     if (IsOkRole(button) && defaultButton == &button && focusedControl != &button)
         DefaultButtonColors(button, false, text, back, hot);

@@ -41,7 +41,7 @@ void OpenWaitWindow(const char* text) {
     const int length = static_cast<int>(std::strlen(text));
     WriteBlinking(WAIT_WINDOW_X1 + (WAIT_WINDOW_X2 - WAIT_WINDOW_X1 - length) / 2, WAIT_WINDOW_TEXT_ROW, text,
                   textColor, backColor);
-    SetCursor(0);
+    SetCursor(CURSOR_HIDDEN);
     PresentScreen();
 }
 
