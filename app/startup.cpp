@@ -13,6 +13,7 @@
 #include "model/elements.h"
 #include "model/mailpiece.h"
 #include "model/size_lists.h"
+#include "model/zip_code.h"
 #include "output/font_table.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
@@ -22,9 +23,8 @@
 #include "ui/alert_box.h"
 #include "ui/control.h"
 #include "ui/keys.h"
-#include "ui/message_file.h"
-#include "model/zip_code.h"
 #include "ui/menu_surface.h"
+#include "ui/message_file.h"
 #include "ui/message_report.h"
 
 bool mousePresent = false;
