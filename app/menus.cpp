@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "ui/key_hints.h"
 #include "ui/menu_surface.h"
@@ -88,7 +89,7 @@ ResultCode OpenMenu(PullDown& menu) {
     DrawFocusedItem(menu.items[0]);
     SetUiMode(menu.mode);
     DrawKeyHints();
-    ActiveConsole().Pause(MENU_OPEN_PAUSE_MS);
+    Pause(MENU_OPEN_PAUSE_MS);
     return RC_OK;
 }
 

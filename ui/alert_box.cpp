@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "ui/message_report.h"
 #include "ui/push_button.h"
@@ -199,7 +200,7 @@ int MessageBox(const char* text, int kind, int selected, int textColor, int back
         SetCursor(CURSOR_UNDERLINE);
         RunOkBox();
         SetCursor(CURSOR_HIDDEN);
-        ActiveConsole().Pause(CLOSE_PAUSE_MS);
+        Pause(CLOSE_PAUSE_MS);
     }
     SetCursor(CURSOR_HIDDEN);
     CloseWindow(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, copy);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/clock.h"
 #include "ui/allocation.h"
 #include "ui/choice_marks.h"
 #include "ui/key_hints.h"
@@ -177,7 +178,7 @@ void Begin(DialogRun& run) {
 void End(DialogRun& run, const DialogContext& outer) {
     const DialogDefinition& def = *run.definition;
     FreeDialogControls();
-    ActiveConsole().Pause(def.closePauseMs);
+    Pause(def.closePauseMs);
     CloseDialog(def.x1, def.y1, def.x2, def.y2, run.window);
     insertMode = 1;
     SetCursor(CURSOR_HIDDEN);

@@ -1,6 +1,7 @@
 #include "ui/keys.h"
 
 #include "model/mailpiece.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/signals.h"
 #include "ui/control.h"
@@ -52,7 +53,7 @@ KeyCode GetKey() {
             mouseColumn = event.column;
             mouseRow = event.row;
             mouseControl = HitTest(mouseColumn, mouseRow);
-            console.Pause(CLICK_PAUSE_MS);
+            Pause(CLICK_PAUSE_MS);
             return KEY_CLICK;
         }
     }
