@@ -6,20 +6,13 @@ namespace {
 
 constexpr const char* PORT_NAMES[] = {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:"};
 
-bool IsPrintableText(const std::string& text) {
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool IsValidFileName(const std::string& path) {
     std::string name = NamePart(path);
     if (name.empty() || name.size() > FILE_NAME_PART_MAX) return false;
     if (name == "." || name == "..") return false;
-    return IsPrintableText(path);
+    return !HasControlCharacter(path);
 }
 
 std::string FileNamePart(const std::string& path) {

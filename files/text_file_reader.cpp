@@ -9,13 +9,6 @@ void CutTrailingBlanks(std::string& line) {
     line.erase(end == std::string::npos ? 0 : end + 1);
 }
 
-bool HasControlCharacter(const std::string& line) {
-    for (unsigned char c : line) {
-        if (c < 0x20 || c == 0x7f) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 ResultCode LoadTextFile(const std::string& path, TextFileReader& reader) {

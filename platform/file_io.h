@@ -55,6 +55,9 @@ void InjectWriteFailure(long afterBytes);
 // part up to and including that "/" (empty when the path has none).
 std::string NamePart(const std::string& path);
 std::string DirectoryPart(const std::string& path);
+// A byte below 0x20 or DEL: no usable file name, and no line of the
+// program's text files, holds one.
+bool HasControlCharacter(const std::string& text);
 
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -42,11 +42,7 @@ std::string RealPath(const std::string& path) {
 
 // A usable name part: not empty, at most 255 printable bytes.
 bool ValidName(const std::string& name) {
-    if (name.empty() || name.size() > 255) return false;
-    for (char ch : name) {
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return false;
-    }
-    return true;
+    return !name.empty() && name.size() <= 255 && !HasControlCharacter(name);
 }
 
 bool IsProgramFile(const std::string& name) {
