@@ -45,9 +45,8 @@ void RecordFailure(FileHandle* file) {
 
 // A save goes to the file a symbolic link points at, so that the link stays.
 std::string ResolvedTarget(const std::string& path) {
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) != nullptr) return resolved;
-    return path;
+    std::string resolved = ResolvedPath(path);
+    return resolved.empty() ? path : resolved;
 }
 
 mode_t NewFileMode(const std::string& target) {
@@ -434,6 +433,11 @@ bool HasControlCharacter(const std::string& text) {
         if (ch < 0x20 || ch == 0x7F) return true;
     }
     return false;
+}
+
+std::string ResolvedPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) == nullptr ? "" : std::string(resolved);
 }
 
 bool FileExists(const std::string& path) {

@@ -59,6 +59,10 @@ std::string DirectoryPart(const std::string& path);
 // program's text files, holds one.
 bool HasControlCharacter(const std::string& text);
 
+// The absolute path with every symbolic link resolved; empty when the path
+// does not lead to anything.
+std::string ResolvedPath(const std::string& path);
+
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 std::string CurrentDirectory();  // ends without "/" except for the root

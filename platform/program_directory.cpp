@@ -1,8 +1,6 @@
 #include "platform/program_directory.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/file_io.h"
@@ -35,11 +33,6 @@ bool SetDirectory(std::string directory) {
     return true;
 }
 
-std::string RealPath(const std::string& path) {
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) == nullptr ? "" : std::string(resolved);
-}
-
 // A usable name part: not empty, at most 255 printable bytes.
 bool ValidName(const std::string& name) {
     return !name.empty() && name.size() <= 255 && !HasControlCharacter(name);
@@ -49,7 +42,7 @@ bool IsProgramFile(const std::string& name) {
     for (const char* programFile : PROGRAM_FILE_NAMES) {
         if (name == programFile) return true;
     }
-    std::string executable = RealPath("/proc/self/exe");
+    std::string executable = ResolvedPath("/proc/self/exe");
     return (!executable.empty() && name == NamePart(executable)) || (!programName.empty() && name == programName);
 }
 
@@ -89,8 +82,8 @@ ConfigurationHeader CheckConfigurationHeader() {
 ResultCode IsProgramFileName(const std::string& path) {
     std::string name = NamePart(path);
     if (!ValidName(name) || !IsProgramFile(name)) return RC_OK;
-    std::string directory = RealPath(AfterCurrentDirectory(DirectoryPart(path)));
-    bool inProgramDirectory = !directory.empty() && directory == RealPath(ProgramDirectory);
+    std::string directory = ResolvedPath(AfterCurrentDirectory(DirectoryPart(path)));
+    bool inProgramDirectory = !directory.empty() && directory == ResolvedPath(ProgramDirectory);
     return inProgramDirectory ? RC_PROGRAM_FILE : RC_OK;
 }
 
