@@ -482,11 +482,10 @@ TEST_F(GeometryTest, PclWidthsNarrowTheAddress) {
 //   is not above the lowest bar's bottom 1849: nothing moves.
 //   POSTNET at (9500 - 3875, 250) = (5625, 250), 52 bars: 51 x 46 + 20 = 2366 wide.
 TEST_F(GeometryTest, BusinessReplyEnvelopeByHand) {
-    SetWorkingLines({"ACME WIDGET COMPANY", "ATTN ORDER DEPT", "PO BOX 1234",
-                     "SPRINGFIELD IL 62704-1234"});
-    int lineCount = 0;
-    ASSERT_EQ(AnalyseAddress(REPLY_BUSINESS, false, addressWorkingLines, lineCount), RC_OK);
-    SetAddress({"ACME WIDGET COMPANY", "ATTN ORDER DEPT", "PO BOX 1234", "SPRINGFIELD IL 62704-1234"});
+    ASSERT_EQ(AnalyseAndSetAddress(REPLY_BUSINESS, false,
+                                   {"ACME WIDGET COMPANY", "ATTN ORDER DEPT", "PO BOX 1234",
+                                    "SPRINGFIELD IL 62704-1234"}),
+              RC_OK);
     ASSERT_EQ(mailpiece.address.deliveryLine, 2);
     ASSERT_STREQ(mailpiece.postnet.zipDigits, "627041234");
 
@@ -603,10 +602,9 @@ TEST_F(GeometryTest, CourtesyReplyCardByHand) {
     s.postnetPosition = 2;
     std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-37s",
                   "PLEASE PLACE POSTCARD POSTAGE HERE");
-    SetWorkingLines({"JANE Q PUBLIC", "123 MAIN ST", "ANYTOWN NY 12345-6789"});
-    int lineCount = 0;
-    ASSERT_EQ(AnalyseAddress(REPLY_COURTESY, true, addressWorkingLines, lineCount), RC_OK);
-    SetAddress({"JANE Q PUBLIC", "123 MAIN ST", "ANYTOWN NY 12345-6789"});
+    ASSERT_EQ(AnalyseAndSetAddress(REPLY_COURTESY, true,
+                                   {"JANE Q PUBLIC", "123 MAIN ST", "ANYTOWN NY 12345-6789"}),
+              RC_OK);
     ASSERT_STREQ(mailpiece.postnet.zipDigits, "12345678923");
 
     ASSERT_EQ(ComputeLayout(true), RC_OK);
@@ -683,11 +681,10 @@ TEST_F(GeometryTest, CornerBarCodeStaysInItsClearZoneWhenTheAddressMovesDown) {
     mailpiece.layout.type = MP_BUSINESS_CARD;
     mailpiece.settings.cardLength = 5000;
     mailpiece.settings.cardHeight = 3500;
-    SetWorkingLines({"ACME CO", "PO BOX 12", "TOWN ST", "12345-6789"});
-    int lineCount = 0;
-    ASSERT_EQ(AnalyseAddress(REPLY_BUSINESS, false, addressWorkingLines, lineCount), RC_OK);
+    ASSERT_EQ(AnalyseAndSetAddress(REPLY_BUSINESS, false,
+                                   {"ACME CO", "PO BOX 12", "TOWN ST", "12345-6789"}),
+              RC_OK);
     ASSERT_EQ(mailpiece.address.deliveryLine, 1);
-    SetAddress({"ACME CO", "PO BOX 12", "TOWN ST", "12345-6789"});
     ASSERT_EQ(ComputeLayout(false), RC_OK);
     const AddressElement& a = mailpiece.address;
     ASSERT_EQ(mailpiece.horizBars.barY[8], 1343);

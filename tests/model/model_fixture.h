@@ -76,6 +76,16 @@ protected:
                           i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
         }
     }
+    // Runs the ZIP Code rules on the lines, then gives the design the lines
+    // as typed, as the Mailing Address dialog does on OK.
+    static ResultCode AnalyseAndSetAddress(int replyKind, bool showMessages,
+                                           const std::vector<std::string>& lines) {
+        SetWorkingLines(lines);
+        int lineCount = 0;
+        ResultCode rc = AnalyseAddress(replyKind, showMessages, addressWorkingLines, lineCount);
+        SetAddress(lines);
+        return rc;
+    }
 };
 
 inline void ExpectRect(const Rect& r, int left, int bottom, int right, int top, const char* what) {
