@@ -48,7 +48,9 @@ const char* ElementLabelText(ElementId id) {
     return "";
 }
 
-FontIndex DefaultFont(const char* printerType) { return DefaultFontOf(PrinterTypeCode(printerType)); }
+FontIndex DefaultFont(const char* printerType) {
+    return DefaultFontOf(PrinterTypeCode(printerType));
+}
 
 FontIndex DefaultFont() { return DefaultFontOf(layoutPrinterType); }
 
