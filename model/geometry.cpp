@@ -36,11 +36,6 @@ MarkLine MakeLine(int x1, int y1, int x2, int y2, int inner, int outer) {
 int Trunc(double value) { return static_cast<int>(value); }
 int EmTrunc(int points) { return points * 1000 / 72; }
 
-ResultCode InternalError(int message) {
-    ShowMessageNumber(message);
-    return RC_DATA_NOT_AS_EXPECTED;
-}
-
 // Everything the steps share: the design being laid out and its measures.
 struct Job {
     Mailpiece& mp;
@@ -200,13 +195,13 @@ ResultCode LayOutFim(Job& job) {
         case 1: bottom = l.Y1 - 625; top = l.Y1; break;
         case 2: bottom = l.Y1 - 625; top = l.Y1 + 63; break;
         case 3: bottom = l.Y1 - 83 - 625; top = l.Y1 - 83; break;
-        default: return InternalError(37);
+        default: return ShowInternalError(37);
     }
     const FimPattern* pattern = nullptr;
     for (const FimPattern& candidate : FIM_PATTERNS) {
         if (candidate.letter == letter) pattern = &candidate;
     }
-    if (pattern == nullptr) return InternalError(38);
+    if (pattern == nullptr) return ShowInternalError(38);
     fim.fimLetter = letter;
     fim.bounds = MakeRect(left, bottom, right, top);
     fim.barCount = static_cast<std::int16_t>(pattern->count);
@@ -316,7 +311,7 @@ void LayOutPostageText(Job& job, int weight) {
 }
 
 ResultCode LayOutPostageBlock(Job& job) {
-    if (!IsValidMPType(job.mp.layout.type)) return InternalError(41);
+    if (!IsValidMPType(job.mp.layout.type)) return ShowInternalError(41);
     PostageBlockElement& block = job.mp.postageBlock;
     const MailpieceLayout& l = job.mp.layout;
     int width = 820, height = 750, weight = 17;

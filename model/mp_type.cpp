@@ -29,7 +29,7 @@ bool SizePair(MPType type, Inch1000*& length, Inch1000*& height) {
 }
 
 // Shows an internal error text; 501, or the message box's own failure.
-ResultCode ShowInternalError() {
+ResultCode ShowFormattedInternalError() {
     ResultCode rc = ShowError();
     return rc == RC_OK ? RC_DATA_NOT_AS_EXPECTED : rc;
 }
@@ -158,7 +158,7 @@ ResultCode GetMPHorzVert(Inch1000& horizontal, Inch1000& vertical) {
         FormatMessage(
             "Invalid MPType in GetMPHorzVert(). Please note what you were doing, write down "
             "this message, and call Tech Support.");
-        return ShowInternalError();
+        return ShowFormattedInternalError();
     }
     horizontal = *length;
     vertical = *height;
@@ -172,7 +172,7 @@ ResultCode StoreMPDiemnsions(const char* selectedEntry, const CustomSizeTexts& c
             "Invalid MPType in StoreMPDiemnsions(). Please note what you were doing, write down "
             "this message, and contact Halvern Software Inc. at %s.",
             SUPPORT_TELEPHONE);
-        return ShowInternalError();
+        return ShowFormattedInternalError();
     }
     if (!IsCustomEntry(selectedEntry)) {
         int entryLength = 0, entryHeight = 0;

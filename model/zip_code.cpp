@@ -446,8 +446,7 @@ char FimLetter(MPType type) {
 ResultCode FimLetterChecked(MPType type, char& letter) {
     letter = FimLetter(type);
     if (letter != 0) return RC_OK;
-    ShowMessageNumber(39);
-    return RC_DATA_NOT_AS_EXPECTED;
+    return ShowInternalError(39);
 }
 
 int PostnetCheckDigit(const char* zipDigits) {
@@ -464,8 +463,7 @@ ResultCode PostnetBars(const char* zipDigits, PostnetBarList& bars) {
     int length = static_cast<int>(std::strlen(zipDigits));
     bool validLength = length == 5 || length == 9 || length == 11;
     if (!validLength || !AllDigits(zipDigits, length) || AllZeros(zipDigits)) {
-        ShowMessageNumber(35);
-        return RC_DATA_NOT_AS_EXPECTED;
+        return ShowInternalError(35);
     }
     auto addDigit = [&bars](int digit) {
         for (int i = 0; i < 5; ++i) bars.full[bars.count++] = CODES[digit][i] == '1';

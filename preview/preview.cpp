@@ -138,8 +138,7 @@ ResultCode DrawReturnLinesPreview() {
 ResultCode DrawFimPreview() {
     const std::string pattern = FimPatternCells(FimLetter(mailpiece.layout.type), false);
     if (pattern.empty()) {
-        ShowMessageNumber(33);
-        return RC_DATA_NOT_AS_EXPECTED;
+        return ShowInternalError(33);
     }
     BlankPaper(FIM_LEFT, FIM_TOP, FIM_RIGHT, FIM_BOTTOM);
     const InkIndex ink = mailpiece.fim.ink;

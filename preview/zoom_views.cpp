@@ -124,8 +124,7 @@ ResultCode DrawFimZoom() {
     const char letter = FimLetter(mailpiece.layout.type);
     const std::string pattern = FimPatternCells(letter, true);
     if (pattern.empty()) {
-        ShowMessageNumber(MESSAGE_NO_FIM);
-        return RC_DATA_NOT_AS_EXPECTED;
+        return ShowInternalError(MESSAGE_NO_FIM);
     }
     const std::string title = std::string("The FIM type is \"FIM ") + letter + "\"";
     PutCentred(FIM_ZOOM_LEFT, FIM_ZOOM_CELLS, FIM_TITLE_ROW, title);

@@ -112,6 +112,11 @@ ResultCode ShowMessageNumber(int number) {
     return RC_OK;
 }
 
+ResultCode ShowInternalError(int number) {
+    ShowMessageNumber(number);
+    return RC_DATA_NOT_AS_EXPECTED;
+}
+
 ResultCode WrapText(const char* text, int x1, int y1, int x2, int y2) {
     const int width = x2 - x1 + 1;
     const int length = static_cast<int>(std::strlen(text));

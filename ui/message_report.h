@@ -13,6 +13,9 @@ extern bool screenReady;
 ResultCode ShowError();
 // LoadMessage, then ShowError; RC_OK after showing, else the lookup's code.
 ResultCode ShowMessageNumber(int number);
+// A state the program should never reach: shows the numbered message and
+// gives 501 (data not as expected), whatever the showing itself gives.
+ResultCode ShowInternalError(int number);
 // Writes a text word-wrapped into the screen rectangle x1..x2, y1..y2.
 ResultCode WrapText(const char* text, int x1, int y1, int x2, int y2);
 
