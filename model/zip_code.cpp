@@ -256,7 +256,7 @@ ResultCode RunZipRules(int replyKind, bool showMessages, AddressLines& lines, in
         return RC_ZIP_REFUSED;
     }
     ZipWord zip = LastWord(line);
-    bool zipAlone = zip.start == 0 || IsBlankLine(std::string(line, zip.start).c_str());
+    bool zipAlone = std::strspn(line, " ") >= static_cast<std::size_t>(zip.start);
     int deliveryIndex = zipAlone ? last - 2 : last - 1;
     int cityIndex = zipAlone ? last - 1 : last;
     // An address too short to have the line above stays inside the six lines.
