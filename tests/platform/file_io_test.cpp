@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/program_directory.h"
@@ -201,6 +203,21 @@ TEST(PortDeathTest, APipeWhoseReaderVanishedFailsTheJobAndNotTheProgram) {
 // A serial port is a terminal line: its own output processing must not add
 // a carriage return to a line feed of the job ("PCL5" bytes go out as they
 // are, a "PS1" line end is one carriage return and one line feed).
+// What arrives at the other end of a line, until `expected` bytes came or
+// the line stayed quiet for a second: the bytes may come in several reads.
+std::string ReadArrived(int line, std::size_t expected) {
+    std::string arrived;
+    while (arrived.size() < expected) {
+        struct pollfd ready = {line, POLLIN, 0};
+        if (poll(&ready, 1, 1000) <= 0) break;
+        char chunk[64];
+        const ssize_t got = read(line, chunk, sizeof chunk);
+        if (got <= 0) break;
+        arrived.append(chunk, static_cast<std::size_t>(got));
+    }
+    return arrived;
+}
+
 TEST(PortTest, ASerialLineSendsTheBytesAsWritten) {
     ScratchDirectory scratch;
     const int line = posix_openpt(O_RDWR | O_NOCTTY);
@@ -218,9 +235,7 @@ TEST(PortTest, ASerialLineSendsTheBytesAsWritten) {
         ASSERT_NE(port, nullptr);
         EXPECT_EQ(WriteString(port, "\033E\nraster\n"), 10);
         EXPECT_EQ(CloseFile(port), RC_OK);
-        char received[64] = {};
-        const ssize_t got = read(line, received, sizeof received - 1);
-        EXPECT_EQ(std::string(received, got > 0 ? static_cast<std::size_t>(got) : 0), c.arrives) << c.crlf;
+        EXPECT_EQ(ReadArrived(line, std::strlen(c.arrives)), c.arrives) << c.crlf;
     }
     close(line);
 }
