@@ -120,7 +120,9 @@ ResultCode DrawPaperArea() {
     rc = DrawSizePanel();
     if (rc != RC_OK) return rc;
     DrawTypeLabel();
-    return DrawIdFileLine();
+    // The perimeter marks have drawn the identification texts already.
+    DrawFileNameField();
+    return RC_OK;
 }
 
 ResultCode DrawReturnLinesPreview() {

@@ -55,11 +55,15 @@ ResultCode DrawTypeLabel() {
     return RC_OK;
 }
 
-ResultCode DrawIdFileLine() {
+void DrawFileNameField() {
     const std::uint8_t attr = SlotAttr(SLOT_FILE_NAME_TEXT, SLOT_FILE_NAME_BACK);
     FillCells(FILE_FIELD_LEFT, FILE_FIELD_ROW, FILE_FIELD_LEFT + FILE_FIELD_CELLS - 1,
               FILE_FIELD_ROW, CH_BLANK, attr);
     PutTextAt(FILE_FIELD_LEFT, FILE_FIELD_ROW, FileNamePart().substr(0, FILE_FIELD_CELLS), attr);
     SetCursor(0);
+}
+
+ResultCode DrawIdFileLine() {
+    DrawFileNameField();
     return DrawIdTexts();
 }

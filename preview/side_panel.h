@@ -9,6 +9,7 @@
 ResultCode DrawSizePanel();
 // Rows 23 and 24: "Bus Reply" or "Cour Reply", "Envelope" or "Card".
 ResultCode DrawTypeLabel();
-// The current file's name in the side panel's field and on the
-// identification line; also hides the cursor.
+// The current file's name in the side panel's field; also hides the cursor.
+void DrawFileNameField();
+// The file-name field and the identification texts, for a new file name.
 ResultCode DrawIdFileLine();
