@@ -1,12 +1,13 @@
 #include "model/char_widths.h"
 
 #include <cmath>
-#include <cstring>
+
+#include "model/font_numbers.h"
 
 int layoutPrinterType = PRINTER_PS1;
 
 int PrinterTypeCode(const char* printerType) {
-    return std::strcmp(printerType, "PCL5") == 0 ? PRINTER_PCL5 : PRINTER_PS1;
+    return IsPclType(printerType) ? PRINTER_PCL5 : PRINTER_PS1;
 }
 
 void SetLayoutPrinterType(const char* printerType) {

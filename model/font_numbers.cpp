@@ -2,12 +2,8 @@
 
 #include <cstring>
 
-namespace {
-
 bool IsPclType(const char* type) { return std::strcmp(type, "PCL5") == 0; }
 bool IsPostScriptType(const char* type) { return std::strcmp(type, "PS1") == 0; }
-
-}  // namespace
 
 // PCL 5 offers a sans serif (0, Univers) and a serif (1, CG Times); each
 // PostScript font goes to the one of its kind, and back to Helvetica or

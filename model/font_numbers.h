@@ -6,6 +6,10 @@
 
 #include "model/mailpiece.h"
 
+// The two printer types by name; anything else is neither.
+bool IsPclType(const char* type);
+bool IsPostScriptType(const char* type);
+
 // Maps a font number between the numberings of two printer types ("PS1",
 // "PCL5"): PCL 5 0 -> 2, 1 -> 6; PostScript 0, 2, 3 -> 0 and 1, 4, 5, 6 -> 1.
 // Equal or unknown types keep the number.

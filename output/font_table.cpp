@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/font_numbers.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "ui/message_file.h"
@@ -119,9 +120,6 @@ ResultCode ReadFontEntry(FontTable& table, FontListEntry& entry) {
     std::memcpy(entry.displayName, name.c_str(), name.size() + 1);
     return RC_OK;
 }
-
-bool IsPclType(const char* type) { return std::strcmp(type, "PCL5") == 0; }
-bool IsPostScriptType(const char* type) { return std::strcmp(type, "PS1") == 0; }
 
 }  // namespace
 
