@@ -45,7 +45,7 @@ struct Job {
     int returnLines;
 };
 
-// ---- Step 1: size -------------------------------------------------------
+// ---- Size --------------------------------------------------------------
 
 struct SizeRule {
     bool card;
@@ -100,7 +100,7 @@ ResultCode CheckSizeOf(MPType type, int length, int height, bool showMessages) {
     return CheckRatio(card, length, height, showMessages);
 }
 
-// ---- Steps 2 to 5: frame and perimeter marks ----------------------------
+// ---- Frame and perimeter marks -----------------------------------------
 
 void LayOutFrame(Job& job) {
     MailpieceLayout& layout = job.mp.layout;
@@ -169,7 +169,7 @@ void LayOutMarks(Job& job) {
     if (s.registrationMarks) LayOutRegistrationMarks(job.mp.layout);
 }
 
-// ---- Step 6: FIM --------------------------------------------------------
+// ---- FIM ---------------------------------------------------------------
 
 struct FimPattern {
     char letter;
@@ -212,7 +212,7 @@ ResultCode LayOutFim(Job& job) {
     return RC_OK;
 }
 
-// ---- Step 7: return-address lines ---------------------------------------
+// ---- Return-address lines ----------------------------------------------
 
 void LayOutReturnAddress(Job& job) {
     if (job.returnLines <= 0) return;
@@ -237,7 +237,7 @@ void LayOutReturnAddress(Job& job) {
     ra.bounds = MakeRect(x, lastY - weight / 2, x + length, firstY + weight / 2);
 }
 
-// ---- Step 8: postage block ----------------------------------------------
+// ---- Postage block -----------------------------------------------------
 
 constexpr const char* BUSINESS_POSTAGE_LINES[] = {"NO POSTAGE", "NECESSARY", "IF MAILED", "IN THE",
                                                   "UNITED STATES"};
@@ -330,7 +330,7 @@ ResultCode LayOutPostageBlock(Job& job) {
     return RC_OK;
 }
 
-// ---- Step 9: horizontal bars --------------------------------------------
+// ---- Horizontal bars ---------------------------------------------------
 
 struct BarRule {
     int thickness, gap, tall, middle, low;
@@ -365,7 +365,7 @@ void LayOutHorizBars(Job& job) {
     bars.bounds = MakeRect(left, bars.barY[count - 1], left + bars.barLength, bars.barY[0] + t);
 }
 
-// ---- Step 10: business-reply outline ------------------------------------
+// ---- Business-reply outline --------------------------------------------
 
 constexpr int BLOCK_BOX = 1, BLOCK_LINES = 2, BLOCK_LONG_LINES = 3;
 
@@ -422,7 +422,7 @@ void LayOutOutline(Job& job) {
     outline.bounds = MakeRect(left - grow, bottom - weight / 2, right + grow, top + weight / 2);
 }
 
-// ---- Steps 11 to 13: permit line, BRM text, paid line -------------------
+// ---- Permit line, BRM text, paid line ----------------------------------
 
 int PermitPoints(int L) {
     if (L >= 3000 && L < 4250) return 5;
@@ -487,7 +487,7 @@ void LayOutPostagePaid(Job& job) {
     paid.bounds = MakeRect(paid.line.x, baseline - step, paid.line.x + 900, outline.bounds.bottom);
 }
 
-// ---- Step 14: mailing address and POSTNET -------------------------------
+// ---- Mailing address and POSTNET ---------------------------------------
 
 constexpr int POSTNET_MIN_BLOCK_WIDTH = 46 * 61 + 20;  // 62 bars at pitch 46
 

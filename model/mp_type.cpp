@@ -57,7 +57,7 @@ constexpr FormPair FORM_TEXTS[] = {
     {"PLEASE PLACE POSTCARD POSTAGE HERE", "PLEASE PLACE FIRST-CLASS POSTAGE HERE"},
 };
 
-// Step 3 of a type change: the postage-block text follows the kind and form.
+// On a type change the postage-block text follows the new kind and form.
 void AdjustPostageText(MPType oldType, MPType newType) {
     int oldKind = ReplyKind(oldType), newKind = ReplyKind(newType);
     if (oldKind == REPLY_COURTESY && newKind == REPLY_BUSINESS) {

@@ -207,7 +207,7 @@ ResultCode RefuseFiveDigitCourtesy(bool showMessages, const char* zip) {
     return RC_ZIP_REFUSED;
 }
 
-// Step 5: the ZIP digits by the length of the ZIP word.
+// The ZIP digits by the length of the ZIP word.
 ResultCode ZipDigitsFromWord(int replyKind, bool showMessages, char* line, const ZipWord& zip,
                              char digits[ZIP_DIGITS_SIZE]) {
     const char* text = zip.text;
