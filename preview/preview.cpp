@@ -10,7 +10,6 @@
 #include "preview/perimeter.h"
 #include "preview/preview_cells.h"
 #include "preview/side_panel.h"
-#include "ui/message_report.h"
 #include "ui/screen.h"
 
 namespace {
@@ -138,10 +137,9 @@ ResultCode DrawReturnLinesPreview() {
 }
 
 ResultCode DrawFimPreview() {
-    const std::string pattern = FimPatternCells(FimLetter(mailpiece.layout.type), false);
-    if (pattern.empty()) {
-        return ShowInternalError(33);
-    }
+    std::string pattern;
+    const ResultCode rc = FimPatternCells(FimLetter(mailpiece.layout.type), false, pattern);
+    if (rc != RC_OK) return rc;
     BlankPaper(FIM_LEFT, FIM_TOP, FIM_RIGHT, FIM_BOTTOM);
     const InkIndex ink = mailpiece.fim.ink;
     if (InkHiddenOnScreen(ink)) return RC_OK;

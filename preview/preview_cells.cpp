@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "preview/preview_colors.h"
+#include "ui/message_report.h"
 #include "ui/screen.h"
 
 std::uint8_t ColorAttr(std::uint8_t text, std::uint8_t back) {
@@ -67,7 +68,7 @@ void BlankSurround(int left, int top, int right, int bottom) {
     FillCells(left, top, right, bottom, CH_BLANK, SurroundAttr());
 }
 
-std::string FimPatternCells(char letter, bool wide) {
+ResultCode FimPatternCells(char letter, bool wide, std::string& cells) {
     struct Pattern {
         char letter;
         const char* narrow;
@@ -80,11 +81,11 @@ std::string FimPatternCells(char letter, bool wide) {
     };
     for (const Pattern& pattern : PATTERNS) {
         if (pattern.letter != letter) continue;
-        std::string cells = wide ? pattern.wide : pattern.narrow;
+        cells = wide ? pattern.wide : pattern.narrow;
         for (char& c : cells) c = c == '|' ? static_cast<char>(CH_VERTICAL) : ' ';
-        return cells;
+        return RC_OK;
     }
-    return "";
+    return ShowInternalError(MESSAGE_NO_FIM_LETTER);
 }
 
 std::string FormatInches(Inch1000 length) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/mailpiece.h"
+#include "model/result_code.h"
 
 // Code page 437 characters drawn by the preview.
 constexpr std::uint8_t CH_BLANK = ' ';
@@ -42,8 +43,9 @@ void BlankSurround(int left, int top, int right, int bottom);
 
 // The bars of a FIM letter as cells: on the preview one cell per position
 // of the nine-position pattern, in the zoom every space widened to one and
-// a half or two cells. Empty for no letter.
-std::string FimPatternCells(char letter, bool wide);
+// a half or two cells. No letter shows message 33 and gives 501.
+constexpr int MESSAGE_NO_FIM_LETTER = 33;
+ResultCode FimPatternCells(char letter, bool wide, std::string& cells);
 
 // A length in inches as "%.3f" with a leading "0" below ten inches.
 std::string FormatInches(Inch1000 length);

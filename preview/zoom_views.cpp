@@ -27,7 +27,6 @@ constexpr int POSTAGE_FRAME_RIGHT = 45, POSTAGE_FRAME_BOTTOM = 14;
 constexpr int MESSAGE_POSTNET_WHITE = 52;
 constexpr int MESSAGE_FIM_WHITE = 53;
 constexpr int MESSAGE_POSTAGE_WHITE = 54;
-constexpr int MESSAGE_NO_FIM = 33;
 
 struct Word {
     const char* text;
@@ -122,10 +121,9 @@ void DrawPostnetLabels(int left, const std::string& digits) {
 ResultCode DrawFimZoom() {
     SetCursor(0);
     const char letter = FimLetter(mailpiece.layout.type);
-    const std::string pattern = FimPatternCells(letter, true);
-    if (pattern.empty()) {
-        return ShowInternalError(MESSAGE_NO_FIM);
-    }
+    std::string pattern;
+    const ResultCode rc = FimPatternCells(letter, true, pattern);
+    if (rc != RC_OK) return rc;
     const std::string title = std::string("The FIM type is \"FIM ") + letter + "\"";
     PutCentred(FIM_ZOOM_LEFT, FIM_ZOOM_CELLS, FIM_TITLE_ROW, title);
     const InkIndex ink = mailpiece.fim.ink;
