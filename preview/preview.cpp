@@ -178,7 +178,7 @@ ResultCode DrawBarsPreview() {
         }
     } else if (thickness == BARS_THICK) {
         // A thick bar fills whole cells: blanks on the ink's colour.
-        const std::uint8_t attr = ColorAttr(InkColor(ink), InkColor(ink));
+        const std::uint8_t attr = CellAttribute(InkColor(ink), InkColor(ink));
         for (int row = BARS_TOP; row <= BARS_BOTTOM; row += 2) {
             PutRunAt(BARS_LEFT, row, CH_BLANK, width, attr);
         }

@@ -8,12 +8,8 @@
 #include "ui/message_report.h"
 #include "ui/screen.h"
 
-std::uint8_t ColorAttr(std::uint8_t text, std::uint8_t back) {
-    return static_cast<std::uint8_t>((text & 0x0F) | ((back & 0x07) << 4));
-}
-
 std::uint8_t SlotAttr(int textSlot, int backSlot) {
-    return ColorAttr(SlotColor(textSlot), SlotColor(backSlot));
+    return CellAttribute(SlotColor(textSlot), SlotColor(backSlot));
 }
 
 std::uint8_t PaperAttr() {
@@ -29,7 +25,7 @@ std::uint8_t InkColor(InkIndex ink) {
 }
 
 std::uint8_t InkOnPaperAttr(InkIndex ink) {
-    return ColorAttr(InkColor(ink), SlotColor(SLOT_PIECE_BACK));
+    return CellAttribute(InkColor(ink), SlotColor(SLOT_PIECE_BACK));
 }
 
 bool InkHiddenOnScreen(InkIndex ink) {

@@ -21,8 +21,6 @@ constexpr std::uint8_t CH_TOP_LEFT = 218;
 constexpr std::uint8_t CH_LOWER_HALF = 220;
 constexpr std::uint8_t CH_UPPER_HALF = 223;
 
-// A text and a background colour as one cell attribute (no blink).
-std::uint8_t ColorAttr(std::uint8_t text, std::uint8_t back);
 std::uint8_t SlotAttr(int textSlot, int backSlot);
 std::uint8_t PaperAttr();
 std::uint8_t SurroundAttr();

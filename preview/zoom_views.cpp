@@ -72,7 +72,7 @@ std::uint8_t ZoomInkAttr(InkIndex ink) {
     if (IsMonochrome()) {
         return SlotAttr(ink == INK_WHITE ? SLOT_DIALOG_BACK : SLOT_DIALOG_TEXT, SLOT_DIALOG_BACK);
     }
-    return ColorAttr(InkColor(ink), SlotColor(SLOT_DIALOG_BACK));
+    return CellAttribute(InkColor(ink), SlotColor(SLOT_DIALOG_BACK));
 }
 
 std::uint8_t ZoomTextAttr() {
