@@ -367,14 +367,12 @@ void LayOutHorizBars(Job& job) {
 
 // ---- Business-reply outline --------------------------------------------
 
-constexpr int BLOCK_BOX = 1, BLOCK_LINES = 2, BLOCK_LONG_LINES = 3;
-
 int OutlineTop(const Job& job, int blockType, int weight) {
     const HorizBarsElement& bars = job.mp.horizBars;
     int barsTop = bars.bounds.top;
     int top = 0;
     if (job.Ht < 3500) top = job.mp.layout.Y1 - 820;
-    else if (job.Ht < 3900) top = blockType == BLOCK_BOX ? barsTop + 200 : barsTop - weight / 2;
+    else if (job.Ht < 3900) top = blockType == BRM_BLOCK_BOX ? barsTop + 200 : barsTop - weight / 2;
     else if (job.Ht <= 4750) top = barsTop - weight;
     else top = barsTop - weight - (job.Ht - 4750) + (job.Ht > 5500 ? 550 : 400);
     if (job.returnLines > 0 && job.mp.returnAddress.bounds.bottom - 180 < top) {
@@ -398,7 +396,7 @@ void LayOutOutline(Job& job) {
         return;
     }
     int blockType = job.mp.settings.BRMBlockType;
-    int weight = blockType == BLOCK_BOX ? job.mp.postageBlock.lineWeight : 63;
+    int weight = blockType == BRM_BLOCK_BOX ? job.mp.postageBlock.lineWeight : 63;
     bool smallPiece = job.L >= 5000 && job.L < 7000;
     int width = smallPiece ? 3200 : 3520, height = smallPiece ? 460 : 563;
     int X0 = job.mp.layout.X0;
@@ -406,7 +404,8 @@ void LayOutOutline(Job& job) {
     int right = left + width;
     int top = OutlineTop(job, blockType, weight);
     int bottom = top - height;
-    bool barLines = (blockType == BLOCK_LINES && bars.thickness == 63) || blockType == BLOCK_LONG_LINES;
+    bool barLines =
+        (blockType == BRM_BLOCK_LINES && bars.thickness == 63) || blockType == BRM_BLOCK_LONG_LINES;
     if (barLines) {
         top = BarMiddle(bars, 0);
         bottom = BarMiddle(bars, smallPiece ? 4 : 5);
@@ -414,11 +413,11 @@ void LayOutOutline(Job& job) {
         int drop = job.Ht > 5500 ? 4 * pitch : job.Ht > 4750 ? 2 * pitch : 0;
         top -= drop;
         bottom -= drop;
-        if (blockType == BLOCK_LONG_LINES) right = bars.bounds.right;
+        if (blockType == BRM_BLOCK_LONG_LINES) right = bars.bounds.right;
     }
     outline.weight = static_cast<Inch1000>(weight);
     outline.outline = MakeRect(left, bottom, right, top);
-    int grow = blockType == BLOCK_BOX ? weight / 2 : 0;
+    int grow = blockType == BRM_BLOCK_BOX ? weight / 2 : 0;
     outline.bounds = MakeRect(left - grow, bottom - weight / 2, right + grow, top + weight / 2);
 }
 

@@ -30,7 +30,6 @@ constexpr int POSTNET_BARS = 26;
 constexpr int POSTNET_CORNER_LEFT = 45, POSTNET_CORNER_RIGHT = 71, POSTNET_CORNER_ROW = 21;
 constexpr int POSTNET_ADDRESS_LEFT = 27, POSTNET_ABOVE_ROW = 11;
 
-constexpr int OUTLINE_BOX = 1, OUTLINE_LINES = 2, OUTLINE_LONG_LINES = 3;
 constexpr Inch1000 BARS_THIN = 63, BARS_MEDIUM = 125, BARS_THICK = 188;
 
 bool IsBusinessReply() {
@@ -42,12 +41,12 @@ void DrawOutline() {
     if (InkHiddenOnScreen(ink)) return;
     const std::uint8_t attr = InkOnPaperAttr(ink);
     switch (mailpiece.settings.BRMBlockType) {
-        case OUTLINE_BOX:
+        case BRM_BLOCK_BOX:
             PutBoxAt(OUTLINE_LEFT, OUTLINE_TOP, OUTLINE_RIGHT, OUTLINE_BOTTOM, attr);
             break;
-        case OUTLINE_LINES:
-        case OUTLINE_LONG_LINES: {
-            const bool isLong = mailpiece.settings.BRMBlockType == OUTLINE_LONG_LINES;
+        case BRM_BLOCK_LINES:
+        case BRM_BLOCK_LONG_LINES: {
+            const bool isLong = mailpiece.settings.BRMBlockType == BRM_BLOCK_LONG_LINES;
             const int right = isLong ? LONG_LINES_RIGHT : OUTLINE_RIGHT;
             for (int row : {OUTLINE_TOP, OUTLINE_BOTTOM}) {
                 PutRunAt(OUTLINE_LEFT, row, CH_UPPER_HALF, right - OUTLINE_LEFT + 1, attr);
