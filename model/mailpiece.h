@@ -124,6 +124,12 @@ constexpr int BRM_BLOCK_BOX = 1;
 constexpr int BRM_BLOCK_LINES = 2;
 constexpr int BRM_BLOCK_LONG_LINES = 3;
 
+// Where the POSTNET code stands, MailpieceSettings::postnetPosition. Above
+// or below the address it moves with the address.
+constexpr int POSTNET_LOWER_RIGHT = 1;
+constexpr int POSTNET_ABOVE_ADDRESS = 2;
+constexpr int POSTNET_BELOW_ADDRESS = 3;
+
 constexpr int ADDRESS_LINE_COUNT = 6;
 constexpr int STREET_NUMBER_SIZE = 16;
 

@@ -85,7 +85,7 @@ void MoveAddress(int x) {
     address.bounds.left = static_cast<Inch1000>(address.bounds.left + shift);
     address.bounds.right = static_cast<Inch1000>(address.bounds.right + shift);
     int position = mailpiece.settings.postnetPosition;
-    if (position == 2 || position == 3) {
+    if (position == POSTNET_ABOVE_ADDRESS || position == POSTNET_BELOW_ADDRESS) {
         PostnetElement& postnet = mailpiece.postnet;
         postnet.x = static_cast<Inch1000>(postnet.x + shift);
         postnet.bounds.left = static_cast<Inch1000>(postnet.bounds.left + shift);

@@ -144,9 +144,10 @@ bool RequiredInfoQuestion(JobKind kind) {
 
 ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen) {
     int position = mailpiece.settings.postnetPosition;
-    if (IsCourtesyReply() && (position == 2 || position == 3) && mailpiece.address.lineCount == 0) {
-        ShowMessageNumber(position == 2 ? MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS
-                                        : MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS);
+    bool withAddress = position == POSTNET_ABOVE_ADDRESS || position == POSTNET_BELOW_ADDRESS;
+    if (IsCourtesyReply() && withAddress && mailpiece.address.lineCount == 0) {
+        ShowMessageNumber(position == POSTNET_ABOVE_ADDRESS ? MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS
+                                                            : MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS);
         return RC_POSTNET_WITHOUT_ADDRESS;
     }
     if (!RequiredInfoQuestion(kind)) return RC_GO_AHEAD;
