@@ -26,9 +26,10 @@ constexpr const char* TABLE_CORRUPTED =
 constexpr int TABLE_LINE_SIZE = 256;  // lines of up to 254 characters and the line feed
 constexpr int FIRST_STYLE_FIELD = 2;  // after the font number and the display name
 
+// An EPS file is written in the PostScript fonts.
 const char* TableName(int printerKind) {
-    if (printerKind == 1 || printerKind == 2) return POSTSCRIPT_TABLE;
-    if (printerKind == 3) return PCL5_TABLE;
+    if (printerKind == FONT_TABLE_POSTSCRIPT || printerKind == FONT_TABLE_EPS) return POSTSCRIPT_TABLE;
+    if (printerKind == FONT_TABLE_PCL5) return PCL5_TABLE;
     return "";
 }
 

@@ -13,6 +13,7 @@
 // Printer kinds as the print jobs number them: 1 and 2 are PostScript (a
 // print job and an EPS file), 3 is PCL 5.
 constexpr int FONT_TABLE_POSTSCRIPT = 1;
+constexpr int FONT_TABLE_EPS = 2;
 constexpr int FONT_TABLE_PCL5 = 3;
 
 constexpr int FONT_LIST_MAX = 7;
