@@ -4,18 +4,13 @@
 #include <cstdlib>
 
 void FormatDateTimeText(const LocalDateTime& time, char buffer[DATE_TIME_TEXT_SIZE]) {
-    char hour[4];
+    // Midnight's hour shows as "00", every other hour without a leading zero.
+    char hour[4] = "00";
     int hour12 = time.hour > 12 ? time.hour - 12 : time.hour;
-    if (hour12 == 0)
-        std::snprintf(hour, sizeof hour, "00");
-    else
-        std::snprintf(hour, sizeof hour, "%d", hour12);
-    char minutes[4], seconds[4];
-    std::snprintf(minutes, sizeof minutes, "%02d", time.minute);
-    std::snprintf(seconds, sizeof seconds, "%02d", time.second);
+    if (hour12 != 0) std::snprintf(hour, sizeof hour, "%d", hour12);
     char halfDay = time.hour < 12 ? 'a' : 'p';
-    std::snprintf(buffer, DATE_TIME_TEXT_SIZE, "%s:%s:%s%cm %d/%d/%d", hour, minutes, seconds,
-                  halfDay, time.month, time.day, time.year % 100);
+    std::snprintf(buffer, DATE_TIME_TEXT_SIZE, "%s:%02d:%02d%cm %d/%d/%d", hour, time.minute,
+                  time.second, halfDay, time.month, time.day, time.year % 100);
 }
 
 void DateTimeText(char buffer[DATE_TIME_TEXT_SIZE]) {
