@@ -22,7 +22,7 @@ std::uint8_t CurrentAttribute() {
 ScreenGrid& Screen() { return screenGrid; }
 
 Console& ActiveConsole() {
-    if (!activeConsole) activeConsole = MakeHeadlessConsole(true);
+    if (!activeConsole) activeConsole = std::make_unique<HeadlessConsole>(true);
     return *activeConsole;
 }
 
@@ -32,13 +32,9 @@ bool HasActiveConsole() { return activeConsole != nullptr; }
 
 void ResetScreen() { screenGrid = ScreenGrid{}; }
 
-std::unique_ptr<HeadlessConsole> MakeHeadlessConsole(bool color) {
-    return std::make_unique<HeadlessConsole>(color);
-}
-
 HeadlessConsole& UseHeadlessConsole(bool color) {
     ResetScreen();
-    auto console = MakeHeadlessConsole(color);
+    auto console = std::make_unique<HeadlessConsole>(color);
     HeadlessConsole& headless = *console;
     SetActiveConsole(std::move(console));
     return headless;

@@ -75,7 +75,6 @@ void ResetScreen();
 // are not a terminal that curses can drive.
 std::unique_ptr<Console> MakeTerminalConsole();
 class HeadlessConsole;
-std::unique_ptr<HeadlessConsole> MakeHeadlessConsole(bool color = true);
 // Resets the screen, makes a new headless console the active one and
 // returns it for queueing keys.
 HeadlessConsole& UseHeadlessConsole(bool color = true);
