@@ -200,9 +200,6 @@ TEST(PortDeathTest, APipeWhoseReaderVanishedFailsTheJobAndNotTheProgram) {
         testing::ExitedWithCode(0), "");
 }
 
-// A serial port is a terminal line: its own output processing must not add
-// a carriage return to a line feed of the job ("PCL5" bytes go out as they
-// are, a "PS1" line end is one carriage return and one line feed).
 // What arrives at the other end of a line, until `expected` bytes came or
 // the line stayed quiet for a second: the bytes may come in several reads.
 std::string ReadArrived(int line, std::size_t expected) {
@@ -218,6 +215,9 @@ std::string ReadArrived(int line, std::size_t expected) {
     return arrived;
 }
 
+// A serial port is a terminal line: its own output processing must not add
+// a carriage return to a line feed of the job ("PCL5" bytes go out as they
+// are, a "PS1" line end is one carriage return and one line feed).
 TEST(PortTest, ASerialLineSendsTheBytesAsWritten) {
     ScratchDirectory scratch;
     const int line = posix_openpt(O_RDWR | O_NOCTTY);
