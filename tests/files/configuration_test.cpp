@@ -30,6 +30,14 @@ std::string JoinLines(const std::vector<std::string>& lines, const char* end = "
     return text;
 }
 
+struct LineCase {
+    const char* name;
+    int line;          // 1-based line to replace
+    std::string text;  // the replacement
+    ResultCode expected;
+    const char* message;  // shown, or nullptr
+};
+
 // A program directory holding the shipped settings files and a message
 // file whose records name their numbers; shown messages are recorded.
 class SettingsFileTest : public ::testing::Test {
@@ -57,6 +65,18 @@ protected:
         WriteWholeFile(directory.File(name), text);
     }
     std::string ShownMessages() const { return shownErrors.Joined(); }
+    // Each case: the shipped file with one line replaced, read by `read`.
+    template <std::size_t N>
+    void ExpectLineRules(const char* file, ResultCode (*read)(), const LineCase (&cases)[N]) {
+        for (const LineCase& c : cases) {
+            std::vector<std::string> lines = Shipped(file);
+            lines[c.line - 1] = c.text;
+            Write(file, JoinLines(lines));
+            shownErrors.clear();
+            EXPECT_EQ(read(), c.expected) << c.name;
+            EXPECT_EQ(ShownMessages(), c.message ? c.message : "") << c.name;
+        }
+    }
     ScratchDirectory directory;
     ShownErrors shownErrors;
 };
@@ -105,14 +125,6 @@ TEST_F(SettingsFileTest, ShippedDefaultsRead) {
     for (int i = 0; i < INK_COUNT; ++i) EXPECT_STREQ(s.inkNames[i].data(), inks[i]);
 }
 
-struct LineCase {
-    const char* name;
-    int line;          // 1-based line to replace; 0 keeps every line
-    std::string text;  // the replacement
-    ResultCode expected;
-    const char* message;  // shown, or nullptr
-};
-
 TEST_F(SettingsFileTest, ConfigurationLineRules) {
     const LineCase cases[] = {
         {"header with another version", 1, "KESTROVA CONFIG FILE FOR VERSION  Version 9", RC_OK,
@@ -145,14 +157,7 @@ TEST_F(SettingsFileTest, ConfigurationLineRules) {
         {"last line longer than the buffer", 19, "55" + std::string(100, 'x'), RC_INVALID,
          "Message 8"},
     };
-    for (const LineCase& c : cases) {
-        std::vector<std::string> lines = Shipped("KVX.CFG");
-        lines[c.line - 1] = c.text;
-        Write("KVX.CFG", JoinLines(lines));
-        shownErrors.clear();
-        EXPECT_EQ(ReadConfiguration(), c.expected) << c.name;
-        EXPECT_EQ(ShownMessages(), c.message ? c.message : "") << c.name;
-    }
+    ExpectLineRules("KVX.CFG", ReadConfiguration, cases);
 }
 
 TEST_F(SettingsFileTest, ConfigurationValuesAsRead) {
@@ -210,14 +215,7 @@ TEST_F(SettingsFileTest, DefaultsLineRules) {
         {"ink name of 15 characters", 24, std::string(15, 'i'), RC_OK, nullptr},
         {"ink name of 16 characters", 24, std::string(16, 'i'), RC_INVALID, "Message 5"},
     };
-    for (const LineCase& c : cases) {
-        std::vector<std::string> lines = Shipped("KVX.DEF");
-        lines[c.line - 1] = c.text;
-        Write("KVX.DEF", JoinLines(lines));
-        shownErrors.clear();
-        EXPECT_EQ(ReadDefaults(), c.expected) << c.name;
-        EXPECT_EQ(ShownMessages(), c.message ? c.message : "") << c.name;
-    }
+    ExpectLineRules("KVX.DEF", ReadDefaults, cases);
 }
 
 TEST_F(SettingsFileTest, EmptyInkNames) {
