@@ -577,7 +577,6 @@ ResultCode WriteTypeAndSize(Output& output) {
     if (rc == RC_OK) rc = WriteFormatted(output, "%d\n", type);
     if (rc != RC_OK) return rc;
     if (!IsValidMPType(type)) {
-        AbandonOutput(output);
         ResultCode shown = ShowMessageNumber(MESSAGE_INVALID_TYPE);
         return shown == RC_OK ? RC_DATA_NOT_AS_EXPECTED : shown;
     }
@@ -637,12 +636,11 @@ ResultCode SaveMailpiece(const std::string& name, bool overwriteCheck) {
     ResultCode rc = OpenOutput(name, overwriteCheck, output);
     if (rc != RC_OK) return rc;
     rc = WriteTypeAndSize(output);
-    if (rc != RC_OK && rc != RC_WRITE_FAILED) return rc;  // invalid type, already closed
     if (rc == RC_OK) rc = WriteSettings(output);
     if (rc == RC_OK) rc = WriteTexts(output);
     if (rc == RC_OK) rc = WriteElements(output);
     if (rc != RC_OK) {
-        // The failed write has been shown; what was there before stays.
+        // The failure has been shown; what was there before stays.
         AbandonOutput(output);
         return rc;
     }
