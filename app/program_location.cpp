@@ -3,17 +3,6 @@
 #include "platform/program_directory.h"
 #include "ui/message_report.h"
 
-namespace {
-
-// A run-time-file message shown ends start-up with the caller's code; one
-// that could not be shown ends it with the lookup's code.
-ResultCode ShowRunTimeFileMessage(int number, ResultCode code) {
-    ResultCode shown = ShowMessageNumber(number);
-    return shown == RC_OK ? code : shown;
-}
-
-}  // namespace
-
 ResultCode LocateProgramDirectory(const char* programPath) {
     ResultCode result = FindProgramDirectory(programPath);
     if (result != RC_OK) return result;
@@ -25,9 +14,9 @@ ResultCode LocateProgramDirectory(const char* programPath) {
         std::fflush(stdout);
         return RC_CANNOT_OPEN;
     case ConfigurationHeader::CANNOT_READ:
-        return ShowRunTimeFileMessage(7, RC_CANNOT_READ);
+        return RefuseWithMessage(7, RC_CANNOT_READ);
     case ConfigurationHeader::WRONG:
         break;
     }
-    return ShowRunTimeFileMessage(6, RC_INVALID);
+    return RefuseWithMessage(6, RC_INVALID);
 }

@@ -259,32 +259,26 @@ bool TakeDefaultsLine(int number, const char* text) {
     }
 }
 
-// Shows a run-time file message; the lookup's code when it cannot be shown.
-ResultCode Refuse(int message, ResultCode code) {
-    ResultCode shown = ShowMessageNumber(message);
-    return shown == RC_OK ? code : shown;
-}
-
 using LineTaker = bool (*)(int number, const char* text);
 
 // Reads a settings file line by line; the first line is the header, which
 // must begin with `header`.
 ResultCode ReadSettingsFile(const SettingsFile& kind, const char* header, LineTaker take) {
     FileHandle* file = OpenFile(std::string(ProgramDirectory) + kind.name, OpenMode::READ);
-    if (file == nullptr) return Refuse(kind.cannotOpenMessage, RC_CANNOT_OPEN);
+    if (file == nullptr) return RefuseWithMessage(kind.cannotOpenMessage, RC_CANNOT_OPEN);
     for (int number = 1; number <= kind.lineCount; ++number) {
         SettingLine line;
         LineStatus status = ReadSettingLine(file, line);
         if (status == LineStatus::UNREADABLE) {
             CloseFile(file);
             TakeCriticalErrorStatus();
-            return Refuse(kind.cannotReadMessage, RC_CANNOT_READ);
+            return RefuseWithMessage(kind.cannotReadMessage, RC_CANNOT_READ);
         }
         bool good = status == LineStatus::GOOD &&
                     (number == 1 ? BeginsWith(line.text, header) : take(number, line.text));
         if (!good) {
             CloseFile(file);
-            return Refuse(kind.corruptedMessage, RC_INVALID);
+            return RefuseWithMessage(kind.corruptedMessage, RC_INVALID);
         }
     }
     CloseFile(file);
@@ -340,7 +334,7 @@ ResultCode WriteConfiguration() {
         OpenFile(std::string(ProgramDirectory) + CONFIGURATION_FILE, OpenMode::WRITE_TEXT);
     if (output.handle == nullptr) {
         TakeCriticalErrorStatus();
-        return Refuse(10, RC_CANNOT_OPEN);
+        return RefuseWithMessage(10, RC_CANNOT_OPEN);
     }
     SendConfiguration(output);
     return CloseOutput(output);

@@ -577,8 +577,7 @@ ResultCode WriteTypeAndSize(Output& output) {
     if (rc == RC_OK) rc = WriteFormatted(output, "%d\n", type);
     if (rc != RC_OK) return rc;
     if (!IsValidMPType(type)) {
-        ResultCode shown = ShowMessageNumber(MESSAGE_INVALID_TYPE);
-        return shown == RC_OK ? RC_DATA_NOT_AS_EXPECTED : shown;
+        return RefuseWithMessage(MESSAGE_INVALID_TYPE, RC_DATA_NOT_AS_EXPECTED);
     }
     SizePair pair = SizePairOf(mailpiece.settings, type);
     return WriteFormatted(output, "%d\n%d\n", *pair.length, *pair.height);

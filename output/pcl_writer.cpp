@@ -440,8 +440,7 @@ ResultCode BrmTextWidthPCL(Inch1000& width) {
     };
     const TextLine& line = mailpiece.brmText.line;
     if (line.size != 19 && line.size != 21) {
-        ResultCode shown = ShowMessageNumber(MESSAGE_BRM_SIZE);
-        return shown == RC_OK ? RC_DATA_NOT_AS_EXPECTED : shown;
+        return RefuseWithMessage(MESSAGE_BRM_SIZE, RC_DATA_NOT_AS_EXPECTED);
     }
     int size = line.size == 19 ? 0 : 1;
     int group = (line.font == 0 || line.font == 2 || line.font == 3) ? 1 : 0;

@@ -112,6 +112,11 @@ ResultCode ShowMessageNumber(int number) {
     return RC_OK;
 }
 
+ResultCode RefuseWithMessage(int number, ResultCode code) {
+    ResultCode shown = ShowMessageNumber(number);
+    return shown == RC_OK ? code : shown;
+}
+
 ResultCode ShowInternalError(int number) {
     ShowMessageNumber(number);
     return RC_DATA_NOT_AS_EXPECTED;

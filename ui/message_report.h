@@ -13,6 +13,9 @@ extern bool screenReady;
 ResultCode ShowError();
 // LoadMessage, then ShowError; RC_OK after showing, else the lookup's code.
 ResultCode ShowMessageNumber(int number);
+// An operation refused with a numbered message: `code` once the message was
+// shown, the lookup's code when it could not be.
+ResultCode RefuseWithMessage(int number, ResultCode code);
 // A state the program should never reach: shows the numbered message and
 // gives 501 (data not as expected), whatever the showing itself gives.
 ResultCode ShowInternalError(int number);
