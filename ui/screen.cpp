@@ -41,10 +41,6 @@ void FillScheme(bool color, std::uint8_t attribute) {
     }
 }
 
-bool OnScreen(int column, int row) {
-    return column >= 1 && column <= SCREEN_COLUMNS && row >= 1 && row <= SCREEN_ROWS;
-}
-
 struct FrameChars {
     std::uint8_t topLeft, topRight, bottomLeft, bottomRight, top, bottom, left, right;
 };
@@ -128,7 +124,7 @@ ResultCode SaveScreenRect(int x1, int y1, int x2, int y2, ScreenCopy& copy) {
     int index = 0;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            if (OnScreen(x, y)) copy[index] = CellAt(x, y);
+            if (IsOnScreen(x, y)) copy[index] = CellAt(x, y);
             ++index;
         }
     }
@@ -140,7 +136,7 @@ void RestoreScreenRect(int x1, int y1, int x2, int y2, ScreenCopy& copy) {
     int index = 0;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            if (OnScreen(x, y)) PutCellAt(x, y, copy[index].ch, copy[index].attr);
+            if (IsOnScreen(x, y)) PutCellAt(x, y, copy[index].ch, copy[index].attr);
             ++index;
         }
     }
