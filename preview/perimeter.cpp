@@ -4,6 +4,7 @@
 
 #include "model/mailpiece.h"
 #include "platform/console.h"
+#include "platform/file_io.h"
 #include "preview/preview.h"
 #include "preview/preview_cells.h"
 #include "ui/id_clock.h"
@@ -121,7 +122,7 @@ ResultCode DrawIdTexts() {
     PutTextAt(RESIZE_COLUMN, top, RESIZE_TEXT, attr);
     PutTextAt(COLOR_NAME_COLUMN, bottom, COLOR_NAME_TEXT, attr);
     BlankSurround(ID_TEXT_NAME_COLUMN, bottom, ID_CLOCK_BLANK_TO, bottom);
-    PutTextAt(ID_TEXT_NAME_COLUMN, bottom, FileNamePart().substr(0, ID_TEXT_NAME_CELLS), attr);
+    PutTextAt(ID_TEXT_NAME_COLUMN, bottom, NamePart(mailpieceFileName).substr(0, ID_TEXT_NAME_CELLS), attr);
     RefreshIdTextClock(true);
     return RC_OK;
 }

@@ -90,7 +90,3 @@ std::string FormatInches(Inch1000 length) {
     return text;
 }
 
-std::string FileNamePart() {
-    const char* slash = std::strrchr(mailpieceFileName, '/');
-    return slash ? slash + 1 : mailpieceFileName;
-}

@@ -47,5 +47,3 @@ ResultCode FimPatternCells(char letter, bool wide, std::string& cells);
 
 // A length in inches as "%.3f" with a leading "0" below ten inches.
 std::string FormatInches(Inch1000 length);
-// The name part of the current mailpiece file (after the last "/").
-std::string FileNamePart();

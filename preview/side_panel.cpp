@@ -5,6 +5,7 @@
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "platform/console.h"
+#include "platform/file_io.h"
 #include "preview/perimeter.h"
 #include "preview/preview_cells.h"
 #include "ui/screen.h"
@@ -59,7 +60,7 @@ void DrawFileNameField() {
     const std::uint8_t attr = SlotAttr(SLOT_FILE_NAME_TEXT, SLOT_FILE_NAME_BACK);
     FillCells(FILE_FIELD_LEFT, FILE_FIELD_ROW, FILE_FIELD_LEFT + FILE_FIELD_CELLS - 1,
               FILE_FIELD_ROW, CH_BLANK, attr);
-    PutTextAt(FILE_FIELD_LEFT, FILE_FIELD_ROW, FileNamePart().substr(0, FILE_FIELD_CELLS), attr);
+    PutTextAt(FILE_FIELD_LEFT, FILE_FIELD_ROW, NamePart(mailpieceFileName).substr(0, FILE_FIELD_CELLS), attr);
     SetCursor(0);
 }
 

@@ -5,19 +5,15 @@
 
 #include "model/mailpiece.h"
 #include "platform/console.h"
+#include "platform/file_io.h"
 #include "ui/screen.h"
 
 namespace {
 ClockSource clockSource = nullptr;
 int shownMinute = -1;
 
-const char* FileNamePart(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash != nullptr ? slash + 1 : path;
-}
-
 int IdClockColumn() {
-    const auto length = static_cast<int>(std::strlen(FileNamePart(mailpieceFileName)));
+    const auto length = static_cast<int>(NamePart(mailpieceFileName).size());
     return ID_TEXT_NAME_COLUMN + (length < ID_TEXT_NAME_CELLS ? length : ID_TEXT_NAME_CELLS) + 1;
 }
 
