@@ -1,7 +1,6 @@
 #include "preview/preview_cells.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "platform/console.h"
 #include "preview/preview_colors.h"

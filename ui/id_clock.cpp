@@ -1,7 +1,6 @@
 #include "ui/id_clock.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "model/mailpiece.h"
 #include "platform/console.h"
