@@ -16,8 +16,8 @@
 #include "model/mailpiece.h"
 #include "output/output_job.h"
 #include "platform/program_directory.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "model/mailpiece.h"
 #include "ui/control.h"
 #include "ui/key_hints.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The File menu's save command.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // File > Save: a named design is written over its file without asking; an
 // untitled one goes to Save as, which is not there yet (540, nothing

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/startup.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // The program title on row 1 (a setting of the product).
 constexpr const char* PROGRAM_TITLE = "Kestrova Reply Mail Designer";

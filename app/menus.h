@@ -3,7 +3,7 @@
 // of the pull-downs, and which layout items a design's reply kind offers.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 #include "ui/control.h"
 
 // Creates every menu control and hands them to the toolkit (menuSurface),

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "platform/program_directory.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 ResultCode LocateProgramDirectory(const char* programPath) {
     ResultCode result = FindProgramDirectory(programPath);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // The design's name with "~" appended (CARD.KVX~, UNTITLED.KVX~).
 std::string RecoveryFileName();

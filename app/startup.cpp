@@ -24,8 +24,8 @@
 #include "ui/control.h"
 #include "ui/keys.h"
 #include "ui/menu_surface.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 bool mousePresent = false;
 

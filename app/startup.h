@@ -2,7 +2,7 @@
 // Exit commands and the exit status.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 #include "ui/screen.h"
 
 // Set at start-up when a mouse was found.

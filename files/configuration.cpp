@@ -10,8 +10,8 @@
 #include "files/output_stream.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 std::int16_t configuredReservedConfigFlag = 0;
 PrinterSetup configuredPrinterSetup;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Separation codes: an InkIndex 0-6, or one of these.
 constexpr std::int16_t SEPARATION_ALL = 7;  // only as a print choice

@@ -15,8 +15,8 @@
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "model/font_numbers.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 constexpr const char* MAILPIECE_FILE_HEADER = "KESTROVA MAILPIECE FILE FOR VERSION";
 constexpr const char* FILE_VERSION_TEXT = " Version 4.32";

@@ -6,8 +6,8 @@
 #include "files/configuration.h"
 #include "files/file_name_check.h"
 #include "platform/program_directory.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 char lineBuffer[LINE_BUFFER_SIZE];
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 #include "platform/file_io.h"
 
 constexpr int LINE_BUFFER_SIZE = 512;

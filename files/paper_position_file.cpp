@@ -12,8 +12,8 @@
 #include "files/text_file_reader.h"
 #include "model/mailpiece.h"
 #include "model/size_lists.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 namespace {
 

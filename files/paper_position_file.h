@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 constexpr const char* PAPER_FILE_HEADER = "KESTROVA PAPER/NUP FILE FOR VERSION";
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Far above the size of any good settings or design file; a file whose
 // lines have not all been found within this many bytes has a line too long.

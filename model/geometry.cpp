@@ -8,8 +8,8 @@
 #include "model/text_trim.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 namespace {
 

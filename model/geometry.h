@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Rounds to the nearest integer, halves up.
 Inch1000 RoundHalfUp(double value);

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // A length in thousandths of an inch.
 using Inch1000 = std::int16_t;

@@ -8,8 +8,8 @@
 #include "model/geometry.h"
 #include "model/size_lists.h"
 #include "model/text_trim.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // True for the ten valid type codes.
 bool IsValidMPType(MPType type);

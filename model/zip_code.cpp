@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "model/text_trim.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 AddressLines addressWorkingLines = {};
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // The six address lines as the dialogs and the file reader examine them.
 using AddressLines = char[ADDRESS_LINE_COUNT][TEXT_LINE_SIZE];

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Clearance between the block and the trim edge or the horizontal bars.
 constexpr Inch1000 BRM_BLOCK_CLEARANCE = 100;

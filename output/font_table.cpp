@@ -8,8 +8,8 @@
 #include "model/font_numbers.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 FontList fontList;
 

@@ -8,7 +8,7 @@
 
 #include "model/font_numbers.h"
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Printer kinds as the print jobs number them: 1 and 2 are PostScript (a
 // print job and an EPS file), 3 is PCL 5.

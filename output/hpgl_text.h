@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // A length in thousandths of an inch as decipoints (1/720 inch), single
 // precision, for "%.1f".

@@ -13,8 +13,8 @@
 #include "output/brm_block_fit.h"
 #include "output/date_time_text.h"
 #include "output/separation_list.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "files/configuration.h"
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 struct Output;  // files/output_stream.h
 

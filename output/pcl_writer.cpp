@@ -15,7 +15,7 @@
 #include "output/output_job.h"
 #include "output/postnet_print.h"
 #include "output/separation_list.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "output/separation_list.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 #include "output/output_job.h"
 
 constexpr const char* POSTSCRIPT_PROLOG_FILE = "KVX.PS";

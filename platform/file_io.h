@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // The critical-error status: FILE_STATUS_OK when no I/O error has occurred
 // since it was last taken, 601 after a disk error (EIO, ENOSPC, EDQUOT,

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Always ends in "/"; every run-time file is opened as ProgramDirectory + name.
 extern char ProgramDirectory[256];

@@ -4,7 +4,7 @@
 // by the keyboard wait once a minute.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Blanks the whole margin round the paper, then draws the options that are
 // set.

@@ -5,7 +5,7 @@
 // that the design no longer has leaves clean paper.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // The mailpiece area ("paper") and the surround around it.
 constexpr int PAPER_LEFT = 19;

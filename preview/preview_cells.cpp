@@ -4,7 +4,7 @@
 
 #include "platform/console.h"
 #include "preview/preview_colors.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 #include "ui/screen.h"
 
 std::uint8_t SlotAttr(int textSlot, int backSlot) {

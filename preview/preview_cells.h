@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/mailpiece.h"
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Code page 437 characters drawn by the preview.
 constexpr std::uint8_t CH_BLANK = ' ';

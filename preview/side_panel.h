@@ -2,7 +2,7 @@
 // ("Len", "Ht"), the type label and the file-name field.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Rows 19 and 20; an invalid type leaves them blank with GetMPHorzVert's
 // message shown and its code returned.

@@ -7,8 +7,8 @@
 #include "model/zip_code.h"
 #include "platform/console.h"
 #include "preview/preview_cells.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 #include "ui/screen.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the paper colour) and call these to fill it.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // The text kinds of the postage-block zoom: 0-7 the Courtesy Reply texts in
 // the order of the Postage Block dialog, or the Business Reply text.

@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 #include "ui/push_button.h"
 #include "ui/screen.h"
 

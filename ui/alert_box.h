@@ -3,7 +3,7 @@
 // presenter of ShowError once the screen is set up.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 #include "ui/control.h"
 
 constexpr int MESSAGE_BOX_OK = 40;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 #include "ui/keys.h"
 
 struct Control;

@@ -6,7 +6,7 @@
 #include "ui/allocation.h"
 #include "ui/choice_marks.h"
 #include "ui/key_hints.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 #include "ui/push_button.h"
 
 DialogRun* activeDialog = nullptr;

@@ -24,7 +24,7 @@
 
 #include <cstdint>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 #include "platform/console.h"
 #include "ui/control.h"
 #include "ui/screen.h"

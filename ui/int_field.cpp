@@ -10,8 +10,8 @@
 #include "platform/console.h"
 #include "ui/allocation.h"
 #include "ui/dialog.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 #include "ui/screen.h"
 
 namespace {

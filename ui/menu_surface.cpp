@@ -5,7 +5,7 @@
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "ui/key_hints.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 MenuSurface menuSurface;
 

@@ -5,8 +5,8 @@
 #include "ui/alert_box.h"
 #include "ui/allocation.h"
 #include "ui/control.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 std::uint8_t ColorScheme[COLOR_SCHEME_SIZE];
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 #include "platform/console.h"
 
 // Index into ColorScheme.

@@ -5,7 +5,7 @@
 
 #include "platform/program_directory.h"
 #include "tests/support/test_support.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 namespace {
 

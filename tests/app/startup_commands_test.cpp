@@ -14,7 +14,7 @@
 #include "ui/control.h"
 #include "ui/keys.h"
 #include "ui/menu_surface.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 #include "ui/screen.h"
 
 namespace {

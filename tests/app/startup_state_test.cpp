@@ -16,7 +16,7 @@
 #include "output/font_table.h"
 #include "platform/program_directory.h"
 #include "tests/support/test_support.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 namespace {
 

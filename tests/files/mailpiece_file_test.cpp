@@ -13,7 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "tests/support/test_support.h"
-#include "ui/message_file.h"
+#include "messages/message_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/size_lists.h"
 #include "platform/file_io.h"
 #include "tests/support/test_support.h"
-#include "ui/message_file.h"
+#include "messages/message_file.h"
 
 namespace {
 

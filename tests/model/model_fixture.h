@@ -14,8 +14,8 @@
 #include "model/size_lists.h"
 #include "model/zip_code.h"
 #include "platform/program_directory.h"
-#include "ui/message_file.h"
-#include "ui/message_report.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
 
 class ModelTest : public ::testing::Test {
 protected:

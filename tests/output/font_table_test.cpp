@@ -9,7 +9,7 @@
 #include "platform/program_directory.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 namespace {
 

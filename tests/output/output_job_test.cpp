@@ -17,7 +17,7 @@
 #include "platform/file_io.h"
 #include "tests/output/grey_page.h"
 #include "tests/output/postscript_fixture.h"
-#include "ui/message_file.h"
+#include "messages/message_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/support/shown_errors.h"
 
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 namespace {
 

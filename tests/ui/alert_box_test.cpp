@@ -2,7 +2,7 @@
 
 #include "tests/ui/toolkit_fixture.h"
 #include "ui/keys.h"
-#include "ui/message_file.h"
+#include "messages/message_file.h"
 
 namespace {
 

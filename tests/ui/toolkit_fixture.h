@@ -16,7 +16,7 @@
 #include "ui/control.h"
 #include "ui/dialog.h"
 #include "ui/menu_surface.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 #include "ui/push_button.h"
 #include "ui/screen.h"
 

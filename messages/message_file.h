@@ -1,7 +1,7 @@
 // The message file KVX.MSG and the one shared message buffer.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 constexpr int MESSAGE_BUFFER_SIZE = 288;  // a message holds at most 287 characters
 extern char messageBuffer[MESSAGE_BUFFER_SIZE];

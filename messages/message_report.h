@@ -2,7 +2,7 @@
 // as plain text before that.
 #pragma once
 
-#include "model/result_code.h"
+#include "platform/result_code.h"
 
 // Set at start-up once the screen has been set up and drawn.
 extern bool screenReady;

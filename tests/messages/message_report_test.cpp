@@ -1,4 +1,4 @@
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "platform/console.h"
 #include "platform/program_directory.h"
 #include "tests/support/test_support.h"
-#include "ui/message_file.h"
+#include "messages/message_file.h"
 
 namespace {
 

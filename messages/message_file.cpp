@@ -1,4 +1,4 @@
-#include "ui/message_file.h"
+#include "messages/message_file.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 char messageBuffer[MESSAGE_BUFFER_SIZE] = {};
 

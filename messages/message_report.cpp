@@ -1,11 +1,11 @@
-#include "ui/message_report.h"
+#include "messages/message_report.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/console.h"
-#include "ui/message_file.h"
+#include "messages/message_file.h"
 
 bool screenReady = false;
 
