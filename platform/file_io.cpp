@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <cctype>
 
+#include "platform/port_map.h"
 #include "platform/program_directory.h"
 #include "platform/signals.h"
 
@@ -179,49 +181,37 @@ bool CommandSucceeded(pid_t command) {
     return false;
 }
 
-std::string Trimmed(const std::string& text) {
-    std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    std::size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t position = 0;
-    while ((position = text.find_first_not_of(" \t", position)) != std::string::npos) {
-        std::size_t end = text.find_first_of(" \t", position);
-        if (end == std::string::npos) end = text.size();
-        words.push_back(text.substr(position, end - position));
-        position = end;
-    }
-    return words;
-}
-
-bool SamePort(const std::string& mapped, const std::string& portName) {
-    auto withoutColon = [](std::string name) {
-        if (!name.empty() && name.back() == ':') name.pop_back();
-        return name;
-    };
-    return withoutColon(mapped) == withoutColon(portName);
-}
-
 // The destination KVX.PRT gives a port: a path or "|command"; empty when
-// the port is not mapped.
+// the port is not mapped. The map is read whole, every line at its length.
 std::string PortDestination(const std::string& portName) {
     FILE* map = std::fopen((std::string(ProgramDirectory) + "KVX.PRT").c_str(), "r");
     if (map == nullptr) return "";
-    std::string destination;
-    char line[1024];
-    while (destination.empty() && std::fgets(line, sizeof line, map) != nullptr) {
-        std::string text = Trimmed(line);
-        if (text.empty() || text[0] == '#') continue;
-        std::size_t blank = text.find_first_of(" \t");
-        if (blank == std::string::npos || !SamePort(text.substr(0, blank), portName)) continue;
-        destination = Trimmed(text.substr(blank));
-    }
+    std::string text;
+    char piece[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(piece, 1, sizeof piece, map)) > 0) text.append(piece, got);
     std::fclose(map);
-    return destination;
+    return PortMapDestination(text, portName);
+}
+
+// A reader of the job's pipe of our own, opened once the whole job has
+// been sent: the pipe then outlives the command, so that what the command
+// left unread can still be counted after it ended. -1 when the job could
+// not be sent or the pipe cannot be reopened.
+int WatchUnreadJob(FileHandle* file) {
+    if (std::fflush(file->stream) != 0) {
+        RecordFailure(file);
+        return -1;
+    }
+    std::string pipe = "/proc/self/fd/" + std::to_string(fileno(file->stream));
+    return open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// A command that ended, even with status 0, before reading the whole job
+// has not printed it.
+bool JobLeftUnread(int watch) {
+    int unread = 0;
+    return watch >= 0 && ioctl(watch, FIONREAD, &unread) == 0 && unread > 0;
 }
 
 // Paths in KVX.PRT are taken after the program directory; "~/" is home.
@@ -276,7 +266,7 @@ FileHandle* OpenPortDevice(const std::string& path) {
 // Starts the command with the job on its standard input. The start report
 // pipe closes by itself when exec succeeds and carries errno when it fails.
 FileHandle* OpenPortCommand(const std::string& commandLine) {
-    std::vector<std::string> words = Words(commandLine);
+    std::vector<std::string> words = CommandWords(commandLine);
     if (words.empty()) return nullptr;
     int job[2];
     int report[2];
@@ -332,7 +322,7 @@ FileHandle* OpenPort(const std::string& portName, bool crlf) {
     // A printer command or pipe that goes away is a failed write, also
     // where no terminal session installed the signal handlers.
     signal(SIGPIPE, SIG_IGN);
-    FileHandle* file = destination[0] == '|' ? OpenPortCommand(Trimmed(destination.substr(1)))
+    FileHandle* file = destination[0] == '|' ? OpenPortCommand(TrimmedText(destination.substr(1)))
                                              : OpenPortDevice(destination);
     if (file == nullptr) return nullptr;
     file->mode = OpenMode::WRITE_BINARY;
@@ -391,11 +381,13 @@ int CloseFile(FileHandle* file) {
     if (!IsWriting(file)) {
         std::fclose(file->stream);
     } else {
+        int watch = file->command > 0 ? WatchUnreadJob(file) : -1;
         ok = FinishStream(file);
-        if (file->command > 0 && !CommandSucceeded(file->command)) {
+        if (file->command > 0 && (!CommandSucceeded(file->command) || JobLeftUnread(watch))) {
             ok = false;
             CriticalErrorStatus = FILE_STATUS_DEVICE_ERROR;
         }
+        if (watch >= 0) close(watch);
         if (!file->temporary.empty()) {
             if (ok && std::rename(file->temporary.c_str(), file->target.c_str()) != 0) {
                 ok = false;

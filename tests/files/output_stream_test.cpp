@@ -122,16 +122,22 @@ TEST_F(OutputStreamTest, APortCommandReceivesTheJobOnItsInput) {
     EXPECT_TRUE(shownErrors.empty());
 }
 
+// A command that fails, or that ends with status 0 having read only the
+// first 100 bytes of a job the pipe holds whole, has not printed it.
 TEST_F(OutputStreamTest, ACommandThatFailsFailsTheCloseWithOneMessage) {
-    MapPorts("false");
-    Output output;
-    ASSERT_EQ(OpenOutput("LPT1:", false, output), RC_OK);
-    ResultCode written = Write(output, "%!PS\n");
-    ResultCode closed = CloseOutput(output);
-    EXPECT_EQ(written == RC_WRITE_FAILED ? written : closed, RC_WRITE_FAILED);
-    EXPECT_NE(closed, RC_OK);
-    ASSERT_EQ(shownErrors.size(), 1u);
-    EXPECT_EQ(shownErrors[0], "Kestrova can't write to LPT1:");
+    const std::string job(500, 'j');
+    for (const char* command : {"false", "dd bs=100 count=1"}) {
+        MapPorts(command);
+        shownErrors.clear();
+        Output output;
+        ASSERT_EQ(OpenOutput("LPT1:", false, output), RC_OK);
+        ResultCode written = Write(output, job.c_str());
+        ResultCode closed = CloseOutput(output);
+        EXPECT_EQ(written == RC_WRITE_FAILED ? written : closed, RC_WRITE_FAILED) << command;
+        EXPECT_NE(closed, RC_OK) << command;
+        ASSERT_EQ(shownErrors.size(), 1u) << command;
+        EXPECT_EQ(shownErrors[0], "Kestrova can't write to LPT1:");
+    }
 }
 
 TEST_F(OutputStreamTest, PortsThatCannotBeOpenedGive529) {

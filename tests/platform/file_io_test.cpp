@@ -177,6 +177,46 @@ TEST_F(FileIoTest, TheLongestNameCanBeSaved) {
     EXPECT_EQ(ReadWholeFile(path), "x\n");
 }
 
+// KVX.PRT is read line by line whatever the length of a line: the tail of a
+// 1,100-character comment, which names a file for LPT1:, is no mapping, and
+// the job goes where the real line sends it.
+TEST_F(FileIoTest, ALongCommentInThePortMapMapsNothing) {
+    const std::string decoy = scratch.File("decoy.prn");
+    // The tail begins where a 1024-byte line buffer would have cut.
+    const std::string tail = "LPT1:  " + decoy + std::string(1100 - 1023 - 7 - decoy.size(), ' ');
+    const std::string comment = "# " + std::string(1023 - 2, '-') + tail;
+    ASSERT_EQ(comment.size(), 1100u);
+    WriteWholeFile(scratch.File("KVX.PRT"), comment + "\nLPT1:  printed.prn\n");
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch.path().c_str());
+    FileHandle* port = OpenPort("LPT1:", false);
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(WriteString(port, "%!PS\n"), 5);
+    EXPECT_EQ(CloseFile(port), RC_OK);
+    EXPECT_FALSE(FileExists(decoy));
+    EXPECT_EQ(ReadWholeFile(scratch.File("printed.prn")), "%!PS\n");
+}
+
+// A printer command that reads part of the job and ends with status 0 has
+// not printed it: the job is small enough to wait in the pipe whole, so
+// only the bytes left unread tell. A command that reads everything passes.
+TEST_F(FileIoTest, ACommandThatEndsBeforeReadingTheWholeJobFailsTheClose) {
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch.path().c_str());
+    const std::string job(3000, 'j');
+    const struct {
+        const char* command;
+        bool printed;
+    } cases[] = {{"dd bs=100 count=1", false}, {"head -c 100", false}, {"cat", true}, {"dd bs=3000 count=1", true}};
+    for (const auto& c : cases) {
+        WriteWholeFile(scratch.File("KVX.PRT"), std::string("LPT2:  |") + c.command + "\n");
+        FileHandle* port = OpenPort("LPT2:", false);
+        ASSERT_NE(port, nullptr) << c.command;
+        TakeCriticalErrorStatus();
+        WriteString(port, job.c_str());
+        EXPECT_EQ(CloseFile(port) == RC_OK, c.printed) << c.command;
+        EXPECT_EQ(TakeCriticalErrorStatus(), c.printed ? FILE_STATUS_OK : FILE_STATUS_DEVICE_ERROR) << c.command;
+    }
+}
+
 // A port mapped to a pipe whose reader went away: the job fails as a
 // printer error and the program lives on.
 TEST(PortDeathTest, APipeWhoseReaderVanishedFailsTheJobAndNotTheProgram) {
