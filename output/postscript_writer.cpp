@@ -105,7 +105,12 @@ bool RotationTurns() { return epsOptions.rotation == 90 || epsOptions.rotation =
 void PutHeader(PsOut& out) {
     const OutputJob& job = out.job();
     out.Put("%s\n", out.print() ? "%!PS-Adobe-2.0" : "%!PS-Adobe-2.0 EPSF-1.2");
-    out.Put("%%%%Title:%s\n", out.print() ? FileNamePart(mailpieceFileName).c_str() : job.exportFileName);
+    // A file name's bytes outside printable ASCII are escaped as a page's
+    // ink name is; the line keeps its line end however long the name.
+    char title[LINE_BUFFER_SIZE - sizeof "%%Title:\n" + 1];
+    EscapeCommentText(out.print() ? FileNamePart(mailpieceFileName).c_str() : job.exportFileName, title,
+                      sizeof title);
+    out.Put("%%%%Title:%s\n", title);
     out.Put("%%%%Creator:Kestrova Version %s\n", FILE_VERSION_TEXT);
     out.Put("%%%%CreationDate:%s\n", job.dateTime);
     out.Put("%%%%Copyright:%s\n", POSTSCRIPT_COPYRIGHT);

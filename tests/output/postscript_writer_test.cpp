@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/output_stream.h"
 #include "output/postscript_text.h"
 #include "output/postscript_writer.h"
 #include "platform/file_io.h"
@@ -288,6 +289,40 @@ TEST_F(PostScriptWriterTest, PageLinesNameTheInkAsTyped) {
     EXPECT_NE(printed.find("\n%%Page: 2 Gold\\015showpage\nsave\n"), std::string::npos);
     EXPECT_NE(printed.find("(PMS \\(286\\) \\\\ 2)t\n"), std::string::npos);
     EXPECT_EQ(printed.find('\r'), std::string::npos);
+}
+
+// A file name's bytes outside printable ASCII stand in the title comment
+// as they do in a page's ink name, "\ddd"; even the longest such name
+// leaves the title one line of its own.
+TEST_F(PostScriptWriterTest, TitleAndPageCommentsEscapeNamesAlike) {
+    MakeDesign();
+    const std::string name = "K\xc3\x84RTE";
+    std::snprintf(mailpiece.settings.inkNames[0].data(), INK_NAME_SIZE, "%s", name.c_str());
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", directory.File(name + ".KVX").c_str());
+    printOptions.separations[0] = 0;
+    printOptions.separations[1] = LIST_END;
+    const std::string escaped = "K\\303\\204RTE";
+    std::string printed = Print();
+    ASSERT_EQ(result, RC_OK);
+    EXPECT_NE(printed.find("\n%%Title:" + escaped + ".KVX\n%%Creator:"), std::string::npos);
+    EXPECT_NE(printed.find("\n%%Page: 1 " + escaped + "\nsave\n"), std::string::npos);
+    std::string exported = Export(name + ".EPS");
+    ASSERT_EQ(result, RC_OK);
+    EXPECT_NE(exported.find("\n%%Title:" + escaped + ".EPS\n%%Creator:"), std::string::npos);
+    for (const std::string& text : {printed, exported})
+        EXPECT_EQ(text.find_first_of("\x80\x84\xc3"), std::string::npos);
+
+    std::string longest;
+    while (longest.size() < 250) longest += "\xc3\x84";
+    longest += ".EPS";
+    exported = Export(longest);
+    ASSERT_EQ(result, RC_OK);
+    std::size_t title = exported.find("\n%%Title:");
+    ASSERT_NE(title, std::string::npos);
+    std::size_t next = exported.find('\n', title + 1);
+    EXPECT_EQ(exported.compare(next, 12, "\n%%Creator:K"), 0);
+    EXPECT_LT(next - title, std::size_t{LINE_BUFFER_SIZE});
+    EXPECT_EQ(GhostscriptProblems(exported), "");
 }
 
 TEST_F(PostScriptWriterTest, WhiteElementsAreWrittenWhiteWithoutBackdrops) {
