@@ -1,9 +1,12 @@
 #include "app/recovery.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "files/file_name_check.h"
 #include "files/mailpiece_file.h"
+#include "messages/message_report.h"
 #include "model/mailpiece.h"
 #include "platform/file_io.h"
 
@@ -11,31 +14,56 @@ std::string RecoveryFileName() { return std::string(mailpieceFileName) + "~"; }
 
 namespace {
 
-// Beside the design, or, when its directory is gone or cannot be written,
-// in the home directory under the same name: the changes are never lost
-// for want of a place. `name` becomes the file written.
-ResultCode SaveRecovery(std::string& name) {
+ResultCode IgnoreMessage(const char*) { return RC_OK; }
+
+// The screen is gone when the recovery is written: a failed save says
+// nothing itself, and the one line on standard error tells the outcome.
+ResultCode SaveWithoutMessages(const std::string& name) {
+    const bool wasReady = screenReady;
+    ErrorPresenter replaced = SetErrorPresenter(IgnoreMessage);
+    screenReady = true;
     ResultCode rc = SaveMailpiece(name, false);
-    if (rc == RC_OK || rc == RC_DATA_NOT_AS_EXPECTED) return rc;
-    std::string home = HomeDirectory() + FileNamePart(name);
-    if (home == name) return rc;
-    rc = SaveMailpiece(home, false);
-    if (rc == RC_OK) name = home;
+    screenReady = wasReady;
+    SetErrorPresenter(replaced);
     return rc;
+}
+
+// Beside the design, or, when its directory is gone, full or cannot be
+// written, in the home directory under the same name: the changes are never
+// lost for want of a place. `tried` gets every place in turn, the last the
+// one that took the design when the result is RC_OK.
+ResultCode SaveRecovery(std::vector<std::string>& tried) {
+    tried.push_back(RecoveryFileName());
+    ResultCode rc = SaveWithoutMessages(tried.back());
+    if (rc == RC_OK || rc == RC_DATA_NOT_AS_EXPECTED) return rc;
+    std::string home = HomeDirectory() + FileNamePart(tried.back());
+    if (home == tried.back()) return rc;
+    tried.push_back(home);
+    return SaveWithoutMessages(home);
+}
+
+// "A", "A or in B": the places that could not take the design.
+std::string PlacesText(const std::vector<std::string>& places) {
+    std::string text;
+    for (const std::string& place : places) text += (text.empty() ? "" : " or in ") + place;
+    return text;
 }
 
 }  // namespace
 
 ResultCode WriteRecoveryFile() {
     if (isClean) return RC_OK;
-    std::string name = RecoveryFileName();
-    ResultCode rc = SaveRecovery(name);
-    if (rc == RC_OK) {
+    std::vector<std::string> tried;
+    ResultCode rc = SaveRecovery(tried);
+    if (rc != RC_OK) {
+        std::fprintf(stderr, "Kestrova could not save the unsaved changes of %s in %s\n", mailpieceFileName,
+                     PlacesText(tried).c_str());
+    } else if (tried.size() == 1) {
         std::fprintf(stderr, "Kestrova saved the unsaved changes of %s in %s\n", mailpieceFileName,
-                     name.c_str());
+                     tried.back().c_str());
     } else {
-        std::fprintf(stderr, "Kestrova could not save the unsaved changes of %s in %s\n",
-                     mailpieceFileName, name.c_str());
+        std::fprintf(stderr, "Kestrova saved the unsaved changes of %s in %s, as %s could not take them\n",
+                     mailpieceFileName, tried.back().c_str(), tried.front().c_str());
     }
     return rc;
 }

@@ -88,7 +88,11 @@ void WriteAt(int column, int row, const std::string& text) {
 
 }  // namespace
 
-void SetErrorPresenter(ErrorPresenter presenter) { errorPresenter = presenter; }
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) {
+    ErrorPresenter replaced = errorPresenter;
+    errorPresenter = presenter;
+    return replaced;
+}
 
 ResultCode ShowError() {
     if (screenReady && errorPresenter != nullptr) return errorPresenter(messageBuffer);

@@ -22,6 +22,8 @@ ResultCode ShowInternalError(int number);
 // Writes a text word-wrapped into the screen rectangle x1..x2, y1..y2.
 ResultCode WrapText(const char* text, int x1, int y1, int x2, int y2);
 
-// The toolkit installs its message box here when the screen is set up.
+// The toolkit installs its message box here when the screen is set up;
+// the presenter it replaces comes back, to be put back by a caller that
+// takes the messages over for a while.
 using ErrorPresenter = ResultCode (*)(const char* text);
-void SetErrorPresenter(ErrorPresenter presenter);
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);

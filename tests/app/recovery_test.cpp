@@ -65,15 +65,65 @@ TEST_F(RecoveryTest, ADirectoryThatCannotBeWrittenSendsTheChangesHome) {
     setenv("HOME", home.path().c_str(), 1);
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s",
                   scratch.File("gone/CARD.KVX").c_str());
+    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(WriteRecoveryFile(), RC_OK);
     std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     setenv("HOME", savedHome.c_str(), 1);
     ASSERT_TRUE(FileExists(home.File("CARD.KVX~")));
-    EXPECT_NE(said.find(home.File("CARD.KVX~")), std::string::npos) << said;
+    EXPECT_EQ(said, "Kestrova saved the unsaved changes of " + scratch.File("gone/CARD.KVX") + " in " +
+                        home.File("CARD.KVX~") + ", as " + scratch.File("gone/CARD.KVX~") +
+                        " could not take them\n");
     mailpiece = Mailpiece{};
     ASSERT_EQ(OpenMailpiece(home.File("CARD.KVX~")), RC_OK);
     EXPECT_STREQ(mailpiece.address.lines[0].text, "ACME WIDGETS");
+}
+
+// With the design's directory and the home directory both full, the
+// outcome is one line on standard error naming both places, nothing on
+// standard output, and no file, not even a temporary one, left in either.
+TEST_F(RecoveryTest, AFullDiskEverywhereGivesOneLineNamingEveryPlaceTried) {
+    ScratchDirectory home;
+    const std::string savedHome = GetEnvironment("HOME");
+    setenv("HOME", home.path().c_str(), 1);
+    InjectWriteFailure(0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_NE(WriteRecoveryFile(), RC_OK);
+    std::string said = testing::internal::GetCapturedStderr();
+    std::string printed = testing::internal::GetCapturedStdout();
+    InjectWriteFailure(-1);
+    setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(said, "Kestrova could not save the unsaved changes of " + design + " in " + design + "~ or in " +
+                        home.File("CARD.KVX~") + "\n");
+    for (const ScratchDirectory* directory : {&scratch, &home}) {
+        std::vector<DirectoryEntry> entries;
+        ASSERT_TRUE(ListDirectory(directory->path(), entries));
+        EXPECT_EQ(entries.size(), 1u) << directory->path();  // ".." alone
+    }
+}
+
+TEST_F(RecoveryTest, ASignalWithTheDiskFullEndsWithOneLineOnStandardError) {
+    ScratchDirectory home;
+    const std::string savedHome = GetEnvironment("HOME");
+    setenv("HOME", home.path().c_str(), 1);
+    EXPECT_EXIT(
+        {
+            UseHeadlessConsole();
+            InstallSignalHandlers();
+            SetTerminationHandler(EndAfterTerminationSignal);
+            InjectWriteFailure(0);
+            std::raise(SIGHUP);
+            GetKey();
+        },
+        testing::ExitedWithCode(128 + SIGHUP),
+        "^Kestrova could not save the unsaved changes of [^\n]*CARD.KVX in [^\n]*CARD.KVX~ or in "
+        "[^\n]*CARD.KVX~\n$");
+    setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_FALSE(FileExists(design + "~"));
+    EXPECT_FALSE(FileExists(home.File("CARD.KVX~")));
 }
 
 TEST_F(RecoveryTest, ASignalWhileWaitingForAKeySavesAndEnds) {
