@@ -16,6 +16,7 @@
 #include "model/mailpiece.h"
 #include "output/output_job.h"
 #include "platform/program_directory.h"
+#include "platform/signals.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
 
@@ -314,6 +315,8 @@ int RunCommandLine(int argc, char** argv) {
     Request request;
     int refused = ParseArguments(argc, argv, request);
     if (refused != 0) return refused;
+    // A job cut short by a signal leaves no hidden half-written file behind.
+    InstallJobSignalHandlers();
     // No screen: every message is plain text on standard error.
     SetErrorPresenter(PrintToStandardError);
     screenReady = true;

@@ -20,6 +20,7 @@
 #include "platform/port_map.h"
 #include "platform/program_directory.h"
 #include "platform/signals.h"
+#include "platform/unfinished_files.h"
 
 int CriticalErrorStatus = FILE_STATUS_OK;
 
@@ -309,6 +310,7 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode) {
     // did not claim must not make an existing file look missing.
     TakeCriticalErrorStatus();
     FileHandle* file = mode == OpenMode::READ ? OpenForReading(path) : OpenForWriting(path, mode);
+    if (file != nullptr && !file->temporary.empty()) RememberUnfinishedFile(file->temporary);
     if (TakeCriticalErrorStatus() != FILE_STATUS_OK && file != nullptr) {
         AbandonFile(file);
         return nullptr;
@@ -394,6 +396,7 @@ int CloseFile(FileHandle* file) {
                 CriticalErrorStatus = FILE_STATUS_DISK_ERROR;
             }
             if (!ok) unlink(file->temporary.c_str());
+            ForgetUnfinishedFile(file->temporary);
         }
     }
     delete file;
@@ -404,7 +407,10 @@ void AbandonFile(FileHandle* file) {
     if (file == nullptr) return;
     if (file->stream != nullptr) std::fclose(file->stream);
     if (file->command > 0) CommandSucceeded(file->command);
-    if (!file->temporary.empty()) unlink(file->temporary.c_str());
+    if (!file->temporary.empty()) {
+        unlink(file->temporary.c_str());
+        ForgetUnfinishedFile(file->temporary);
+    }
     delete file;
 }
 

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "platform/unfinished_files.h"
+
 namespace {
 
 volatile sig_atomic_t pendingSignal = 0;
@@ -15,6 +17,11 @@ void RecordTermination(int number) { pendingSignal = number; }
 void RestoreAndDie(int number) {
     TerminalRestore restore = terminalRestore.exchange(nullptr);
     if (restore != nullptr) restore();
+    raise(number);
+}
+
+void RemoveUnfinishedAndDie(int number) {
+    RemoveUnfinishedFiles();
     raise(number);
 }
 
@@ -33,6 +40,11 @@ void InstallSignalHandlers() {
     // No SA_RESTART: a waiting read returns so that the loop sees the signal.
     for (int number : {SIGHUP, SIGTERM, SIGINT}) Handle(number, RecordTermination, 0);
     for (int number : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) Handle(number, RestoreAndDie, SA_RESETHAND | SA_NODEFER);
+}
+
+void InstallJobSignalHandlers() {
+    Handle(SIGPIPE, SIG_IGN, 0);
+    for (int number : {SIGHUP, SIGTERM, SIGINT}) Handle(number, RemoveUnfinishedAndDie, SA_RESETHAND | SA_NODEFER);
 }
 
 int PendingTerminationSignal() { return pendingSignal; }

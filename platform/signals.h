@@ -7,6 +7,11 @@
 // SIGSEGV, SIGABRT, SIGFPE, SIGBUS and SIGILL restore the terminal first.
 void InstallSignalHandlers();
 
+// For a one-shot job without the screen: ignores SIGPIPE, and makes
+// SIGHUP, SIGTERM and SIGINT remove the job's unfinished output files and
+// end the process as the signal itself would.
+void InstallJobSignalHandlers();
+
 // The termination signal received (SIGHUP, SIGTERM or SIGINT), 0 when none:
 // the command loop then saves a recovery file and ends.
 int PendingTerminationSignal();

@@ -5,7 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "files/mailpiece_file.h"
 #include "platform/file_io.h"
@@ -137,6 +145,57 @@ TEST_F(CommandLineTest, AMissingRunTimeFileIsOneMessageAndNoOutput) {
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
         EXPECT_FALSE(FileExists(eps)) << c.file;
     }
+}
+
+// The names in a directory but "..".
+std::vector<std::string> Entries(const std::string& directory) {
+    std::vector<DirectoryEntry> entries;
+    std::vector<std::string> names;
+    ListDirectory(directory, entries);
+    for (const DirectoryEntry& entry : entries)
+        if (entry.name != "..") names.push_back(entry.name);
+    return names;
+}
+
+// A job stopped by a signal part of the way leaves nothing beside its
+// target: the program reads its prolog from a pipe that never delivers, so
+// the job is caught with its hidden output file open.
+TEST_F(CommandLineTest, ASignalDuringAJobLeavesNoTemporaryFile) {
+    const std::string bin = directory.File("bin/");
+    const std::string out = directory.File("out/");
+    ASSERT_EQ(std::system(("mkdir -p " + bin + " " + out + " && cp " + KVX_PROGRAM + " " + bin).c_str()), 0);
+    for (const char* name : {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT"})
+        CopyRuntimeFile(name, bin);
+    ASSERT_EQ(mkfifo((bin + "KVX.PS").c_str(), 0600), 0);
+    const int prolog = open((bin + "KVX.PS").c_str(), O_RDWR);  // a writer that writes nothing
+    ASSERT_GE(prolog, 0);
+    const std::string program = bin + "kvx";
+    const std::string target = out + "OUT.EPS";
+    const std::vector<std::vector<std::string>> jobs = {{"export", design, target},
+                                                        {"print", design, "--to", target}};
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+        for (const std::vector<std::string>& job : jobs) {
+            pid_t child = fork();
+            if (child == 0) {
+                std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+                for (const std::string& word : job) arguments.push_back(const_cast<char*>(word.c_str()));
+                arguments.push_back(nullptr);
+                execv(program.c_str(), arguments.data());
+                _exit(127);
+            }
+            ASSERT_GT(child, 0);
+            for (int wait = 0; wait < 1000 && Entries(out).empty(); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_EQ(Entries(out).size(), 1u) << job[0];
+            EXPECT_EQ(Entries(out)[0][0], '.');
+            kill(child, number);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << job[0] << " " << number;
+            EXPECT_TRUE(Entries(out).empty()) << job[0] << " " << number;
+        }
+    }
+    close(prolog);
 }
 
 TEST_F(CommandLineTest, HelpAndVersion) {

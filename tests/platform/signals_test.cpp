@@ -8,6 +8,8 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/file_io.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -21,6 +23,33 @@ TEST(SignalsTest, TerminationSignalsAreRecordedNotFatal) {
     ClearPendingTerminationSignal();
     EXPECT_EQ(PendingTerminationSignal(), 0);
     EXPECT_EQ(raise(SIGPIPE), 0);  // ignored
+}
+
+// A one-shot job ended by a signal takes the hidden file it was writing
+// with it; the file it was to replace stays as it was.
+TEST(SignalsDeathTest, AJobEndedByASignalLeavesNoUnfinishedFile) {
+    // Forked where it stands: the child writes into this very directory.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ScratchDirectory scratch;
+    WriteWholeFile(scratch.File("CARD.EPS"), "old\n");
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                InstallJobSignalHandlers();
+                FileHandle* kept = OpenFile(scratch.File("KEPT.EPS"), OpenMode::WRITE_TEXT);
+                WriteString(kept, "whole\n");
+                CloseFile(kept);
+                FileHandle* file = OpenFile(scratch.File("CARD.EPS"), OpenMode::WRITE_TEXT);
+                WriteString(file, "%!PS-Adobe-2.0 EPSF-1.2\n");
+                raise(number);
+            },
+            testing::KilledBySignal(number), "");
+        std::vector<DirectoryEntry> entries;
+        ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+        EXPECT_EQ(entries.size(), 3u) << number;  // "..", CARD.EPS and KEPT.EPS
+        EXPECT_EQ(ReadWholeFile(scratch.File("CARD.EPS")), "old\n");
+        EXPECT_EQ(ReadWholeFile(scratch.File("KEPT.EPS")), "whole\n");
+    }
 }
 
 void SayRestored() {
