@@ -130,9 +130,11 @@ bool ParseCharacter(const char* text, char& value, const char* allowed) {
     return true;
 }
 
-// A text value that must fit its field with its terminating zero.
+// A text value that must fit its field with its terminating zero. A control
+// character inside it (a carriage return in mid-line) marks a damaged file:
+// taken in, it would go on into every design saved, whose reader refuses it.
 bool StoreText(const std::string& value, char* field, std::size_t fieldSize) {
-    if (value.size() >= fieldSize) return false;
+    if (value.size() >= fieldSize || HasControlCharacter(value)) return false;
     std::memcpy(field, value.c_str(), value.size() + 1);
     return true;
 }

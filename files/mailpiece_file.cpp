@@ -92,8 +92,6 @@ struct ElementFields {
     int lineCount;
 };
 
-constexpr int ELEMENT_COUNT = 12;
-
 std::vector<ElementFields> ElementsOf(Mailpiece& piece) {
     return {
         {ELEMENT_ADDRESS_LINE1, &piece.address.line1Ink, &piece.address.lines[0], 1},

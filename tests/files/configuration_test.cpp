@@ -154,6 +154,8 @@ TEST_F(SettingsFileTest, ConfigurationLineRules) {
         {"EPS separation of every ink", 19, "7", RC_INVALID, "Message 8"},
         {"port name of 77 characters", 4, std::string(77, 'P'), RC_OK, nullptr},
         {"port name of 78 characters", 4, std::string(78, 'P'), RC_INVALID, "Message 8"},
+        {"port name with a carriage return inside", 4, "LPT1:\r|x", RC_INVALID, "Message 8"},
+        {"paper entry with a control character", 9, "Letter|\x1b  8500  11000", RC_INVALID, "Message 8"},
         {"last line longer than the buffer", 19, "55" + std::string(100, 'x'), RC_INVALID,
          "Message 8"},
     };
@@ -214,6 +216,10 @@ TEST_F(SettingsFileTest, DefaultsLineRules) {
         {"bar thickness 62", 23, "62", RC_INVALID, "Message 5"},
         {"ink name of 15 characters", 24, std::string(15, 'i'), RC_OK, nullptr},
         {"ink name of 16 characters", 24, std::string(16, 'i'), RC_INVALID, "Message 5"},
+        // Taken in, it would go into every design saved, and no saved design
+        // would open again.
+        {"ink name with a carriage return inside", 25, "Blue\r63ed", RC_INVALID, "Message 5"},
+        {"ink name with a control character", 26, "Red\x01", RC_INVALID, "Message 5"},
     };
     ExpectLineRules("KVX.DEF", ReadDefaults, cases);
 }

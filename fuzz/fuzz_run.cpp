@@ -1,0 +1,303 @@
+#include "fuzz/fuzz_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "app/startup.h"
+#include "files/configuration.h"
+#include "files/mailpiece_file.h"
+#include "messages/message_file.h"
+#include "messages/message_report.h"
+#include "model/char_widths.h"
+#include "model/elements.h"
+#include "model/geometry.h"
+#include "model/mailpiece.h"
+#include "output/font_table.h"
+#include "output/output_job.h"
+#include "platform/file_io.h"
+#include "platform/program_directory.h"
+
+namespace {
+
+constexpr const char* RUN_TIME_FILES[] = {"KVX.CFG",    "KVX.DEF",     "KVX.MSG", "KVX.PS",
+                                          "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT"};
+
+// Everything a reader or a job may change, as start-up left it.
+struct ProgramState {
+    std::int16_t configuredFlag = 0;
+    PrinterSetup configuredSetup;
+    PrintOptions configuredOptions;
+    PaperPosition configuredPaper;
+    EpsOptions configuredEps;
+    MailpieceSettings defaults;
+    std::int16_t flag = 0;
+    PrinterSetup setup;
+    PrintOptions options;
+    PaperPosition paper;
+    EpsOptions eps;
+    FontList fonts;
+    int layoutType = 0;
+    Mailpiece piece;
+};
+
+struct FuzzSetting {
+    std::string directory;
+    std::map<std::string, std::string> shippedFiles;
+    std::string placedFile;  // the run-time file an input stands in for
+    ProgramState startState;
+    int messagesShown = 0;
+};
+
+FuzzSetting& Setting() {
+    static FuzzSetting setting;
+    return setting;
+}
+
+ResultCode CountMessage(const char*) {
+    ++Setting().messagesShown;
+    return RC_OK;
+}
+
+std::string WholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+void RemoveDirectory() {
+    std::vector<DirectoryEntry> entries;
+    const std::string& directory = Setting().directory;
+    if (!ListDirectory(directory, entries)) return;
+    for (const DirectoryEntry& entry : entries)
+        if (!entry.isDirectory) std::remove((directory + entry.name).c_str());
+    std::remove(directory.c_str());
+}
+
+// Memory, where the machine has a memory file system: the jobs write
+// megabytes for some inputs, millions of times.
+std::string MakeDirectory() {
+    std::string base = IsDirectory("/dev/shm") ? "/dev/shm" : GetEnvironment("TMPDIR");
+    if (base.empty()) base = "/tmp";
+    std::string pattern = base + "/kvx-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "kvx fuzz: cannot make a directory in %s\n", base.c_str());
+        std::abort();
+    }
+    return pattern + "/";
+}
+
+ProgramState CurrentState() {
+    ProgramState state;
+    state.configuredFlag = configuredReservedConfigFlag;
+    state.configuredSetup = configuredPrinterSetup;
+    state.configuredOptions = configuredPrintOptions;
+    state.configuredPaper = configuredPaperPosition;
+    state.configuredEps = configuredEpsOptions;
+    state.defaults = DefaultSettings;
+    state.flag = reservedConfigFlag;
+    state.setup = printerSetup;
+    state.options = printOptions;
+    state.paper = paperPosition;
+    state.eps = epsOptions;
+    state.fonts = fontList;
+    state.layoutType = layoutPrinterType;
+    state.piece = mailpiece;
+    return state;
+}
+
+void PutBack(const ProgramState& state) {
+    configuredReservedConfigFlag = state.configuredFlag;
+    configuredPrinterSetup = state.configuredSetup;
+    configuredPrintOptions = state.configuredOptions;
+    configuredPaperPosition = state.configuredPaper;
+    configuredEpsOptions = state.configuredEps;
+    DefaultSettings = state.defaults;
+    reservedConfigFlag = state.flag;
+    printerSetup = state.setup;
+    printOptions = state.options;
+    paperPosition = state.paper;
+    epsOptions = state.eps;
+    fontList = state.fonts;
+    layoutPrinterType = state.layoutType;
+    mailpiece = state.piece;
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
+    std::snprintf(paperFileName, sizeof paperFileName, "%s", UNTITLED_PAPER);
+    isClean = true;
+}
+
+// The settings and the untitled design of a start-up, from the shipped files.
+void StartLikeTheProgram() {
+    if (ReadSettings() != RC_OK) {
+        std::fprintf(stderr, "kvx fuzz: the shipped settings files do not read\n");
+        std::abort();
+    }
+    SetElementIdsAndLabels();
+    UsePrinterType(printerSetup.printerType);
+    isClean = true;
+}
+
+void Prepare(FuzzSetting& setting) {
+    setting.directory = MakeDirectory();
+    std::atexit(RemoveDirectory);
+    for (const char* name : RUN_TIME_FILES) {
+        setting.shippedFiles[name] = WholeFile(std::string(KVX_DATA_DIR) + "/" + name);
+        WriteFile(setting.directory + name, setting.shippedFiles[name]);
+    }
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", setting.directory.c_str());
+    // The date written into every output stays the same from run to run.
+    setenv("SOURCE_DATE_EPOCH", "1798038425", 1);
+    SetErrorPresenter(CountMessage);
+    screenReady = true;
+    StartLikeTheProgram();
+    setting.startState = CurrentState();
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// What the last bytes of a whole job are.
+const char* JobEnding(JobKind kind) {
+    switch (kind) {
+    case JOB_EPS_FILE: return "%%EOF\n";
+    case JOB_PS_PRINT: return "%%EOF\ncurrentfile closefile\n";
+    case JOB_PCL_PRINT: return "\033E\n";
+    }
+    return "";
+}
+
+const char* JobName(JobKind kind) {
+    switch (kind) {
+    case JOB_EPS_FILE: return "EPS export";
+    case JOB_PS_PRINT: return "PostScript print";
+    case JOB_PCL_PRINT: return "PCL 5 print";
+    }
+    return "job";
+}
+
+// The reader cuts the blanks at the end of every line: a padded text and the
+// same text trimmed (as the layout leaves it) are one value.
+std::string WithoutTrailingBlanks(const std::string& text) {
+    std::string cut;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::size_t keep = end;
+        while (keep > start && (text[keep - 1] == ' ' || text[keep - 1] == '\t')) --keep;
+        cut += text.substr(start, keep - start) + "\n";
+        start = end + 1;
+    }
+    return cut;
+}
+
+bool HiddenFileLeft() {
+    std::vector<DirectoryEntry> entries;
+    ListDirectory(FuzzDirectory(), entries);
+    for (const DirectoryEntry& entry : entries)
+        if (entry.name[0] == '.' && entry.name != "..") return true;
+    return false;
+}
+
+std::string RunJob(JobKind kind) {
+    const std::string target = FuzzDirectory() + (kind == JOB_EPS_FILE ? "OUT.EPS" : "OUT.PRN");
+    std::remove(target.c_str());
+    if (kind != JOB_EPS_FILE) std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s", target.c_str());
+    ResultCode rc = RunOutputJob(kind, target.c_str(), 0, JobScreen{});
+    const std::string name = JobName(kind);
+    if (HiddenFileLeft()) return name + ": a temporary file was left behind";
+    if (rc != RC_OK) {
+        if (FileExists(target)) return name + " failed with " + std::to_string(rc) + " and left an output file";
+        return "";
+    }
+    if (!EndsWith(WholeFile(target), JobEnding(kind))) return name + ": the output does not end as a whole job does";
+    return "";
+}
+
+}  // namespace
+
+const std::string& FuzzDirectory() {
+    FuzzSetting& setting = Setting();
+    if (setting.directory.empty()) Prepare(setting);
+    return setting.directory;
+}
+
+void StartFuzzRun() {
+    FuzzSetting& setting = Setting();
+    FuzzDirectory();
+    if (!setting.placedFile.empty()) {
+        auto shipped = setting.shippedFiles.find(setting.placedFile);
+        if (shipped != setting.shippedFiles.end()) WriteFile(setting.directory + shipped->first, shipped->second);
+        setting.placedFile.clear();
+    }
+    PutBack(setting.startState);
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", setting.directory.c_str());
+    SetErrorPresenter(CountMessage);
+    screenReady = true;
+    InjectWriteFailure(-1);
+    TakeCriticalErrorStatus();
+    messageBuffer[0] = '\0';
+    setting.messagesShown = 0;
+}
+
+std::string PlaceInput(const char* fileName, const std::string& input) {
+    FuzzSetting& setting = Setting();
+    setting.placedFile = fileName;
+    std::string path = FuzzDirectory() + fileName;
+    WriteFile(path, input);
+    return path;
+}
+
+void UsePrinterType(const char* printerType) {
+    std::string type = printerType;
+    std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "%s", type.c_str());
+    SetLayoutPrinterType(type.c_str());
+    LoadFontList(FontTableKind(type.c_str()));
+    StartUntitledDesign(type.c_str());
+}
+
+void FillSampleContent() {
+    Mailpiece& m = mailpiece;
+    m.layout.type = MP_BUSINESS_ENVELOPE;
+    const char* lines[] = {"ACME (WEST) \\ WIDGETS", "ATTN: ORDERS", "123 MAIN ST", "ANYTOWN NY 12345-6789"};
+    for (int line = 0; line < 4; ++line) std::snprintf(m.address.lines[line].text, TEXT_LINE_SIZE, "%s", lines[line]);
+    m.address.lineCount = 4;
+    std::snprintf(m.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", "123456789");
+    std::snprintf(m.permit.permitNumber, sizeof m.permit.permitNumber, "%s", "1234");
+    std::snprintf(m.permit.permitCity, sizeof m.permit.permitCity, "%s", "ANYTOWN");
+    std::snprintf(m.permit.permitState, sizeof m.permit.permitState, "%s", "NY");
+}
+
+std::string RunEveryJob() {
+    if (ComputeLayout(true) != RC_OK) return "";  // refused with a message, as the screen would
+    std::string problem = RunJob(JOB_EPS_FILE);
+    if (!problem.empty()) return problem;
+    return RunJob(std::strcmp(printerSetup.printerType, "PCL5") == 0 ? JOB_PCL_PRINT : JOB_PS_PRINT);
+}
+
+std::string SaveAndReopen() {
+    const std::string first = FuzzDirectory() + "SAVED.KVX";
+    const std::string second = FuzzDirectory() + "AGAIN.KVX";
+    if (SaveMailpiece(first, false) != RC_OK) return "";
+    messageBuffer[0] = '\0';
+    if (OpenMailpiece(first) != RC_OK) return std::string("a saved design does not open: ") + messageBuffer;
+    if (SaveMailpiece(second, false) != RC_OK) return "a design read back from its file does not save";
+    if (WithoutTrailingBlanks(WholeFile(first)) != WithoutTrailingBlanks(WholeFile(second)))
+        return "a design read back from its file saves differently";
+    return "";
+}
+
+std::string ReadFuzzFile(const std::string& path) { return WholeFile(path); }
+
+int MessagesShown() { return Setting().messagesShown; }

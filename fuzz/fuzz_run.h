@@ -1,0 +1,48 @@
+// What every fuzz target shares: a scratch program directory with the
+// shipped run-time files, the program's settings as start-up leaves them,
+// and the carrying of an accepted input on through the layout and every
+// writer.
+#pragma once
+
+#include <string>
+
+// The scratch program directory (ending in "/"), made and filled with the
+// shipped run-time files on the first call; ProgramDirectory points at it
+// from then on. It goes when the process ends.
+const std::string& FuzzDirectory();
+
+// Puts the settings, the font list, the design and the run-time files back
+// as start-up leaves them, so that every input starts from the same state.
+// Messages are kept from the screen and from the terminal; they are counted.
+void StartFuzzRun();
+
+// Writes the input as one of the run-time files (or any file) of the
+// scratch directory; returns its path.
+std::string PlaceInput(const char* fileName, const std::string& input);
+
+// Makes the current (untitled) design a complete Business Reply Envelope:
+// its type, address, ZIP Code and permit; its settings stay the defaults.
+void FillSampleContent();
+
+// The printer types a job runs for: each accepted input is printed on both.
+constexpr const char* FUZZ_PRINTER_TYPES[] = {"PS1", "PCL5"};
+// Makes the printer type current with its font list and layout widths,
+// and starts the untitled design in its fonts.
+void UsePrinterType(const char* printerType);
+
+// Lays out the current design and runs the EPS export and the print job of
+// the current printer type into files of the scratch directory. "" when
+// every job either succeeded with a whole output or failed with a message
+// and left no output; otherwise what went wrong.
+std::string RunEveryJob();
+
+// Saves the current design, opens what was saved and saves again: "" when
+// the design reads back as it was written (the same bytes the second time)
+// or could not be saved at all; otherwise what went wrong.
+std::string SaveAndReopen();
+
+// A file's whole text; empty when it cannot be read.
+std::string ReadFuzzFile(const std::string& path);
+
+// How many messages were shown since StartFuzzRun.
+int MessagesShown();

@@ -1,0 +1,171 @@
+#include "fuzz/fuzz_targets.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/configuration.h"
+#include "files/mailpiece_file.h"
+#include "files/paper_position_file.h"
+#include "fuzz/fuzz_run.h"
+#include "messages/message_file.h"
+#include "model/mailpiece.h"
+#include "output/font_table.h"
+#include "platform/port_map.h"
+#include "platform/program_directory.h"
+
+namespace {
+
+// A reader that refuses an input tells why: the text is in messageBuffer
+// for its caller, or has been shown.
+std::string RefusedWithReason(const char* reader) {
+    if (messageBuffer[0] != '\0' || MessagesShown() > 0) return "";
+    return std::string(reader) + " refused an input without a message";
+}
+
+// The sample design, on each printer type, through every job.
+std::string PrintSample(const char* printerType) {
+    UsePrinterType(printerType);
+    FillSampleContent();
+    return RunEveryJob();
+}
+
+std::string FuzzDesignFile(const std::string& input) {
+    for (const char* type : FUZZ_PRINTER_TYPES) {
+        StartFuzzRun();
+        UsePrinterType(type);
+        std::string path = PlaceInput("INPUT.KVX", input);
+        if (OpenMailpiece(path) != RC_OK) return RefusedWithReason("the design reader");
+        std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", path.c_str());
+        std::string problem = RunEveryJob();
+        if (problem.empty()) problem = SaveAndReopen();
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
+std::string FuzzPaperFile(const std::string& input) {
+    for (const char* type : FUZZ_PRINTER_TYPES) {
+        StartFuzzRun();
+        UsePrinterType(type);
+        FillSampleContent();
+        if (ReadPaperPositionFile(PlaceInput("INPUT.PPN", input)) != RC_OK)
+            return RefusedWithReason("the paper/position reader");
+        std::string problem = RunEveryJob();
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
+// An accepted KVX.CFG is written back as the program writes it, and that
+// file reads and writes again the same.
+std::string RewriteConfiguration() {
+    const std::string path = std::string(ProgramDirectory) + "KVX.CFG";
+    if (WriteConfiguration() != RC_OK) return "an accepted configuration does not write";
+    const std::string written = ReadFuzzFile(path);
+    if (ReadConfiguration() != RC_OK) return "a written configuration does not read";
+    if (WriteConfiguration() != RC_OK) return "a configuration read back does not write";
+    if (ReadFuzzFile(path) != written) return "a configuration read back writes differently";
+    return "";
+}
+
+std::string FuzzConfiguration(const std::string& input) {
+    StartFuzzRun();
+    PlaceInput("KVX.CFG", input);
+    if (ReadConfiguration() != RC_OK) return RefusedWithReason("the configuration reader");
+    CopyConfiguredToCurrent();
+    std::string problem = PrintSample(printerSetup.printerType);
+    if (problem.empty()) problem = RewriteConfiguration();
+    return problem;
+}
+
+std::string FuzzDefaults(const std::string& input) {
+    for (const char* type : FUZZ_PRINTER_TYPES) {
+        StartFuzzRun();
+        PlaceInput("KVX.DEF", input);
+        if (ReadDefaults() != RC_OK) return RefusedWithReason("the defaults reader");
+        std::string problem = PrintSample(type);
+        if (problem.empty()) problem = SaveAndReopen();
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
+// Every message the shipped file holds and the numbers around them, looked
+// up in the input.
+std::string FuzzMessages(const std::string& input) {
+    StartFuzzRun();
+    PlaceInput("KVX.MSG", input);
+    for (int number = 0; number <= 82; ++number) {
+        int shownBefore = MessagesShown();
+        if (LoadMessage(number) != RC_OK && MessagesShown() == shownBefore)
+            return "a message lookup failed without a message";
+        if (std::strlen(messageBuffer) >= MESSAGE_BUFFER_SIZE) return "a message overran its buffer";
+    }
+    return PrintSample("PS1");
+}
+
+// The fonts of the table, each in turn on the address and the business-
+// reply texts, through every job of the printer type.
+std::string FuzzFontTable(const char* tableName, const char* printerType, const std::string& input) {
+    StartFuzzRun();
+    PlaceInput(tableName, input);
+    if (LoadFontList(FontTableKind(printerType)) != RC_OK) return RefusedWithReason("the font table reader");
+    int count = fontList.count;
+    for (int entry = 0; entry < count; ++entry) {
+        StartFuzzRun();
+        PlaceInput(tableName, input);
+        UsePrinterType(printerType);
+        FillSampleContent();
+        for (TextLine& line : mailpiece.address.lines) {
+            line.font = static_cast<FontIndex>(entry);
+            line.style = static_cast<FontStyle>(entry % 4);
+        }
+        mailpiece.permit.line.font = static_cast<FontIndex>(entry);
+        std::string problem = RunEveryJob();
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
+std::string FuzzPostScriptFonts(const std::string& input) { return FuzzFontTable("KVXPS1.FTI", "PS1", input); }
+
+std::string FuzzPclFonts(const std::string& input) { return FuzzFontTable("KVXPCL5.FTI", "PCL5", input); }
+
+// The prolog goes into every PostScript print and EPS file as it is.
+std::string FuzzProlog(const std::string& input) {
+    StartFuzzRun();
+    PlaceInput("KVX.PS", input);
+    return PrintSample("PS1");
+}
+
+// Parsing only: nothing the map names is opened or run.
+std::string FuzzPortMap(const std::string& input) {
+    for (const char* port : {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:"}) {
+        std::string destination = PortMapDestination(input, port);
+        if (destination != TrimmedText(destination)) return "a destination kept blanks around it";
+        if (!destination.empty() && destination[0] == '|') CommandWords(destination.substr(1));
+        if (destination.find('\n') != std::string::npos) return "a destination ran over a line end";
+    }
+    return "";
+}
+
+}  // namespace
+
+const FuzzTarget FUZZ_TARGETS[] = {
+    {"design_file", FuzzDesignFile},
+    {"paper_file", FuzzPaperFile},
+    {"configuration", FuzzConfiguration},
+    {"defaults", FuzzDefaults},
+    {"messages", FuzzMessages},
+    {"postscript_fonts", FuzzPostScriptFonts},
+    {"pcl_fonts", FuzzPclFonts},
+    {"prolog", FuzzProlog},
+    {"port_map", FuzzPortMap},
+    {nullptr, nullptr},
+};
+
+const FuzzTarget* FindFuzzTarget(const std::string& name) {
+    for (const FuzzTarget* target = FUZZ_TARGETS; target->name != nullptr; ++target)
+        if (name == target->name) return target;
+    return nullptr;
+}
