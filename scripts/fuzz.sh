@@ -13,7 +13,12 @@ case "$seconds" in
 esac
 jobs="${KVX_BUILD_JOBS:-$(nproc)}"
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKVX_FUZZ=ON -DKVX_TESTS=OFF -DKVX_BENCH=OFF \
+compiler="$(command -v clang++ || command -v clang++-14 || true)"
+if [ -z "$compiler" ]; then
+  echo "fuzz.sh: clang++ is missing (scripts/install-deps.sh installs clang-14)" >&2
+  exit 1
+fi
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER="$compiler" -DKVX_FUZZ=ON -DKVX_TESTS=OFF -DKVX_BENCH=OFF \
   -DKVX_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"
 
