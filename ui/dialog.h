@@ -251,9 +251,6 @@ struct DialogRun {
     }
 };
 
-// The dialog whose run is on top (null on the main screen).
-extern DialogRun* activeDialog;
-
 // Runs a dialog from open to close. RC_OK after OK, 540 after Cancel, Esc
 // or the close box, or what a step passed to Finish; 518 when memory ran
 // out (shown).
