@@ -2,7 +2,6 @@
 
 #include <zint.h>
 
-#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -47,10 +46,6 @@ ResultCode Refuse(const std::string& problem) {
 }
 
 }  // namespace
-
-Inch1000 ImbBarOffset(int bar) { return static_cast<Inch1000>(std::lround(bar * 1000.0 / IMB_BARS_PER_INCH)); }
-
-Inch1000 ImbWidth() { return static_cast<Inch1000>(ImbBarOffset(IMB_BAR_COUNT - 1) + IMB_BAR_WIDTH); }
 
 void ImbBarExtent(char state, Inch1000& bottom, Inch1000& top) {
     const Inch1000 trackerBottom = (IMB_FULL_BAR - IMB_TRACKER) / 2;

@@ -14,7 +14,7 @@ constexpr int IMB_TRACKING_DIGITS = 20;
 // Printed dimensions, well inside the tolerances: bars 0.020 in wide
 // (0.015-0.025) at 22 to the inch (20-24), the full bar 0.145 in high
 // (0.125-0.165) and the tracker 0.048 in (0.039-0.057) in its middle.
-constexpr double IMB_BARS_PER_INCH = 22.0;
+constexpr int IMB_BARS_PER_INCH = 22;
 constexpr Inch1000 IMB_BAR_WIDTH = 20;
 constexpr Inch1000 IMB_FULL_BAR = 145;
 constexpr Inch1000 IMB_TRACKER = 48;
@@ -22,9 +22,11 @@ constexpr Inch1000 IMB_TRACKER = 48;
 // The left edge of bar `bar` (0-64) from that of the first, to the nearest
 // thousandth; the bars' positions are taken from the first, so rounding
 // never adds up along the code.
-Inch1000 ImbBarOffset(int bar);
+constexpr Inch1000 ImbBarOffset(int bar) {
+    return static_cast<Inch1000>((bar * 2000 + IMB_BARS_PER_INCH) / (2 * IMB_BARS_PER_INCH));
+}
 // From the left edge of the first bar to the right edge of the last.
-Inch1000 ImbWidth();
+constexpr Inch1000 IMB_WIDTH = ImbBarOffset(IMB_BAR_COUNT - 1) + IMB_BAR_WIDTH;
 
 // The bottom and top of a bar in its state ('A' ascender, 'D' descender,
 // 'F' full, 'T' tracker), above the bottom of a full bar.

@@ -104,7 +104,7 @@ TEST(ImbCodeTest, ABusinessReplyPieceRoutesOnItsZipPlusFourAlone) {
 
 TEST(ImbCodeTest, BarsStandTwentyTwoToTheInchWithinTheTolerances) {
     // 65 bars: 64 pitches of 1/22 in and one bar width.
-    EXPECT_EQ(ImbWidth(), 2909 + IMB_BAR_WIDTH);
+    EXPECT_EQ(IMB_WIDTH, 2909 + IMB_BAR_WIDTH);
     for (int bar = 1; bar < IMB_BAR_COUNT; ++bar) {
         const int pitch = ImbBarOffset(bar) - ImbBarOffset(bar - 1);
         EXPECT_TRUE(pitch == 45 || pitch == 46) << bar;
