@@ -18,11 +18,11 @@
 #include <cctype>
 
 #include "platform/port_map.h"
-#include "platform/program_directory.h"
 #include "platform/signals.h"
 #include "platform/unfinished_files.h"
 
 int CriticalErrorStatus = FILE_STATUS_OK;
+char ProgramDirectory[256] = "./";
 
 struct FileHandle {
     FILE* stream = nullptr;
