@@ -2,6 +2,7 @@
 
 #include "app/file_commands.h"
 #include "app/startup.h"
+#include "help/about_box.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "platform/clock.h"
@@ -106,6 +107,7 @@ ResultCode CloseOwnMenu(Control& item) {
 ResultCode RunExit(Control&) { return ExitCommand(); }
 ResultCode RunNew(Control&) { return NewMailpiece(); }
 ResultCode RunSave(Control&) { return SaveCommand(); }
+ResultCode RunAboutBox(Control&) { return AboutBox(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
@@ -150,7 +152,7 @@ const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
 
 const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
     {61, 4, 16, " Help ^index...", 21, NOT_YET, CloseOwnMenu},
-    {61, 5, 16, " ^About KVX...", 22, NOT_YET, CloseOwnMenu},
+    {61, 5, 16, " ^About KVX...", 22, RunAboutBox, CloseOwnMenu},
 };
 
 const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {

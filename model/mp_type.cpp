@@ -10,10 +10,9 @@
 #include "model/text_trim.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
+#include "messages/product.h"
 
 namespace {
-
-constexpr const char* SUPPORT_TELEPHONE = "(503) 555-0142";
 
 // The size pair of a form digit (1-4), or null.
 bool SizePair(MPType type, Inch1000*& length, Inch1000*& height) {
