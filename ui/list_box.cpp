@@ -12,6 +12,7 @@
 #include "platform/program_directory.h"
 #include "ui/allocation.h"
 #include "ui/control.h"
+#include "ui/push_button.h"
 #include "ui/screen.h"
 
 namespace {
@@ -306,4 +307,67 @@ std::string SizeText(const char* entry) {
     std::snprintf(numbers, sizeof numbers, "%s%2.3f\" x %s%2.3f\"", length < 9999 ? " " : "",
                   length / 1000.0, height < 9999 ? " " : "", height / 1000.0);
     return text + numbers;
+}
+
+namespace {
+
+ListColors ControlListColors(const Control& control) {
+    return {control.textColor, control.backColor, control.focusTextColor, control.focusBackColor};
+}
+
+void DrawListLook(Control& control, int mode) {
+    if (control.value == nullptr) return;
+    DrawList(ListOf(control).box, {}, ControlListColors(control), mode);
+}
+
+}  // namespace
+
+KeyCode RunListControl(Control& control, KeyCode firstKey) {
+    DialogList& list = ListOf(control);
+    if (list.box.items.empty()) return GetKey();
+    return RunList(list.box, list.onChange, ControlListColors(control), firstKey, mouseColumn, mouseRow);
+}
+
+ResultCode ListGetsFocus(Control& control) {
+    MakeOkButtonDefault();
+    SetCursor(CURSOR_HIDDEN);
+    DrawListLook(control, LIST_FOCUSED);
+    return RC_OK;
+}
+
+ResultCode ListLosesFocus(Control& control) {
+    DrawListLook(control, LIST_UNFOCUSED);
+    return RC_OK;
+}
+
+void DrawListControl(Control& control) {
+    if (control.value == nullptr) return;
+    const ListBox& box = ListOf(control).box;
+    DrawFrame(box.x1, box.y1, box.x2, box.y2, control.textColor, control.backColor, control.textColor,
+              FRAME_SINGLE);
+    const int hot = control.available ? control.hotColor : control.textColor;
+    DrawHotLabel(control.label, box.x1 + 1, box.y1, control.textColor, control.backColor, hot);
+    DrawListLook(control, focusedControl == &control ? LIST_FOCUSED : LIST_UNFOCUSED);
+}
+
+void RefreshListControl(Control& control) {
+    if (control.value == nullptr) return;
+    const ListBox& box = ListOf(control).box;
+    control.available = !box.items.empty();
+    control.hotKey = control.available ? HotLetterOf(control.label) : 0;
+    if (control.available) {
+        SetHitRect(control, box.x1, box.y1, box.x2, box.y2);
+    } else {
+        ClearHitRect(control);
+    }
+    DrawListControl(control);
+}
+
+void BindList(Control& control, DialogList& list) {
+    control.value = &list;
+    // The mouse rectangle is the frame until an empty list clears it.
+    list.box.x1 = control.x;
+    list.box.y1 = control.y;
+    list.box.x2 = control.hitRight;
+    list.box.y2 = control.hitBottom;
 }
