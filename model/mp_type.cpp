@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // Shows an internal error text; 501, or the message box's own failure.
 ResultCode ShowFormattedInternalError() {
     ResultCode rc = ShowError();
