@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/startup.h"
 #include "help/about_box.h"
+#include "help/help_index.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "platform/clock.h"
@@ -108,6 +109,7 @@ ResultCode RunExit(Control&) { return ExitCommand(); }
 ResultCode RunNew(Control&) { return NewMailpiece(); }
 ResultCode RunSave(Control&) { return SaveCommand(); }
 ResultCode RunAboutBox(Control&) { return AboutBox(); }
+ResultCode RunHelpIndex(Control&) { return HelpIndex(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
@@ -151,7 +153,7 @@ const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
 };
 
 const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
-    {61, 4, 16, " Help ^index...", 21, NOT_YET, CloseOwnMenu},
+    {61, 4, 16, " Help ^index...", 21, RunHelpIndex, CloseOwnMenu},
     {61, 5, 16, " ^About KVX...", 22, RunAboutBox, CloseOwnMenu},
 };
 
