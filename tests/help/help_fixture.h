@@ -55,6 +55,8 @@ protected:
         console_ = console.get();
         SetActiveConsole(std::move(console));
         std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch_.path().c_str());
+        // The numbered messages help shows come from the shipped message file.
+        CopyRuntimeFile("KVX.MSG", scratch_.path());
     }
     void SetUp() override { SetUpScreen(true); }
     void TearDown() override {
