@@ -1,8 +1,8 @@
 #include "help/about_box.h"
 
-#include <cstring>
 
 #include "help/help_text_file.h"
+#include "help/help_window.h"
 #include "messages/message_report.h"
 #include "messages/product.h"
 #include "platform/clock.h"
@@ -24,12 +24,6 @@ constexpr int MESSAGE_NO_PRODUCT_LINE = 80;
 constexpr int CLOSE_PAUSE_MS = 200;
 // The box's inside: a text is cut to it rather than drawn over its edges.
 constexpr int INSIDE_WIDTH = BOX_X2 - BOX_X1 - 1;
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 void DrawTexts(const std::string& productLine) {
     const int text = SlotColor(SLOT_DIALOG_FRAME), back = SlotColor(SLOT_DIALOG_BACK);
@@ -63,21 +57,6 @@ void DrawOkFocused(const Control& ok) {
     SetCursor(CURSOR_UNDERLINE);
 }
 
-bool ClosesBox(KeyCode key, const Control* ok) {
-    switch (key) {
-        case KEY_RETURN:
-        case KEY_ESC:
-        case KEY_SPACE:
-        case 'O':
-        case 'o':
-        case KEY_ALT_F4:
-        case KEY_QUIT: return true;
-        case KEY_CLICK:
-        case KEY_CHOOSE: return mouseControl == ok || mouseControl == &dialogCloseBox;
-        default: return false;
-    }
-}
-
 // Runs the open box with its one control until it is dismissed.
 void RunBox(Control* ok) {
     dialogControls[0] = ok;
@@ -86,7 +65,7 @@ void RunBox(Control* ok) {
     SetUiMode(UI_DIALOG);
     DrawKeyHints();
     DrawOkFocused(*ok);
-    while (!ClosesBox(GetKey(), ok)) {
+    while (!ClosesOkWindow(GetKey(), ok, &dialogCloseBox)) {
     }
     FreeDialogControls();
 }
@@ -99,7 +78,7 @@ ResultCode ReadProductLine(std::string& line) {
     if (FindHelpTopic(file, PRODUCT_LINE_TOPIC) != TopicSearch::FOUND ||
         ReadHelpLine(file, line) != HelpLine::GOOD)
         return RC_CANNOT_READ;
-    line = Trimmed(line);
+    line = TrimmedLine(line);
     for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - 128);
     return RC_OK;
 }

@@ -6,7 +6,6 @@
 #include "help/help_index_file.h"
 #include "help/help_text_file.h"
 #include "help/help_window.h"
-#include "messages/message_file.h"
 #include "messages/message_report.h"
 #include "ui/dialog.h"
 #include "ui/list_box.h"
@@ -38,11 +37,7 @@ ResultCode ShowChosenTopic(DialogRun&, HelpIndexValues& v) {
     HelpTextFile file;
     if (LoadHelpTextFile(HelpFilePath(HELP_TEXT_FILE_NAME), file) != RC_OK)
         return ReportHelpFileMissing();
-    if (!SetHelpPosition(file, v.entries[chosen].offset)) {
-        FormatMessage("Can't read file %s", HELP_TEXT_FILE_NAME);
-        ShowError();
-        return RC_CANNOT_READ;
-    }
+    if (!SetHelpPosition(file, v.entries[chosen].offset)) return ReportHelpFileUnreadable();
     return ShowHelpText(v.entries[chosen].title.c_str(), file);
 }
 

@@ -7,12 +7,6 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The lines of a topic up to the next header; false when the file ends first.
 bool ReadTopicText(HelpTextFile& file, HelpTopic& topic, std::string& problem) {
     std::string line;
@@ -85,7 +79,7 @@ bool MakeHelpIndex(const std::string& helpText, std::vector<HelpIndexEntry>& ent
     if (!ReadHelpTopics(helpText, topics, problem)) return false;
     for (const HelpTopic& topic : topics) {
         if (topic.number == PRODUCT_LINE_TOPIC) continue;
-        const std::string title = Trimmed(topic.titleLine.substr(1));
+        const std::string title = TrimmedLine(topic.titleLine.substr(1));
         if (title.empty() || title.size() > static_cast<std::size_t>(HELP_INDEX_TITLE_LIMIT)) {
             problem = "the title of topic " + std::to_string(topic.number) +
                       " is empty or longer than " + std::to_string(HELP_INDEX_TITLE_LIMIT);
@@ -116,8 +110,8 @@ ResultCode ReadHelpIndex(const std::string& path, std::vector<HelpIndexEntry>& e
             titleRead == HelpLine::GOOD ? ReadHelpLine(file, offset) : titleRead;
         if (offsetRead == HelpLine::TOO_LONG) return RC_CANNOT_READ;
         if (offsetRead == HelpLine::END) return RC_OK;
-        title = Trimmed(title);
-        offset = Trimmed(offset);
+        title = TrimmedLine(title);
+        offset = TrimmedLine(offset);
         if (title.empty() || !IsNumber(offset)) continue;
         if (title.size() > static_cast<std::size_t>(HELP_INDEX_TITLE_LIMIT))
             title.resize(HELP_INDEX_TITLE_LIMIT);

@@ -36,6 +36,12 @@ HelpLine ReadHelpLine(HelpTextFile& file, std::string& line) {
 
 bool IsHelpHeader(const std::string& line) { return !line.empty() && line[0] == ':'; }
 
+std::string TrimmedLine(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
 bool HeaderTopic(const std::string& line, int& topic) {
     if (!IsHelpHeader(line)) return false;
     std::size_t i = 1;

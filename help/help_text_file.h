@@ -40,6 +40,8 @@ ResultCode LoadHelpTextFile(const std::string& path, HelpTextFile& file);
 HelpLine ReadHelpLine(HelpTextFile& file, std::string& line);
 
 bool IsHelpHeader(const std::string& line);
+// The line without its leading and trailing blanks and tabs.
+std::string TrimmedLine(const std::string& line);
 // The number of a header line: the digits after the ":" (after blanks and
 // a sign), anything after them ignored. False for a header without digits,
 // such as the lone ":" after the last topic.

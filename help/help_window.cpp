@@ -1,6 +1,5 @@
 #include "help/help_window.h"
 
-#include <cstring>
 #include <string>
 
 #include "messages/message_file.h"
@@ -77,11 +76,6 @@ void DrawTitle(const char* title) {
             SlotColor(mono ? SLOT_HELP_TEXT : SLOT_DIALOG_TITLE), titleBack);
 }
 
-void ReportUnreadable() {
-    FormatMessage("Can't read file %s", HELP_TEXT_FILE_NAME);
-    ShowError();
-}
-
 // A line is shown as it stands, cut at the text area's right edge.
 void DrawTextLine(const std::string& line, int row) {
     const std::uint8_t attr = CellAttribute(TextColor(), BackColor());
@@ -98,7 +92,7 @@ void DrawText(HelpTextFile& file) {
     for (int shown = 0;; ++shown) {
         const HelpLine read = ReadHelpLine(file, line);
         if (read != HelpLine::GOOD) {
-            ReportUnreadable();
+            ReportHelpFileUnreadable();
             return;
         }
         if (IsHelpHeader(line)) return;
@@ -112,22 +106,6 @@ void DrawOkButton() {
     DrawButton(BUTTON_OK, OK_X, OK_Y, text, SlotColor(SLOT_HELP_TEXT), text);
 }
 
-bool ClosesWindow(KeyCode key) {
-    switch (key) {
-        case KEY_RETURN:
-        case KEY_ESC:
-        case KEY_SPACE:
-        case 'O':
-        case 'o':
-        case KEY_ALT_F4:
-        case KEY_QUIT: return true;
-        case KEY_CLICK:
-        case KEY_CHOOSE:
-            return mouseControl == &helpWindowOkButton || mouseControl == &helpWindowCloseBox;
-        default: return false;
-    }
-}
-
 void RunOkButton() {
     SetHitRect(helpWindowOkButton, OK_X, OK_Y, OK_X + 13, OK_Y + 2);
     SetHitRect(helpWindowCloseBox, CLOSE_BOX_COLUMN, WINDOW_Y1, CLOSE_BOX_COLUMN + 2, WINDOW_Y1);
@@ -135,7 +113,7 @@ void RunOkButton() {
     DrawKeyHints();
     DrawOkButton();
     SetCursor(CURSOR_UNDERLINE);
-    while (!ClosesWindow(GetKey())) {
+    while (!ClosesOkWindow(GetKey(), &helpWindowOkButton, &helpWindowCloseBox)) {
     }
     SetCursor(CURSOR_HIDDEN);
     Pause(HELP_CLOSE_PAUSE_MS);
@@ -153,6 +131,27 @@ ResultCode ReportHelpFileMissing() {
         HELP_TEXT_FILE_NAME);
     ShowError();
     return RC_CANNOT_OPEN;
+}
+
+ResultCode ReportHelpFileUnreadable() {
+    FormatMessage("Can't read file %s", HELP_TEXT_FILE_NAME);
+    ShowError();
+    return RC_CANNOT_READ;
+}
+
+bool ClosesOkWindow(KeyCode key, const Control* ok, const Control* closeBox) {
+    switch (key) {
+        case KEY_RETURN:
+        case KEY_ESC:
+        case KEY_SPACE:
+        case 'O':
+        case 'o':
+        case KEY_ALT_F4:
+        case KEY_QUIT: return true;
+        case KEY_CLICK:
+        case KEY_CHOOSE: return mouseControl == ok || mouseControl == closeBox;
+        default: return false;
+    }
 }
 
 ResultCode ShowHelpText(const char* title, HelpTextFile& file) {
@@ -185,8 +184,7 @@ ResultCode ShowHelpFor(int helpTopic) {
     std::string titleLine, skipped;
     if (search == TopicSearch::UNREADABLE || ReadHelpLine(file, titleLine) != HelpLine::GOOD ||
         ReadHelpLine(file, skipped) != HelpLine::GOOD) {
-        ReportUnreadable();
-        return RC_CANNOT_READ;
+        return ReportHelpFileUnreadable();
     }
     const std::string title = "Help for " + (titleLine.empty() ? "" : titleLine.substr(1));
     const ResultCode rc = ShowHelpText(title.c_str(), file);

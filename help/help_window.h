@@ -6,6 +6,8 @@
 
 #include "help/help_text_file.h"
 #include "platform/result_code.h"
+#include "ui/control.h"
+#include "ui/keys.h"
 
 // Help for the focused control.
 ResultCode ShowHelp();
@@ -28,3 +30,10 @@ constexpr int NO_HELP_TOPIC = -1;
 
 // Shows "Kestrova can't display any help information ..." and gives 527.
 ResultCode ReportHelpFileMissing();
+// Shows "Can't read file KVXDEMO.HLP" and gives 532.
+ResultCode ReportHelpFileUnreadable();
+
+// The keys and clicks that close a window whose one button is OK: Enter,
+// Esc, Space, "O", "o", Alt+F4, the request to quit, and a click on the OK
+// button or the close box.
+bool ClosesOkWindow(KeyCode key, const Control* ok, const Control* closeBox);

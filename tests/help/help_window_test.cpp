@@ -2,6 +2,8 @@
 
 #include "tests/help/help_fixture.h"
 #include "tests/support/shown_errors.h"
+#include "ui/dialog.h"
+#include "ui/edit_text.h"
 #include "ui/key_hints.h"
 
 namespace {
@@ -177,6 +179,48 @@ TEST_F(HelpWindowTest, F1InsideTheWindowShowsNoMoreHelp) {
     EXPECT_EQ(GetKey(), KEY_F1);
     EXPECT_EQ(console_->PendingInput(), 1u);
     EXPECT_EQ(uiMode, UI_MENU_BAR);
+}
+
+struct NameValues {
+    EditField name;
+};
+
+void PrepareName(DialogRun& run, NameValues& v) {
+    SetUpEditField(v.name, 30, 8, 20, 40, "");
+    run.control(0).value = &v.name;
+}
+
+void DrawName(DialogRun&, const NameValues& v) { DrawEditField(v.name); }
+
+using NameRow = DialogRows<NameValues>;
+constexpr DialogItem<NameValues> NAME_ITEMS[] = {
+    NameRow::Field(24, 8, "^Name:", EditTextControl, 20, 7),
+    NameRow::Button(30, 12, BUTTON_OK, 12),
+};
+const DialogSpec<NameValues> NAME_DIALOG = {.frame = {20, 6, 60, 16, "Name"},
+                                            .controls = Controls(NAME_ITEMS),
+                                            .prepare = PrepareName,
+                                            .draw = DrawName};
+
+TEST_F(HelpWindowTest, F1InATextFieldReturnsToTheFieldWithTheCursorWhereItWas) {
+    InstallHelp();
+    NameValues values;
+    Queue({{'a'}, {'b'}, {'c'}, {KEY_LEFT}, {KEY_F1}, {KEY_RETURN}, {'z'}, {KEY_ESC}});
+    EXPECT_EQ(RunDialog(NAME_DIALOG, values), RC_USER_STOPPED);
+    EXPECT_STREQ(values.name.text, "abzc");
+    const std::vector<Picture>& pictures = picturing_->pictures;
+    std::size_t help = 0;
+    while (help < pictures.size() && pictures[help].Text(6, 23, 36) != "Help for Seven") ++help;
+    ASSERT_GT(help, 0u);
+    ASSERT_LT(help + 1, pictures.size());
+    const Picture& before = pictures[help - 1];
+    const Picture& after = pictures[help + 1];
+    EXPECT_EQ(FirstDifference(before.cells, after.cells), "");
+    EXPECT_EQ(after.cursorColumn, 32);
+    EXPECT_EQ(after.cursorRow, 8);
+    EXPECT_EQ(after.cursorColumn, before.cursorColumn);
+    EXPECT_EQ(after.cursorShape, before.cursorShape);
+    EXPECT_EQ(after.cursorShape, CURSOR_UNDERLINE);
 }
 
 TEST_F(HelpWindowTest, TopicMinusOneShowsNothing) {
