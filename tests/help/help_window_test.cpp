@@ -279,6 +279,20 @@ TEST_F(HelpWindowTest, DamagedOrMissingHelpIsReportedAndNothingIsDrawn) {
     }
 }
 
+TEST_F(HelpWindowTest, WithoutMemoryForTheScreenUnderItTheWindowIsNotShown) {
+    PaintPattern();
+    SetUiMode(UI_DIALOG);
+    const std::vector<Cell> before = AllCells();
+    ShownErrors errors;
+    FailAllocationsForTesting(0, 1);
+    Queue({{KEY_ESC}});
+    EXPECT_EQ(ShowHelpFor(7), RC_OUT_OF_MEMORY);
+    EXPECT_EQ(errors.Joined(), "Out of memory in SaveScreenRect()");
+    EXPECT_EQ(FirstDifference(before, AllCells()), "");
+    EXPECT_EQ(uiMode, UI_DIALOG);
+    EXPECT_EQ(console_->PendingInput(), 1u);
+}
+
 TEST_F(HelpWindowTest, TextThatEndsBadlyStopsWhereItCanNoLongerBeRead) {
     const struct {
         const char* name;
