@@ -19,6 +19,7 @@ constexpr int WINDOW_X1 = 2, WINDOW_Y1 = 6, WINDOW_X2 = 57, WINDOW_Y2 = 22;
 constexpr int TEXT_COLUMN = 4, TEXT_ROW = 7;
 constexpr int OK_X = 24, OK_Y = 19;
 constexpr int CLOSE_BOX_COLUMN = 3;
+constexpr std::uint8_t TITLE_BAR_BLACK = 0;
 // The longest title that stays clear of the close box and the frame.
 constexpr int TITLE_LIMIT = 49;
 constexpr std::uint8_t HELP_FRAME_STYLE = FRAME_BLOCK | FRAME_TITLE_BAR;
@@ -57,7 +58,7 @@ ResultCode OpenHelpWindow(ScreenCopy& copy) {
     }
     // The help window's title bar is black, not the dialogs' blue.
     const std::uint8_t titleBar = ColorScheme[SLOT_TITLE_BAR];
-    ColorScheme[SLOT_TITLE_BAR] = 0;
+    ColorScheme[SLOT_TITLE_BAR] = TITLE_BAR_BLACK;
     const ResultCode rc = OpenWindow(WINDOW_X1, WINDOW_Y1, WINDOW_X2, WINDOW_Y2, TextColor(),
                                      BackColor(), SlotColor(SLOT_HELP_FRAME), HELP_FRAME_STYLE, copy);
     ColorScheme[SLOT_TITLE_BAR] = titleBar;
@@ -70,7 +71,7 @@ void DrawTitle(const char* title) {
     const int length = static_cast<int>(shown.size());
     const bool mono = IsMonochrome();
     const int closeMark = SlotColor(mono ? SLOT_HELP_TEXT : SLOT_CLOSE_MARK);
-    const int titleBack = mono ? SlotColor(SLOT_HELP_BACK) : 0;
+    const int titleBack = mono ? SlotColor(SLOT_HELP_BACK) : TITLE_BAR_BLACK;
     PutCellAt(CLOSE_BOX_COLUMN, WINDOW_Y1, 254, CellAttribute(closeMark, titleBack));
     WriteAt(WINDOW_X1 + (55 - length) / 2 + 1, WINDOW_Y1, shown.c_str(),
             SlotColor(mono ? SLOT_HELP_TEXT : SLOT_DIALOG_TITLE), titleBack);
