@@ -10,6 +10,7 @@
 #include "ui/allocation.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
+#include "ui/dialog_window.h"
 #include "ui/key_hints.h"
 #include "ui/push_button.h"
 #include "ui/screen.h"
