@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "ui/allocation.h"
 #include "ui/control.h"
+#include "ui/push_button.h"
 #include "ui/screen.h"
 
 namespace {
@@ -185,4 +186,39 @@ KeyCode RunCheckGrid(CheckGrid& grid, const GridChange& onChange, const GridColo
         }
         if (changed && onChange.call != nullptr) onChange.call(grid, onChange.context);
     }
+}
+
+void BindGrid(Control& control, DialogGrid& grid) {
+    control.value = &grid;
+    grid.grid.x1 = control.x;
+    grid.grid.y1 = control.y;
+    grid.grid.x2 = control.hitRight;
+    grid.grid.y2 = control.hitBottom;
+}
+
+KeyCode RunGridControl(Control& control, KeyCode firstKey) {
+    if (control.value == nullptr || GridOf(control).grid.items.empty()) return GetKey();
+    DialogGrid& grid = GridOf(control);
+    return RunCheckGrid(grid.grid, grid.onChange, DialogGridColors(), firstKey, mouseColumn, mouseRow);
+}
+
+ResultCode GridGetsFocus(Control& control) {
+    MakeOkButtonDefault();
+    SetCursor(CURSOR_HIDDEN);
+    if (control.value != nullptr) DrawCheckGrid(GridOf(control).grid, DialogGridColors(), true);
+    return RC_OK;
+}
+
+ResultCode GridLosesFocus(Control& control) {
+    if (control.value != nullptr) DrawCheckGrid(GridOf(control).grid, DialogGridColors(), false);
+    return RC_OK;
+}
+
+void DrawGridControl(Control& control) {
+    if (control.value == nullptr) return;
+    const CheckGrid& grid = GridOf(control).grid;
+    DrawFrame(grid.x1, grid.y1, grid.x2, grid.y2, control.textColor, control.backColor, control.textColor,
+              FRAME_SINGLE);
+    DrawHotLabel(control.label, grid.x1 + 1, grid.y1, control.textColor, control.backColor, control.hotColor);
+    DrawCheckGrid(grid, DialogGridColors(), focusedControl == &control);
 }
