@@ -1,6 +1,5 @@
 #include "app/menus.h"
 
-#include "app/file_commands.h"
 #include "app/startup.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
@@ -105,9 +104,9 @@ ResultCode CloseOwnMenu(Control& item) {
 
 ResultCode RunExit(Control&) { return ExitCommand(); }
 ResultCode RunNew(Control&) { return NewMailpiece(); }
-ResultCode RunSave(Control&) { return SaveCommand(); }
-ResultCode RunSaveAs(Control&) { return SaveAsCommand(); }
-ResultCode RunOpen(Control&) { return OpenCommand(); }
+ResultCode RunSave(Control&) { return SaveDesignCommand(); }
+ResultCode RunSaveAs(Control&) { return SaveDesignAsCommand(); }
+ResultCode RunOpen(Control&) { return OpenDesignCommand(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
@@ -250,6 +249,19 @@ void DrawItemsAsFocused(Control (&items)[N]) {
 
 }  // namespace
 
+namespace {
+
+// F10 from the menu bar lands on the first layout item the design's reply
+// kind offers: the business-reply block, or the FIM for Courtesy Reply.
+Control* LayoutEntry() {
+    const int kind = ReplyKind(mailpiece.layout.type);
+    if (kind == REPLY_BUSINESS) return &layoutItems[LAYOUT_REPLY_BLOCK];
+    if (kind == REPLY_COURTESY) return &layoutItems[LAYOUT_FIM];
+    return nullptr;
+}
+
+}  // namespace
+
 ResultCode BuildMenus() {
     menuSurface = MenuSurface{};
     BuildCloseBox();
@@ -261,6 +273,7 @@ ResultCode BuildMenus() {
     BuildGroup(helpItems, HELP_ENTRIES, MENU_SLOTS, &titles[1], menuSurface.helpItems);
     BuildGroup(layoutItems, LAYOUT_ENTRIES, LAYOUT_SLOTS, nullptr, menuSurface.layoutItems);
     menuSurface.closeMenu = CloseMenu;
+    menuSurface.layoutEntry = LayoutEntry;
     for (PullDown* menu : {&fileMenu, &printMenu, &exportMenu, &helpMenu}) {
         menu->saved.reset();
         menu->open = false;

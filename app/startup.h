@@ -26,9 +26,15 @@ struct MainScreenHooks {
     // File > Save and File > Save as.
     ResultCode (*save)() = nullptr;
     ResultCode (*saveAs)() = nullptr;
+    // File > Open.
+    ResultCode (*open)() = nullptr;
 };
 
 void InstallMainScreen(const MainScreenHooks& hooks);
+
+// What the toolkit and the model ask of the application: the address
+// rules' yes/no question and the design's ID line for the clock.
+void InstallDesignHooks();
 
 // Start-up in its order of steps; the first failure ends it with its code
 // (already shown). `startInfo` receives the screen found at start-up.
@@ -42,6 +48,12 @@ ResultCode ReadSettings();
 // The design every run, every New and every command-line job starts from:
 // untitled, the default settings, inks and fonts of that printer type.
 void StartUntitledDesign(const char* printerType);
+
+// File > Open, Save and Save as, as the menus run them: the main screen's
+// commands, or 540 (nothing done) without a main screen.
+ResultCode OpenDesignCommand();
+ResultCode SaveDesignCommand();
+ResultCode SaveDesignAsCommand();
 
 // File > New: asks about unsaved changes, then starts the untitled design.
 ResultCode NewMailpiece();
@@ -60,6 +72,6 @@ int ExitStatus(ResultCode code);
 // Linux programs ended by a signal do.
 [[noreturn]] void EndAfterTerminationSignal(int signal);
 
-// Runs the program: start-up, the main screen and its command loop, and
-// shutdown. Returns the process exit status.
+// Runs the program on the screen: start-up, the main screen and its command
+// loop, and shutdown. Returns the process exit status.
 int RunProgram(int argc, char** argv);

@@ -5,7 +5,6 @@
 
 #include "messages/message_file.h"
 #include "messages/message_report.h"
-#include "model/mailpiece.h"
 #include "platform/file_io.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
@@ -21,8 +20,6 @@ constexpr int MESSAGE_NO_NAME_MATCH = 61;
 constexpr int MESSAGE_EMPTY_EPS_NAME = 30;
 constexpr int MESSAGE_EMPTY_MAILPIECE_NAME = 29;
 constexpr int NAME_MAX_LENGTH = 252;
-// A design's file name is kept whole, as a full path, in its record.
-constexpr std::size_t FILE_NAME_ROOM = sizeof mailpieceFileName;
 
 struct BrowserKind {
     int kind;
@@ -68,6 +65,7 @@ struct BrowserValues {
     BrowserReader read = nullptr;
     BrowserWriter write = nullptr;
     BrowserCheck check = nullptr;
+    std::string chosenPath;
 };
 
 bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
@@ -170,13 +168,8 @@ ResultCode ShowNotValid(const std::string& text) {
     return RC_INVALID;
 }
 
-void KeepFileName(int kind, const std::string& path) {
-    char* name = kind == BROWSE_MAILPIECE ? mailpieceFileName : paperFileName;
-    std::snprintf(name, FILE_NAME_ROOM, "%s", path.c_str());
-}
-
 ResultCode OpenChosen(DialogRun& run, BrowserValues& v, const std::string& path) {
-    if (path.size() >= FILE_NAME_ROOM) return ShowNotValid(path);
+    if (path.size() > BROWSER_PATH_MAX) return ShowNotValid(path);
     const ResultCode rc = v.read(path);
     if (rc != RC_OK) {
         ShowError();
@@ -185,7 +178,7 @@ ResultCode OpenChosen(DialogRun& run, BrowserValues& v, const std::string& path)
         RefreshListControl(run.control(v.rows->files));
         return rc;
     }
-    KeepFileName(v.kind->kind, path);
+    v.chosenPath = path;
     run.Finish(RC_OK);
     return RC_OK;
 }
@@ -272,7 +265,7 @@ ResultCode CheckTypedName(const BrowserValues& v, const std::string& text) {
     }
     // "*" and "?" are legal in Linux names, but a name typed with them is
     // a pattern left in the field, not a name to write.
-    if (!IsValidFileName(text) || HasWildcard(text) || FullPathOf(text).size() >= FILE_NAME_ROOM)
+    if (!IsValidFileName(text) || HasWildcard(text) || FullPathOf(text).size() > BROWSER_PATH_MAX)
         return ShowNotValid(text);
     return RC_OK;
 }
@@ -291,10 +284,7 @@ ResultCode ApplySave(DialogRun& run, BrowserValues& v) {
         const std::string path = FullPathOf(text);
         rc = WriteAsking(v, path, text);
         if (rc == RC_OK) {
-            if (v.kind->kind == BROWSE_MAILPIECE) {
-                KeepFileName(BROWSE_MAILPIECE, path);
-                isClean = true;
-            }
+            v.chosenPath = path;
             return RC_OK;
         }
         if (rc != RC_TARGET_EXISTS) ShowSaveFailure(v.kind->kind, rc, text);
@@ -388,30 +378,35 @@ ResultCode ShowDirectory(int x, int y, int width) {
     return RC_OK;
 }
 
-ResultCode OpenBrowser(int kind, BrowserReader read) {
+ResultCode OpenBrowser(int kind, BrowserReader read, std::string& chosenPath) {
     BrowserValues v;
     v.kind = FindKind(OPEN_KINDS, kind);
     if (v.kind == nullptr || read == nullptr) return RC_INVALID;
     v.rows = &OPEN_ROWS;
     v.read = read;
     v.initialText = v.kind->pattern;
-    return RunBrowser(OPEN_BROWSER, v);
+    const ResultCode rc = RunBrowser(OPEN_BROWSER, v);
+    if (rc == RC_OK) chosenPath = v.chosenPath;
+    return rc;
 }
 
-ResultCode SaveAsBrowser(int kind, BrowserWriter write, BrowserCheck check) {
+ResultCode SaveAsBrowser(int kind, BrowserWriter write, std::string& chosenPath, const std::string& firstText,
+                         BrowserCheck check) {
     BrowserValues v;
     v.kind = FindKind(SAVE_KINDS, kind);
     if (v.kind == nullptr || write == nullptr) return RC_NOT_WRITTEN;
     v.rows = &SAVE_ROWS;
     v.write = write;
     v.check = check;
-    v.initialText = kind == BROWSE_EPS_EXPORT ? ExportNameFor(mailpieceFileName) : v.kind->pattern;
-    return RunBrowser(SAVE_BROWSER, v) == RC_OK ? RC_OK : RC_NOT_WRITTEN;
+    v.initialText = firstText.empty() ? v.kind->pattern : firstText;
+    if (RunBrowser(SAVE_BROWSER, v) != RC_OK) return RC_NOT_WRITTEN;
+    chosenPath = v.chosenPath;
+    return RC_OK;
 }
 
-std::string ExportNameFor(const std::string& mailpieceName) {
-    if (mailpieceName == UNTITLED_MAILPIECE) return "*.EPS";
-    const std::string name = NamePart(mailpieceName);
+std::string ExportNameFor(const std::string& designName) {
+    if (designName.empty()) return "*.EPS";
+    const std::string name = NamePart(designName);
     const std::size_t dot = name.rfind('.');
     return (dot == std::string::npos ? name : name.substr(0, dot)) + ".EPS";
 }

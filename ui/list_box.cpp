@@ -1,12 +1,10 @@
 #include "ui/list_box.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "messages/message_report.h"
-#include "model/mailpiece.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
@@ -273,18 +271,6 @@ ResultCode FillTexts(ListBox& list, const std::vector<std::string>& texts) {
     return Refill(list, [&](std::vector<std::string>& items) { items = texts; });
 }
 
-ResultCode FillInks(ListBox& list) {
-    return Refill(list, [](std::vector<std::string>& items) {
-        for (const InkName& name : mailpiece.settings.inkNames) items.emplace_back(name.data());
-    });
-}
-
-ResultCode FillSizeTexts(ListBox& list, const SizeList& sizes) {
-    return Refill(list, [&](std::vector<std::string>& items) {
-        for (int i = 0; i < sizes.count; ++i) items.push_back(SizeText(sizes.entries[i]));
-    });
-}
-
 std::string DriveOfItem(const std::string& item) {
     const std::size_t open = item.find('[');
     const std::size_t close = item.find(']', open);
@@ -293,21 +279,6 @@ std::string DriveOfItem(const std::string& item) {
 }
 
 std::string DirectoryOfItem(const std::string& item) { return item == PARENT_ITEM ? ".." : item; }
-
-std::string SizeText(const char* entry) {
-    const char* bar = std::strchr(entry, '|');
-    if (bar == nullptr) return entry;
-    const char* number = bar + 1;
-    while (*number == ' ') ++number;
-    std::string text(entry, number);
-    if (IsCustomEntry(entry)) return text;
-    int length = 0, height = 0;
-    EntryNumbers(entry, length, height);
-    char numbers[48];
-    std::snprintf(numbers, sizeof numbers, "%s%2.3f\" x %s%2.3f\"", length < 9999 ? " " : "",
-                  length / 1000.0, height < 9999 ? " " : "", height / 1000.0);
-    return text + numbers;
-}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/menus.h"
 #include "app/startup.h"
 #include "files/configuration.h"
@@ -19,6 +20,7 @@
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
+#include "ui/toolkit.h"
 #include "ui/control.h"
 #include "ui/keys.h"
 #include "ui/menu_surface.h"
@@ -38,11 +40,17 @@ class MainScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         console_ = &UseHeadlessConsole(true);
-        InitScreen(startInfo_);
+        InitToolkit(startInfo_);
+        InstallDesignHooks();
         screenReady = true;
         std::strcpy(ProgramDirectory, directory_.path().c_str());
         CopyRuntimeFile("KVX.MSG", directory_.path());
-        InstallMainScreen(MainScreenHooks{});
+        // The File menu's commands, without the rest of the main screen's run.
+        MainScreenHooks hooks;
+        hooks.save = SaveCommand;
+        hooks.saveAs = SaveAsCommand;
+        hooks.open = OpenCommand;
+        InstallMainScreen(hooks);
         mailpiece = Mailpiece{};
         isClean = true;
         BuildMenus();
@@ -106,7 +114,7 @@ TEST_F(MainScreenTest, EveryAreaAtItsCellsAndColours) {
 
 TEST_F(MainScreenTest, MonochromeShowsFocusReversed) {
     console_ = &UseHeadlessConsole(false);
-    InitScreen(startInfo_);
+    InitToolkit(startInfo_);
     BuildMenus();
     DrawMainScreen();
     FocusControl(FileTitle());
