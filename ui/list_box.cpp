@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "messages/message_report.h"
 #include "platform/console.h"
@@ -133,15 +132,7 @@ ResultCode Refill(ListBox& list, Make make) {
     list.top = 0;
     list.bottom = -1;
     list.selected = -1;
-    bool filled = !AllocationShallFail();
-    if (filled) {
-        try {
-            make(list.items);
-        } catch (const std::bad_alloc&) {
-            filled = false;
-        }
-    }
-    if (!filled) {
+    if (!FillContainers([&] { make(list.items); })) {
         list.items.clear();
         ShowMessageNumber(MESSAGE_NO_MEMORY);
         return RC_OUT_OF_MEMORY;
@@ -190,27 +181,22 @@ void DrawList(ListBox& list, const ListChange& onChange, const ListColors& color
 KeyCode RunList(ListBox& list, const ListChange& onChange, const ListColors& colors,
                 KeyCode firstKey, int clickColumn, int clickRow) {
     if (list.items.empty()) return RC_EMPTY_LIST;
-    KeyCode key = firstKey;
-    bool first = firstKey != -1;
+    ControlInput input = StartControlInput(firstKey, clickColumn, clickRow);
     for (;;) {
-        if (!first) {
-            key = GetKey();
-            clickColumn = mouseColumn;
-            clickRow = mouseRow;
-        }
+        NextControlInput(input);
+        const KeyCode key = input.key;
         bool moved = false;
         if (key == KEY_CLICK) {
-            const ClickResult result = Click(list, clickColumn, clickRow, first);
+            const ClickResult result = Click(list, input.column, input.row, input.handedOver);
             if (result == ClickResult::OUTSIDE) return KEY_CLICK;
             if (result == ClickResult::CHOSEN) return KEY_CHOOSE;
             moved = result == ClickResult::MOVED;
         } else if (key == KEY_UP || key == KEY_DOWN || key == KEY_HOME || key == KEY_END ||
                    key == KEY_PGUP || key == KEY_PGDN) {
             moved = MoveBy(list, key);
-        } else if (key != -1) {
+        } else {
             return key;
         }
-        first = false;
         if (moved) DrawList(list, onChange, colors, LIST_FOCUSED);
     }
 }
@@ -314,10 +300,7 @@ ResultCode ListLosesFocus(Control& control) {
 void DrawListControl(Control& control) {
     if (control.value == nullptr) return;
     const ListBox& box = ListOf(control).box;
-    DrawFrame(box.x1, box.y1, box.x2, box.y2, control.textColor, control.backColor, control.textColor,
-              FRAME_SINGLE);
-    const int hot = control.available ? control.hotColor : control.textColor;
-    DrawHotLabel(control.label, box.x1 + 1, box.y1, control.textColor, control.backColor, hot);
+    DrawControlFrame(control, box.x1, box.y1, box.x2, box.y2);
     DrawListLook(control, focusedControl == &control ? LIST_FOCUSED : LIST_UNFOCUSED);
 }
 
