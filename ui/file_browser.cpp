@@ -138,7 +138,7 @@ ResultCode EnterDirectory(DialogRun& run, BrowserValues& v) {
 
 ResultCode EnterDrive(DialogRun& run, BrowserValues& v) {
     const std::string drive = DriveOfItem(SelectedText(v.drives.box));
-    const std::string target = drive == "~" ? HomeDirectory() : drive;
+    const std::string target = ExpandHome(drive);
     if (!drive.empty() && EnterReadableDirectory(target)) {
         AfterDirectoryChange(run, v);
         return RC_OK;
@@ -412,7 +412,7 @@ std::string ExportNameFor(const std::string& designName) {
 }
 
 std::string FullPathOf(const std::string& typed) {
-    if (typed.rfind("~/", 0) == 0) return HomeDirectory() + typed.substr(2);
+    if (typed.rfind("~/", 0) == 0) return ExpandHome(typed);
     if (!typed.empty() && typed[0] == '/') return typed;
     std::string directory = CurrentDirectory();
     if (directory.empty() || directory.back() != '/') directory += '/';

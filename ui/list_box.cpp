@@ -202,7 +202,7 @@ KeyCode RunList(ListBox& list, const ListChange& onChange, const ListColors& col
 }
 
 ResultCode FillFiles(ListBox& list, const std::string& pattern) {
-    const std::string directory = DirectoryPart(pattern);
+    const std::string directory = ExpandHome(DirectoryPart(pattern));
     const std::string namePattern = NamePart(pattern);
     std::vector<DirectoryEntry> entries;
     ListDirectory(directory, entries);

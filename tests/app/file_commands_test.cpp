@@ -209,6 +209,19 @@ TEST_F(FileCommandsTest, OpenReadsTheChosenDesignOntoTheScreen) {
     EXPECT_NE(Cells(11, 20, 63).find("4711"), std::string::npos) << Cells(11, 20, 63);
 }
 
+TEST_F(FileCommandsTest, OpenStopsWhenTheSaveItAskedForIsCancelled) {
+    ChangeDesign();
+    ASSERT_EQ(SaveMailpiece(root_ + "/other.kvx", false), RC_OK);
+    std::strcpy(mailpiece.permit.permitNumber, "5");
+    // Yes, then Esc in Save as: no Open browser follows, so the F1 after
+    // them reaches the main screen.
+    EXPECT_EQ(Run(Then(FILE_OPEN, {KEY_RETURN, KEY_ESC, KEY_F1})), KEY_F1);
+    EXPECT_STREQ(mailpiece.permit.permitNumber, "5");
+    EXPECT_FALSE(isClean);
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_EQ(focusedControl, &FileTitle());
+}
+
 TEST_F(FileCommandsTest, ADamagedDesignIsToldAndNothingChanges) {
     WriteWholeFile(root_ + "/bad.kvx", "KESTROVA MAILPIECE FILE FOR VERSION  Version 4.32\n99\n");
     ChangeDesign();

@@ -244,6 +244,17 @@ TEST_F(ListSourceTest, FilesOfAnotherDirectoryByThePatternsPath) {
     EXPECT_EQ(list.items, std::vector<std::string>{"inner.kvx"});
 }
 
+TEST_F(ListSourceTest, APatternUnderTheHomeDirectory) {
+    MakeDirectory("home");
+    Make("home/mine.KVX");
+    const std::string home = GetEnvironment("HOME");
+    setenv("HOME", directory_.File("home").c_str(), 1);
+    ListBox list = MakeList(0);
+    EXPECT_EQ(FillFiles(list, "~/*.kvx"), RC_OK);
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(list.items, std::vector<std::string>{"mine.KVX"});
+}
+
 TEST_F(ListSourceTest, DirectoriesPutTheParentFirstAndHideDotNames) {
     ListBox list = MakeList(0);
     ASSERT_EQ(FillDirectories(list), RC_OK);
