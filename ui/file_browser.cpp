@@ -1,6 +1,7 @@
 #include "ui/file_browser.h"
 
-#include <cstring>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "messages/message_file.h"

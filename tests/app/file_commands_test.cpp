@@ -160,6 +160,20 @@ TEST_F(FileCommandsTest, APortNameIsRefusedWithTheBrowserStillOpen) {
     EXPECT_FALSE(isClean);
 }
 
+TEST_F(FileCommandsTest, AProgramFilesNameIsRefused) {
+    mkdir((root_ + "/program").c_str(), 0755);
+    CopyRuntimeFile("KVX.MSG", root_ + "/program/");
+    const std::string messages = ReadWholeFile(root_ + "/program/KVX.MSG");
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s/program/", root_.c_str());
+    ShownErrors shown;
+    ChangeDesign();
+    Run(Then(Then(FILE_SAVE_AS, Named("program/KVX.MSG")), {KEY_ESC}));
+    EXPECT_EQ(shown.Joined(), "program/KVX.MSG is the name of one of the Kestrova program files, so you can't "
+                              "use program/KVX.MSG for a filename. Please enter a different name for the file.");
+    EXPECT_EQ(ReadWholeFile(root_ + "/program/KVX.MSG"), messages);
+    EXPECT_FALSE(isClean);
+}
+
 TEST_F(FileCommandsTest, NewStopsWhenTheSaveItAskedForDoesNotHappen) {
     ChangeDesign();
     // Yes, then Esc in the Save As browser: the design stays.
