@@ -5,11 +5,12 @@
 namespace {
 
 constexpr int RULE_COLUMN = 46;
-constexpr int MEASURED_COLUMN = 20;
-constexpr int ALLOWED_COLUMN = 20;
+constexpr int MEASURED_COLUMN = 22;
+constexpr int ALLOWED_COLUMN = 26;
 
+// The text in a column of the width: a longer one is cut, ending in "...".
 std::string Padded(const std::string& text, std::size_t width) {
-    if (text.size() >= width) return text + " ";
+    if (text.size() >= width) return text.substr(0, width - 4) + "... ";
     return text + std::string(width - text.size(), ' ');
 }
 

@@ -84,8 +84,7 @@ Measure AspectRatio(const Piece& p) {
 Measure ZipDigits(const Piece& p) {
     const char* digits = p.mp.postnet.zipDigits;
     Measure m = Number(static_cast<double>(strnlen(digits, ZIP_DIGITS_SIZE - 1)));
-    m.text = std::to_string(static_cast<int>(m.value)) + " digits";
-    if (digits[0] != 0) m.text += " (" + FormatZip(digits) + ")";
+    m.text = digits[0] != 0 ? FormatZip(digits) : "none";
     return m;
 }
 
@@ -315,10 +314,16 @@ bool Holds(unsigned conditions, const Piece& p) {
     return true;
 }
 
+// Lengths are compared and shown in the thousandths of an inch the program
+// places them in, the limits rounded the same way (3/16 in is 188).
+long Thousandths(double inches) { return std::lround(std::floor(inches * 1000.0 + 0.5)); }
+
 std::string Formatted(RuleUnit unit, double value, bool withUnit = true) {
     char text[48];
     switch (unit) {
-    case UNIT_INCH: std::snprintf(text, sizeof text, "%.3f%s", value, withUnit ? " in" : ""); break;
+    case UNIT_INCH:
+        std::snprintf(text, sizeof text, "%.3f%s", Thousandths(value) / 1000.0, withUnit ? " in" : "");
+        break;
     case UNIT_RATIO: std::snprintf(text, sizeof text, "%.2f", value); break;
     case UNIT_PER_INCH: std::snprintf(text, sizeof text, "%.1f%s", value, withUnit ? " bars/in" : ""); break;
     case UNIT_DIGITS: std::snprintf(text, sizeof text, "%.0f%s", value, withUnit ? " digits" : ""); break;
@@ -339,10 +344,6 @@ std::string AllowedText(const PostalRule& rule) {
     default: return rule.expected;
     }
 }
-
-// Lengths are compared in the thousandths of an inch the program places
-// them in, the limits rounded the same way (3/16 in is 188).
-long Thousandths(double inches) { return std::lround(std::floor(inches * 1000.0 + 0.5)); }
 
 bool WithinLow(const PostalRule& rule, double value) {
     if (rule.unit == UNIT_INCH) return Thousandths(value) >= Thousandths(rule.low);

@@ -1,0 +1,167 @@
+// The postal rules measured on designs laid out as the print job lays
+// them out: designs built to break one rule each fail that rule alone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/zip_code.h"
+#include "output/postal_rules.h"
+#include "tests/output/postscript_fixture.h"
+
+namespace {
+
+class PostalRulesTest : public PostScriptTest {
+public:
+    using PostScriptTest::SetAddress;
+
+protected:
+    std::vector<RuleResult> Check(JobKind kind = JOB_PS_PRINT) {
+        EXPECT_EQ(LayOutAsJob(kind, false), RC_OK);
+        return CheckPostalRules(kind);
+    }
+
+    static std::string Failing(const std::vector<RuleResult>& results) {
+        std::string ids;
+        for (const RuleResult& r : results)
+            if (r.verdict == RULE_FAIL) ids += (ids.empty() ? "" : " ") + std::string(r.id);
+        return ids;
+    }
+
+    static const RuleResult* Find(const std::vector<RuleResult>& results, const std::string& id) {
+        for (const RuleResult& r : results)
+            if (id == r.id) return &r;
+        return nullptr;
+    }
+};
+
+struct BrokenDesign {
+    const char* what;
+    void (*design)(PostalRulesTest& test);  // settings changed before the layout
+    void (*placed)(Mailpiece& m);           // a placement moved after it
+    const char* failing;                    // the one rule that fails
+};
+
+void NoChange(PostalRulesTest&) {}
+void NoMove(Mailpiece&) {}
+
+TEST_F(PostalRulesTest, EachBrokenDesignFailsItsRuleAndNothingElse) {
+    const BrokenDesign cases[] = {
+        {"FIM 0.2 in nearer the right edge", NoChange,
+         [](Mailpiece& m) {
+             for (Inch1000& x : m.fim.barX) x = static_cast<Inch1000>(x + 200);
+         },
+         "fim.right"},
+        {"POSTNET leftmost bar 4.4 in from the right edge", NoChange,
+         [](Mailpiece& m) { m.postnet.x = static_cast<Inch1000>(m.layout.X1 - 4400); }, "postnet.left"},
+        {"5-digit ZIP on Business Reply",
+         [](PostalRulesTest& t) { t.SetAddress({"ACME CO", "123 MAIN ST", "ANYTOWN NY 12345"}, "12345"); }, NoMove,
+         "zip.form"},
+        {"card longer than 6 in",
+         [](PostalRulesTest&) {
+             mailpiece.layout.type = MP_BUSINESS_CARD;
+             mailpiece.settings.cardLength = 6100;
+             mailpiece.settings.cardHeight = 4000;
+         },
+         NoMove, "piece.length"},
+        {"card lower than 3.5 in",
+         [](PostalRulesTest&) {
+             mailpiece.layout.type = MP_BUSINESS_CARD;
+             mailpiece.settings.cardLength = 5500;
+             mailpiece.settings.cardHeight = 3400;
+         },
+         NoMove, "piece.height"},
+        {"envelope too long for its height",
+         [](PostalRulesTest&) {
+             mailpiece.settings.envelopeLength = 11000;
+             mailpiece.settings.envelopeHeight = 4000;
+         },
+         NoMove, "piece.aspect_ratio"},
+        {"no permit number", [](PostalRulesTest&) { mailpiece.permit.permitNumber[0] = 0; }, NoMove,
+         "brm.permit_number"},
+        {"no permit state", [](PostalRulesTest&) { mailpiece.permit.permitState[0] = 0; }, NoMove,
+         "brm.permit_state"},
+        {"return-address lines into the FIM clear zone", NoChange,
+         [](Mailpiece& m) { m.returnAddress.bounds.right = static_cast<Inch1000>(m.fim.bounds.left + 100); },
+         "fim.clear_zone"},
+    };
+    for (const BrokenDesign& c : cases) {
+        MakeDesign();
+        c.design(*this);
+        ASSERT_EQ(LayOutAsJob(JOB_PS_PRINT, false), RC_OK) << c.what;
+        c.placed(mailpiece);
+        std::vector<RuleResult> results = CheckPostalRules(JOB_PS_PRINT);
+        EXPECT_EQ(Failing(results), c.failing) << c.what;
+        EXPECT_FALSE(EveryRulePasses(results)) << c.what;
+    }
+}
+
+struct GoodDesign {
+    const char* what;
+    DesignChoice choice;
+    const char* zip;       // ZIP digits of the address
+    bool imbAdvice;        // the POSTNET-instead-of-IMb warning
+};
+
+TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
+    const GoodDesign cases[] = {
+        {"Business Reply envelope", {MP_BUSINESS_ENVELOPE, 1, 1, true}, "123456789", true},
+        {"Business Reply card, lines, no marks", {MP_BUSINESS_CARD, 2, 1, false}, "123456789", true},
+        {"Business Reply envelope without POSTNET", {MP_BUSINESS_ENVELOPE_NO_POSTNET, 3, 1, true}, "123456789",
+         false},
+        {"Business Reply envelope, POSTNET above the address", {MP_BUSINESS_ENVELOPE, 1, 2, true}, "123456789",
+         true},
+        {"Courtesy Reply envelope", {MP_COURTESY_ENVELOPE, 1, 1, true}, "12345678923", false},
+        {"Courtesy Reply card, POSTNET below the address", {MP_COURTESY_CARD, 1, 3, false}, "12345678923", false},
+    };
+    for (const GoodDesign& c : cases) {
+        MakeDesign(c.choice);
+        std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", c.zip);
+        std::vector<RuleResult> results = Check();
+        EXPECT_EQ(Failing(results), "") << c.what;
+        EXPECT_TRUE(EveryRulePasses(results)) << c.what;
+        const RuleResult* advice = Find(results, "barcode.kind");
+        EXPECT_EQ(advice != nullptr, c.imbAdvice) << c.what;
+        if (advice != nullptr) {
+            EXPECT_EQ(advice->verdict, RULE_WARNING);
+        }
+        bool postnet = c.choice.type != MP_BUSINESS_ENVELOPE_NO_POSTNET;
+        EXPECT_EQ(Find(results, "postnet.full_bar") != nullptr, postnet) << c.what;
+        EXPECT_EQ(Find(results, "postnet.left") != nullptr, postnet && c.choice.postnetPosition == 1) << c.what;
+        bool business = c.choice.type < MP_COURTESY_ENVELOPE;
+        EXPECT_EQ(Find(results, "bars.thickness") != nullptr, business) << c.what;
+        const RuleResult* fim = Find(results, "fim.letter");
+        ASSERT_NE(fim, nullptr) << c.what;
+        EXPECT_EQ(fim->measured, std::string("FIM ") + FimLetter(c.choice.type)) << c.what;
+    }
+}
+
+// The PostScript writer ends the FIM bars a point below their placed top,
+// the PCL writer does not: the check measures what each prints.
+TEST_F(PostalRulesTest, TheFimHeightIsWhatThePrinterPrints) {
+    MakeDesign();
+    std::vector<RuleResult> postscript = Check(JOB_PS_PRINT);
+    ASSERT_NE(Find(postscript, "fim.bar_height"), nullptr);
+    EXPECT_NEAR(Find(postscript, "fim.bar_height")->value, 0.625 - 1.0 / 72, 1e-6);
+    EXPECT_NEAR(Find(postscript, "fim.top")->value, 1.0 / 72, 1e-6);
+    std::vector<RuleResult> pcl = Check(JOB_PCL_PRINT);
+    EXPECT_NEAR(Find(pcl, "fim.bar_height")->value, 0.625, 1e-6);
+    EXPECT_NEAR(Find(pcl, "fim.top")->value, 0.0, 1e-6);
+}
+
+// Thick bars are 188 thousandths, the program's 3/16 inch; the limits are
+// compared in the same thousandths.
+TEST_F(PostalRulesTest, ThickBarsMeetTheirLimitInThousandths) {
+    DesignChoice choice;
+    MakeDesign(choice);
+    mailpiece.settings.horizBarThickness = 188;
+    std::vector<RuleResult> results = Check();
+    const RuleResult* bars = Find(results, "bars.thickness");
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->measured, "0.188 in");
+    EXPECT_EQ(bars->allowed, "0.063-0.188 in");
+    EXPECT_EQ(bars->verdict, RULE_PASS);
+}
+
+}  // namespace
