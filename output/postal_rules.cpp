@@ -17,7 +17,6 @@ namespace {
 // thousandths of an inch on the layout sheet.
 struct Piece {
     const Mailpiece& mp;
-    JobKind kind;
     int length = 0, height = 0;
     // The FIM bars' top as printed: the PostScript writer ends them a point
     // below their placed top.
@@ -399,7 +398,7 @@ int LastFimBar(const FimElement& fim) {
 }  // namespace
 
 std::vector<RuleResult> CheckPostalRules(JobKind kind) {
-    Piece piece{mailpiece, kind};
+    Piece piece{mailpiece};
     Inch1000 length = 0, height = 0;
     GetMPHorzVert(length, height);
     piece.length = length;

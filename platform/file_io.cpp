@@ -231,6 +231,9 @@ FileHandle* OpenPortDevice(const std::string& path) {
 // Starts the command with what is written to the handle on its standard
 // input and its standard output on `output` (-1: nowhere).
 FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output) {
+    // A command that goes away is a failed write, also where no terminal
+    // session installed the signal handlers.
+    signal(SIGPIPE, SIG_IGN);
     int job[2];
     if (pipe2(job, O_CLOEXEC) != 0) return nullptr;
     pid_t child = StartCommand(words, job[0], output);
@@ -272,8 +275,7 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode) {
 FileHandle* OpenPort(const std::string& portName, bool crlf) {
     std::string destination = PortDestination(portName);
     if (destination.empty()) return nullptr;
-    // A printer command or pipe that goes away is a failed write, also
-    // where no terminal session installed the signal handlers.
+    // A pipe whose reader goes away is a failed write.
     signal(SIGPIPE, SIG_IGN);
     FileHandle* file = destination[0] == '|' ? OpenCommandInput(CommandWords(destination.substr(1)), -1)
                                              : OpenPortDevice(destination);

@@ -265,22 +265,39 @@ TEST_F(PostalCheckTest, WithoutGhostscriptOneMessageNamesThePackage) {
     EXPECT_FALSE(FileExists(pdf));
 }
 
-// A Ghostscript that writes half a proof and fails: one message, no proof,
-// nothing half-written, and the old file as it was.
+// A Ghostscript that fails, after half a proof or before reading a byte:
+// one message, no proof, nothing half-written, and the old file as it was.
 TEST_F(PostalCheckTest, AFailingGhostscriptLeavesNoHalfWrittenProof) {
+    struct Failing {
+        const char* what;
+        const char* script;
+    };
+    const Failing cases[] = {
+        {"half a proof", "cat >/dev/null\nprintf '%%PDF-1.7 half'\nexit 1\n"},
+        {"gone at once", "exit 3\n"},
+        {"killed", "head -c 100 >/dev/null\nkill -KILL $$\n"},
+    };
     std::string bin = directory.File("bin/");
     ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
-    WriteWholeFile(bin + "gs", "#!/bin/sh\ncat >/dev/null\nprintf '%%PDF-1.7 half'\nexit 1\n");
-    ASSERT_EQ(chmod((bin + "gs").c_str(), 0700), 0);
     std::string path = "PATH=" + bin + ":/usr/bin:/bin";
     std::string pdf = directory.File("PROOF.pdf");
-    EXPECT_EQ(Kvx("proof " + design + " " + pdf, path), RC_WRITE_FAILED & 0xFF);
+    for (const Failing& c : cases) {
+        WriteWholeFile(bin + "gs", std::string("#!/bin/sh\n") + c.script);
+        ASSERT_EQ(chmod((bin + "gs").c_str(), 0700), 0);
+        std::remove(pdf.c_str());
+        EXPECT_EQ(Kvx("proof " + design + " " + pdf, path), RC_WRITE_FAILED & 0xFF) << c.what;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+        EXPECT_NE(said.find("Ghostscript"), std::string::npos) << c.what << ": " << said;
+        EXPECT_FALSE(FileExists(pdf)) << c.what;
+        WriteWholeFile(pdf, "old");
+        EXPECT_EQ(Kvx("proof " + design + " " + pdf + " --overwrite", path), RC_WRITE_FAILED & 0xFF) << c.what;
+        EXPECT_EQ(ReadWholeFile(pdf), "old") << c.what;
+        EXPECT_EQ(HiddenFiles(), 0) << c.what;
+    }
+    WriteWholeFile(bin + "gs", "#!/bin/sh\ncat >/dev/null\nexit 1\n");
+    std::remove(pdf.c_str());
+    Kvx("proof " + design + " " + pdf, path);
     EXPECT_EQ(said, "Ghostscript could not make the proof " + pdf + ".\n");
-    EXPECT_FALSE(FileExists(pdf));
-    WriteWholeFile(pdf, "old");
-    EXPECT_EQ(Kvx("proof " + design + " " + pdf + " --overwrite", path), RC_WRITE_FAILED & 0xFF);
-    EXPECT_EQ(ReadWholeFile(pdf), "old");
-    EXPECT_EQ(HiddenFiles(), 0);
 }
 
 // ---- The check against the printed bars ----------------------------------
