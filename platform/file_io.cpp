@@ -16,9 +16,9 @@
 #include <cctype>
 
 #include "platform/child_process.h"
-#include "platform/program_directory.h"
 
 int CriticalErrorStatus = FILE_STATUS_OK;
+char ProgramDirectory[256] = "./";
 
 struct FileHandle {
     FILE* stream = nullptr;
