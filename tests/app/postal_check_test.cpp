@@ -12,36 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "files/mailpiece_file.h"
 #include "platform/file_io.h"
+#include "tests/app/command_line_fixture.h"
 #include "tests/output/grey_page.h"
-#include "tests/output/postscript_fixture.h"
 #include "tests/support/json_value.h"
 
 namespace {
 
-class PostalCheckTest : public PostScriptTest {
+class PostalCheckTest : public CommandLineTest {
 protected:
-    void SetUp() override {
-        PostScriptTest::SetUp();
-        MakeDesign();
-        design = directory.File("CARD.KVX");
-        Save();
-    }
-
-    void Save() { ASSERT_EQ(SaveMailpiece(design, false), RC_OK); }
-
-    // Runs kvx with the arguments (after `environment`, e.g. "PATH=..."):
-    // standard error in `said`, standard output in `printed`.
-    int Kvx(const std::string& arguments, const std::string& environment = "") {
-        std::string command = environment + " " + std::string(KVX_PROGRAM) + " " + arguments + " 2>" +
-                              directory.File("stderr.txt") + " >" + directory.File("stdout.txt");
-        int status = std::system(command.c_str());
-        said = ReadWholeFile(directory.File("stderr.txt"));
-        printed = ReadWholeFile(directory.File("stdout.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
     // kvx check --json, parsed; the rules by id.
     std::map<std::string, JsonValue> CheckJson(int& status, JsonValue& document,
                                                const std::string& options = "") {
@@ -63,8 +42,6 @@ protected:
             if (entry.name.size() > 2 && entry.name[0] == '.') ++count;
         return count;
     }
-
-    std::string design, said, printed;
 };
 
 TEST_F(PostalCheckTest, TheReportListsEveryRuleAndItsJsonReadsBack) {

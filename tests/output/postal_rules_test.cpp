@@ -44,6 +44,13 @@ struct BrokenDesign {
 };
 
 void NoChange(PostalRulesTest&) {}
+// The design becomes an envelope or a card of that size.
+void Resize(MPType type, Inch1000 length, Inch1000 height) {
+    mailpiece.layout.type = type;
+    bool card = type == MP_BUSINESS_CARD;
+    (card ? mailpiece.settings.cardLength : mailpiece.settings.envelopeLength) = length;
+    (card ? mailpiece.settings.cardHeight : mailpiece.settings.envelopeHeight) = height;
+}
 void NoMove(Mailpiece&) {}
 
 TEST_F(PostalRulesTest, EachBrokenDesignFailsItsRuleAndNothingElse) {
@@ -58,25 +65,11 @@ TEST_F(PostalRulesTest, EachBrokenDesignFailsItsRuleAndNothingElse) {
         {"5-digit ZIP on Business Reply",
          [](PostalRulesTest& t) { t.SetAddress({"ACME CO", "123 MAIN ST", "ANYTOWN NY 12345"}, "12345"); }, NoMove,
          "zip.form"},
-        {"card longer than 6 in",
-         [](PostalRulesTest&) {
-             mailpiece.layout.type = MP_BUSINESS_CARD;
-             mailpiece.settings.cardLength = 6100;
-             mailpiece.settings.cardHeight = 4000;
-         },
-         NoMove, "piece.length"},
-        {"card lower than 3.5 in",
-         [](PostalRulesTest&) {
-             mailpiece.layout.type = MP_BUSINESS_CARD;
-             mailpiece.settings.cardLength = 5500;
-             mailpiece.settings.cardHeight = 3400;
-         },
-         NoMove, "piece.height"},
-        {"envelope too long for its height",
-         [](PostalRulesTest&) {
-             mailpiece.settings.envelopeLength = 11000;
-             mailpiece.settings.envelopeHeight = 4000;
-         },
+        {"card longer than 6 in", [](PostalRulesTest&) { Resize(MP_BUSINESS_CARD, 6100, 4000); }, NoMove,
+         "piece.length"},
+        {"card lower than 3.5 in", [](PostalRulesTest&) { Resize(MP_BUSINESS_CARD, 5500, 3400); }, NoMove,
+         "piece.height"},
+        {"envelope too long for its height", [](PostalRulesTest&) { Resize(MP_BUSINESS_ENVELOPE, 11000, 4000); },
          NoMove, "piece.aspect_ratio"},
         {"no permit number", [](PostalRulesTest&) { mailpiece.permit.permitNumber[0] = 0; }, NoMove,
          "brm.permit_number"},
