@@ -95,6 +95,7 @@ struct GoodDesign {
     DesignChoice choice;
     const char* zip;       // ZIP digits of the address
     bool imbAdvice;        // the POSTNET-instead-of-IMb warning
+    int fimPosition = 1;   // 2 above the top edge, 3 below it
 };
 
 TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
@@ -105,12 +106,16 @@ TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
          false},
         {"Business Reply envelope, POSTNET above the address", {MP_BUSINESS_ENVELOPE, 1, 2, true}, "123456789",
          true},
+        {"Business Reply envelope, FIM over the top edge", {MP_BUSINESS_ENVELOPE, 1, 1, true}, "123456789", true, 2},
         {"Courtesy Reply envelope", {MP_COURTESY_ENVELOPE, 1, 1, true}, "12345678923", false},
+        {"Courtesy Reply envelope, FIM below the top edge", {MP_COURTESY_ENVELOPE, 1, 1, true}, "12345678923",
+         false, 3},
         {"Courtesy Reply card, POSTNET below the address", {MP_COURTESY_CARD, 1, 3, false}, "12345678923", false},
     };
     for (const GoodDesign& c : cases) {
         MakeDesign(c.choice);
         std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", c.zip);
+        mailpiece.settings.fimPosition = static_cast<std::int16_t>(c.fimPosition);
         std::vector<RuleResult> results = Check();
         EXPECT_EQ(Failing(results), "") << c.what;
         EXPECT_TRUE(EveryRulePasses(results)) << c.what;
@@ -124,6 +129,8 @@ TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
         EXPECT_EQ(Find(results, "postnet.left") != nullptr, postnet && c.choice.postnetPosition == 1) << c.what;
         bool business = c.choice.type < MP_COURTESY_ENVELOPE;
         EXPECT_EQ(Find(results, "bars.thickness") != nullptr, business) << c.what;
+        // Over the top edge (onto an envelope's flap) the FIM's top is above it.
+        EXPECT_EQ(Find(results, "fim.top")->value < 0, c.fimPosition == 2) << c.what;
         const RuleResult* fim = Find(results, "fim.letter");
         ASSERT_NE(fim, nullptr) << c.what;
         EXPECT_EQ(fim->measured, std::string("FIM ") + FimLetter(c.choice.type)) << c.what;
