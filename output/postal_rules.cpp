@@ -294,6 +294,7 @@ bool Holds(unsigned conditions, const Piece& p) {
     int form = FormCode(type);
     bool business = ReplyKind(type) == REPLY_BUSINESS;
     bool postnetType = HasPostnet(type);
+    int position = p.mp.settings.postnetPosition;
     const struct {
         Condition condition;
         bool holds;
@@ -306,7 +307,8 @@ bool Holds(unsigned conditions, const Piece& p) {
         {IF_WITH_POSTNET, postnetType},
         {IF_WITHOUT_POSTNET, !postnetType},
         {IF_POSTNET_PRINTED, postnetType && p.mp.postnet.zipDigits[0] != 0},
-        {IF_LOWER_RIGHT, p.mp.settings.postnetPosition == POSTNET_LOWER_RIGHT},
+        // As the geometry places it: any other position is the corner.
+        {IF_LOWER_RIGHT, position != POSTNET_ABOVE_ADDRESS && position != POSTNET_BELOW_ADDRESS},
     };
     for (const auto& test : tests)
         if ((conditions & test.condition) != 0 && !test.holds) return false;
