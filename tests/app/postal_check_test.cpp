@@ -85,6 +85,18 @@ TEST_F(PostalCheckTest, TheReportListsEveryRuleAndItsJsonReadsBack) {
         << printed;
 }
 
+TEST_F(PostalCheckTest, TheOptionsBelongToTheirCommand) {
+    EXPECT_EQ(Kvx("--help"), 0);
+    EXPECT_NE(printed.find("kvx check DESIGN.KVX [--printer PS1|PCL5] [--json]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N]"), std::string::npos) << printed;
+    for (const char* refused : {"check CARD.KVX --overwrite", "check CARD.KVX --dpi 300", "check CARD.KVX OUT.pdf",
+                                "proof CARD.KVX", "proof CARD.KVX OUT.pdf --json", "proof CARD.KVX OUT.pdf --anyway",
+                                "export CARD.KVX OUT.EPS --dpi 300"}) {
+        EXPECT_EQ(Kvx(refused), 2) << refused;
+        EXPECT_EQ(printed, "") << refused;
+    }
+}
+
 TEST_F(PostalCheckTest, AFailingRuleIsReportedWithExitStatusOne) {
     // A card too long to be laid out by the other commands is still checked.
     mailpiece.layout.type = MP_BUSINESS_CARD;
