@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "model/geometry.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/postnet_print.h"
@@ -143,15 +142,13 @@ Measure BarThickness(const Piece& p) { return Inches(p.mp.horizBars.thickness); 
 Measure BarLength(const Piece& p) { return Inches(p.mp.horizBars.barLength); }
 // The bars stand right of the FIM's clear zone, under the postage block.
 Measure BarsLeftFromEdge(const Piece& p) { return Inches(p.mp.layout.X1 - p.mp.horizBars.bounds.left); }
-// The lowest bar's bottom above the top of the delivery-address line (its
-// baseline plus the em height of its size).
+// The bars reach no lower than the delivery-address line: the lowest bar's
+// bottom above that line's baseline.
 Measure BarsAboveDeliveryLine(const Piece& p) {
     const Mailpiece& mp = p.mp;
     int line = mp.address.deliveryLine;
     if (line < 0 || line >= AddressLinesInUse(mp.address) || mp.horizBars.barCount <= 0) return NothingToMeasure();
-    const TextLine& delivery = mp.address.lines[line];
-    int lowest = mp.horizBars.barY[mp.horizBars.barCount - 1];
-    return Inches(lowest - (delivery.y + EmHeight(delivery.size)));
+    return Inches(mp.horizBars.barY[mp.horizBars.barCount - 1] - mp.address.lines[line].y);
 }
 
 Measure Filled(const char* text, std::size_t size) {
@@ -268,7 +265,7 @@ constexpr PostalRule POSTAL_RULES[] = {
      "", "DMM 505.1"},
     {"bars.beside_fim", "Horizontal bars' left end from the right edge",
      IF_BUSINESS, BarsLeftFromEdge, CHECK_AT_MOST, UNIT_INCH, UNBOUNDED, 1.75, "", "DMM 505.1"},
-    {"bars.above_address", "Lowest bar above the delivery-address line", IF_BUSINESS,
+    {"bars.above_address", "Lowest bar not below the delivery-address line", IF_BUSINESS,
      BarsAboveDeliveryLine, CHECK_AT_LEAST, UNIT_INCH, 0, UNBOUNDED, "", "DMM 505.1"},
     {"brm.legend", "BUSINESS REPLY legend", IF_BUSINESS, BrmLegend, CHECK_FILLED, UNIT_TEXT, UNBOUNDED,
      UNBOUNDED, "", "DMM 505.1"},

@@ -17,6 +17,13 @@ public:
     using PostScriptTest::SetAddress;
 
 protected:
+    // A design as the file reader gives it: its ZIP Code rules found the
+    // delivery-address line (the street line).
+    void MakeCheckedDesign(const DesignChoice& choice = DesignChoice{}) {
+        MakeDesign(choice);
+        mailpiece.address.deliveryLine = 1;
+    }
+
     std::vector<RuleResult> Check(JobKind kind = JOB_PS_PRINT) {
         EXPECT_EQ(LayOutAsJob(kind, false), RC_OK);
         return CheckPostalRules(kind);
@@ -75,12 +82,21 @@ TEST_F(PostalRulesTest, EachBrokenDesignFailsItsRuleAndNothingElse) {
          "brm.permit_number"},
         {"no permit state", [](PostalRulesTest&) { mailpiece.permit.permitState[0] = 0; }, NoMove,
          "brm.permit_state"},
+        {"delivery-address line above the lowest bar", NoChange,
+         [](Mailpiece& m) {
+             m.address.lines[m.address.deliveryLine].y =
+                 static_cast<Inch1000>(m.horizBars.barY[m.horizBars.barCount - 1] + 10);
+         },
+         "bars.above_address"},
+        {"mailing address into the barcode clear zone", NoChange,
+         [](Mailpiece& m) { m.address.bounds.bottom = static_cast<Inch1000>(m.layout.Y0 + 600); },
+         "barcode.clear_zone"},
         {"return-address lines into the FIM clear zone", NoChange,
          [](Mailpiece& m) { m.returnAddress.bounds.right = static_cast<Inch1000>(m.fim.bounds.left + 100); },
          "fim.clear_zone"},
     };
     for (const BrokenDesign& c : cases) {
-        MakeDesign();
+        MakeCheckedDesign();
         c.design(*this);
         ASSERT_EQ(LayOutAsJob(JOB_PS_PRINT, false), RC_OK) << c.what;
         c.placed(mailpiece);
@@ -113,7 +129,7 @@ TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
         {"Courtesy Reply card, POSTNET below the address", {MP_COURTESY_CARD, 1, 3, false}, "12345678923", false},
     };
     for (const GoodDesign& c : cases) {
-        MakeDesign(c.choice);
+        MakeCheckedDesign(c.choice);
         std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", c.zip);
         mailpiece.settings.fimPosition = static_cast<std::int16_t>(c.fimPosition);
         std::vector<RuleResult> results = Check();
@@ -129,6 +145,7 @@ TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
         EXPECT_EQ(Find(results, "postnet.left") != nullptr, postnet && c.choice.postnetPosition == 1) << c.what;
         bool business = c.choice.type < MP_COURTESY_ENVELOPE;
         EXPECT_EQ(Find(results, "bars.thickness") != nullptr, business) << c.what;
+        EXPECT_EQ(Find(results, "bars.above_address") != nullptr, business) << c.what;
         // Over the top edge (onto an envelope's flap) the FIM's top is above it.
         EXPECT_EQ(Find(results, "fim.top")->value < 0, c.fimPosition == 2) << c.what;
         const RuleResult* fim = Find(results, "fim.letter");
