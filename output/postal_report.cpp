@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int RULE_COLUMN = 46;
+constexpr int RULE_COLUMN = 48;
 constexpr int MEASURED_COLUMN = 22;
 constexpr int ALLOWED_COLUMN = 26;
 

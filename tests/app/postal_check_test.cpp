@@ -77,7 +77,7 @@ TEST_F(PostalCheckTest, TheReportListsEveryRuleAndItsJsonReadsBack) {
     EXPECT_EQ(lines, document["rules"].items.size() + 3) << printed;
     EXPECT_EQ(printed.rfind("Postal rules for " + design + " (Business Reply Envelope, printer PS1)\n", 0), 0u)
         << printed;
-    EXPECT_NE(printed.find("FIM bar width (1/32 in +/- 0.008)             0.031 in              0.023-0.039 in"),
+    EXPECT_NE(printed.find("FIM bar width (1/32 in +/- 0.008)               0.031 in              0.023-0.039 in"),
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find(" rules: " + std::to_string(lines - 4) + " pass, 0 fail, 1 warning\n"),
