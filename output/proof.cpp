@@ -73,7 +73,12 @@ ResultCode RunGhostscript(const ProofRequest& request, Output& proof) {
     eps.name = "Ghostscript";
     eps.handle = OpenFilterCommand(GhostscriptWords(request), proof.handle);
     TakeCriticalErrorStatus();
-    if (eps.handle == nullptr) return GhostscriptMissing();
+    if (eps.handle == nullptr) {
+        FormatMessage("Kestrova could not start Ghostscript (%s) to make the proof %s.", GHOSTSCRIPT_PROGRAM,
+                      request.target);
+        ShowError();
+        return RC_PROOF_TOOL_MISSING;
+    }
     ResultCode written = WriteEps(eps, request.target);
     if (written != RC_OK) {
         // The failed write was shown; Ghostscript ends at the end of its input.

@@ -80,6 +80,8 @@ TEST_F(PostalCheckTest, TheReportListsEveryRuleAndItsJsonReadsBack) {
     EXPECT_NE(printed.find("FIM bar width (1/32 in +/- 0.008)               0.031 in              0.023-0.039 in"),
               std::string::npos)
         << printed;
+    for (const JsonValue& rule : document["rules"].items)
+        EXPECT_NE(printed.find("\n" + rule["rule"].text + "  "), std::string::npos) << rule["rule"].text;
     EXPECT_NE(printed.find(" rules: " + std::to_string(lines - 4) + " pass, 0 fail, 1 warning\n"),
               std::string::npos)
         << printed;
@@ -252,6 +254,14 @@ TEST_F(PostalCheckTest, WithoutGhostscriptOneMessageNamesThePackage) {
     EXPECT_NE(said.find("Debian package ghostscript"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_FALSE(FileExists(pdf));
+    // One that is there but cannot be run.
+    std::string bin = directory.File("bin/");
+    ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+    WriteWholeFile(bin + "gs", "not a program\n");
+    EXPECT_EQ(Kvx("proof " + design + " " + pdf, "PATH=" + bin), 1);
+    EXPECT_EQ(said, "Kestrova could not start Ghostscript (gs) to make the proof " + pdf + ".\n");
+    EXPECT_FALSE(FileExists(pdf));
+    EXPECT_EQ(HiddenFiles(), 0);
 }
 
 // A Ghostscript that fails, after half a proof or before reading a byte:
