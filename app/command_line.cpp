@@ -14,6 +14,7 @@
 #include "model/char_widths.h"
 #include "model/elements.h"
 #include "model/geometry.h"
+#include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "output/output_job.h"
 #include "output/postal_report.h"
@@ -36,13 +37,17 @@ constexpr const char* USAGE =
     "            [--separations all|composite|INK,...] [--to FILE] [--anyway] [--overwrite]\n"
     "  kvx check DESIGN.KVX [--printer PS1|PCL5] [--json]\n"
     "  kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK] [--overwrite]\n"
+    "  kvx imb TRACKING [ROUTING]\n"
     "  kvx --help | --version\n"
     "\n"
     "INK is an ink's number (0-6) or its name. Settings not given come from KVX.CFG.\n"
     "SOURCE_DATE_EPOCH (seconds, UTC) fixes the date and time written into the output.\n"
     "--anyway prints or exports a mailpiece that lacks its address or permit data;\n"
     "--overwrite replaces an existing output file.\n"
-    "check reports the postal rules (exit status 1 when one fails); proof needs Ghostscript.\n";
+    "check reports the postal rules (exit status 1 when one fails); proof needs Ghostscript.\n"
+    "imb prints the 65 bars of an Intelligent Mail barcode (A ascender, D descender,\n"
+    "F full, T tracker) for a 20-digit tracking code and a routing ZIP Code of\n"
+    "5, 9 or 11 digits.\n";
 
 enum Command { COMMAND_EXPORT, COMMAND_PRINT, COMMAND_CHECK, COMMAND_PROOF };
 
@@ -387,6 +392,19 @@ int RunRequest(const Request& request) {
     }
 }
 
+// kvx imb TRACKING [ROUTING]: the bar states, or why there are none.
+int PrintImbStates(int argc, char** argv) {
+    if (argc > 4) return Refuse("imb takes a tracking code and a routing code, not %s", argv[4]);
+    if (argc < 3) return Refuse("imb needs a tracking code%s", "");
+    ImbStates states;
+    if (EncodeImb(argv[2], argc == 4 ? argv[3] : "", states) != RC_OK) {
+        std::fprintf(stderr, "kvx: %s\n", messageBuffer);
+        return 1;
+    }
+    std::printf("%s\n", states.letters);
+    return 0;
+}
+
 }  // namespace
 
 bool IsCommandLine(int argc, char** argv) {
@@ -394,6 +412,7 @@ bool IsCommandLine(int argc, char** argv) {
     const char* command = argv[1];
     return std::strcmp(command, "export") == 0 || std::strcmp(command, "print") == 0 ||
            std::strcmp(command, "check") == 0 || std::strcmp(command, "proof") == 0 ||
+           std::strcmp(command, "imb") == 0 ||
            std::strcmp(command, "--help") == 0 || std::strcmp(command, "--version") == 0;
 }
 
@@ -406,6 +425,7 @@ int RunCommandLine(int argc, char** argv) {
         std::printf("%s\n", VERSION_LINE);
         return 0;
     }
+    if (std::strcmp(argv[1], "imb") == 0) return PrintImbStates(argc, argv);
     Request request;
     int refused = ParseArguments(argc, argv, request);
     if (refused != 0) return refused;
