@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "messages/message_file.h"
+#include "model/imb_code.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/postnet_print.h"
@@ -50,10 +52,12 @@ enum Condition : unsigned {
     IF_SIZE_RULED = 1u << 2,  // envelopes and cards; the label forms have no size rules
     IF_BUSINESS = 1u << 3,
     IF_COURTESY = 1u << 4,
-    IF_WITH_POSTNET = 1u << 5,     // a type that carries a POSTNET code
+    IF_WITH_POSTNET = 1u << 5,     // a type that carries a bar code (POSTNET or IMb)
     IF_WITHOUT_POSTNET = 1u << 6,
-    IF_POSTNET_PRINTED = 1u << 7,  // ... and the code has digits to print
-    IF_LOWER_RIGHT = 1u << 8,      // the code in the lower-right corner
+    IF_POSTNET_CHOSEN = 1u << 7,   // ... and its bar code is POSTNET
+    IF_POSTNET_PRINTED = 1u << 8,  // ... which has digits to print
+    IF_IMB_PRINTED = 1u << 9,      // the Intelligent Mail barcode is printed instead
+    IF_LOWER_RIGHT = 1u << 10,     // the code in the lower-right corner
 };
 
 enum RuleCheck { CHECK_RANGE, CHECK_AT_LEAST, CHECK_AT_MOST, CHECK_TEXT, CHECK_FILLED, CHECK_ADVICE };
@@ -105,17 +109,29 @@ Measure PostnetBarWidth(const Piece&) { return Inches(POSTNET_BAR_WIDTH); }
 Measure PostnetBarsPerInch(const Piece&) { return Number(1000.0 / POSTNET_PITCH); }
 Measure PostnetFullBar(const Piece&) { return Inches(POSTNET_FULL_BAR); }
 Measure PostnetHalfBar(const Piece&) { return Inches(POSTNET_HALF_BAR); }
-Measure PostnetLeftFromEdge(const Piece& p) { return Inches(p.mp.layout.X1 - p.mp.postnet.x); }
+Measure BarCodeLeftFromEdge(const Piece& p) { return Inches(p.mp.layout.X1 - p.mp.postnet.x); }
 
-Rect PostnetBars(const Mailpiece& mp) {
-    int digits = static_cast<int>(strnlen(mp.postnet.zipDigits, ZIP_DIGITS_SIZE - 1));
-    int bars = 2 + 5 * (digits + 1);
-    Rect code;
-    code.left = mp.postnet.x;
-    code.bottom = mp.postnet.y;
-    code.right = static_cast<Inch1000>(mp.postnet.x + (bars - 1) * POSTNET_PITCH + POSTNET_BAR_WIDTH);
-    code.top = static_cast<Inch1000>(mp.postnet.y + POSTNET_FULL_BAR);
-    return code;
+Measure ImbFieldsValid(const Piece& p) {
+    ImbStates states;
+    if (DesignImbStates(p.mp, false, states) == RC_OK) return Text("valid");
+    return Text(messageBuffer);
+}
+Measure ImbBarWidth(const Piece&) { return Inches(IMB_BAR_WIDTH); }
+Measure ImbBarsPerInch(const Piece&) { return Number((IMB_BAR_COUNT - 1) * 1000.0 / ImbBarOffset(IMB_BAR_COUNT - 1)); }
+Measure ImbFullBar(const Piece&) { return Inches(IMB_FULL_BAR); }
+Measure ImbTracker(const Piece&) { return Inches(IMB_TRACKER); }
+Measure ImbLength(const Piece&) { return Inches(IMB_WIDTH); }
+
+// The printed bars of the design's bar code, POSTNET or IMb.
+Rect BarCodeExtent(const Mailpiece& mp) {
+    int width = IMB_WIDTH, height = IMB_FULL_BAR;
+    if (!PrintsImb(mp)) {
+        int digits = static_cast<int>(strnlen(mp.postnet.zipDigits, ZIP_DIGITS_SIZE - 1));
+        width = (2 + 5 * (digits + 1) - 1) * POSTNET_PITCH + POSTNET_BAR_WIDTH;
+        height = POSTNET_FULL_BAR;
+    }
+    return Rect{mp.postnet.x, mp.postnet.y, static_cast<Inch1000>(mp.postnet.x + width),
+                static_cast<Inch1000>(mp.postnet.y + height)};
 }
 
 Rect BarcodeClearZone(const MailpieceLayout& l) {
@@ -128,8 +144,8 @@ Rect FimClearZone(const Mailpiece& mp) {
 }
 
 // How far the code reaches out of the barcode clear zone; 0 inside.
-Measure PostnetOutsideZone(const Piece& p) {
-    Rect code = PostnetBars(p.mp);
+Measure BarCodeOutsideZone(const Piece& p) {
+    Rect code = BarCodeExtent(p.mp);
     Rect zone = BarcodeClearZone(p.mp.layout);
     int out = 0;
     for (int reach : {zone.left - code.left, code.right - zone.right, zone.bottom - code.bottom,
@@ -194,8 +210,8 @@ Measure ElementsInZone(const Piece& p, const Rect& zone, bool fimZone) {
         {"business-reply block", business, mp.outline.bounds},
         {"POSTAGE WILL BE PAID line", business, mp.postagePaid.bounds},
         {"mailing address", AddressLinesInUse(mp.address) > 0, mp.address.bounds},
-        {"POSTNET code", fimZone && HasPostnet(mp.layout.type) && mp.postnet.zipDigits[0] != 0,
-         PostnetBars(mp)},
+        {"bar code", fimZone && HasPostnet(mp.layout.type) && mp.postnet.zipDigits[0] != 0,
+         BarCodeExtent(mp)},
     };
     Measure m = Number(0);
     for (const Placed& element : placed) {
@@ -226,9 +242,9 @@ constexpr PostalRule POSTAL_RULES[] = {
      "DMM 505.1; Publication 28"},
     {"zip.form", "Delivery-point ZIP Code for Courtesy Reply", IF_COURTESY, ZipDigits, CHECK_RANGE,
      UNIT_DIGITS, 11, 11, "", "Publication 25 (Courtesy Reply Mail); Publication 28"},
-    {"fim.letter", "FIM for Business Reply with POSTNET", IF_BUSINESS | IF_WITH_POSTNET, FimLetterPrinted,
+    {"fim.letter", "FIM for Business Reply with a bar code", IF_BUSINESS | IF_WITH_POSTNET, FimLetterPrinted,
      CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED, "FIM C", "DMM 708.9"},
-    {"fim.letter", "FIM for Business Reply without POSTNET", IF_BUSINESS | IF_WITHOUT_POSTNET,
+    {"fim.letter", "FIM for Business Reply without a bar code", IF_BUSINESS | IF_WITHOUT_POSTNET,
      FimLetterPrinted, CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED, "FIM B", "DMM 708.9"},
     {"fim.letter", "FIM for Courtesy Reply", IF_COURTESY, FimLetterPrinted, CHECK_TEXT, UNIT_TEXT, UNBOUNDED,
      UNBOUNDED, "FIM A", "DMM 708.9"},
@@ -253,10 +269,26 @@ constexpr PostalRule POSTAL_RULES[] = {
     {"postnet.half_bar", "POSTNET half bar height", IF_POSTNET_PRINTED, PostnetHalfBar, CHECK_RANGE,
      UNIT_INCH, 0.050 - 0.010, 0.050 + 0.010, "", "DMM 708.4"},
     {"postnet.left", "POSTNET leftmost bar from the right edge", IF_POSTNET_PRINTED | IF_LOWER_RIGHT,
-     PostnetLeftFromEdge, CHECK_RANGE, UNIT_INCH, 3.5, 4.25, "", "DMM 202.5"},
+     BarCodeLeftFromEdge, CHECK_RANGE, UNIT_INCH, 3.5, 4.25, "", "DMM 202.5"},
     {"postnet.zone", "POSTNET reach outside the barcode clear zone",
-     IF_POSTNET_PRINTED | IF_LOWER_RIGHT, PostnetOutsideZone, CHECK_AT_MOST, UNIT_INCH, UNBOUNDED, 0, "",
+     IF_POSTNET_PRINTED | IF_LOWER_RIGHT, BarCodeOutsideZone, CHECK_AT_MOST, UNIT_INCH, UNBOUNDED, 0, "",
      "DMM 202.5"},
+    {"imb.fields", "Intelligent Mail barcode fields", IF_IMB_PRINTED, ImbFieldsValid, CHECK_TEXT, UNIT_TEXT,
+     UNBOUNDED, UNBOUNDED, "valid", "DMM 708.4; USPS-B-3200"},
+    {"imb.bar_width", "IMb bar width", IF_IMB_PRINTED, ImbBarWidth, CHECK_RANGE, UNIT_INCH, 0.015, 0.025, "",
+     "USPS-B-3200"},
+    {"imb.pitch", "IMb bars per inch", IF_IMB_PRINTED, ImbBarsPerInch, CHECK_RANGE, UNIT_PER_INCH, 20, 24, "",
+     "USPS-B-3200"},
+    {"imb.full_bar", "IMb full bar height", IF_IMB_PRINTED, ImbFullBar, CHECK_RANGE, UNIT_INCH, 0.125, 0.165,
+     "", "USPS-B-3200"},
+    {"imb.tracker", "IMb tracker height", IF_IMB_PRINTED, ImbTracker, CHECK_RANGE, UNIT_INCH, 0.039, 0.057, "",
+     "USPS-B-3200"},
+    {"imb.length", "IMb length (65 bars)", IF_IMB_PRINTED, ImbLength, CHECK_RANGE, UNIT_INCH, 2.667, 3.225, "",
+     "USPS-B-3200"},
+    {"imb.left", "IMb leftmost bar from the right edge", IF_IMB_PRINTED | IF_LOWER_RIGHT, BarCodeLeftFromEdge,
+     CHECK_RANGE, UNIT_INCH, 3.5, 4.25, "", "DMM 202.5"},
+    {"imb.zone", "IMb reach outside the barcode clear zone", IF_IMB_PRINTED | IF_LOWER_RIGHT,
+     BarCodeOutsideZone, CHECK_AT_MOST, UNIT_INCH, UNBOUNDED, 0, "", "DMM 202.5"},
     {"barcode.clear_zone", "Barcode clear zone holds only the bar code", 0, BarcodeZoneContents, CHECK_AT_MOST,
      UNIT_ELEMENTS, UNBOUNDED, 0, "", "DMM 202.5"},
     {"bars.thickness", "Horizontal bar thickness", IF_BUSINESS, BarThickness, CHECK_RANGE, UNIT_INCH, 0.0625,
@@ -279,7 +311,8 @@ constexpr PostalRule POSTAL_RULES[] = {
      UNIT_TEXT, UNBOUNDED, UNBOUNDED, "", "DMM 505.1"},
     {"brm.endorsement", "NO POSTAGE NECESSARY endorsement", IF_BUSINESS, Endorsement, CHECK_FILLED, UNIT_TEXT,
      UNBOUNDED, UNBOUNDED, "", "DMM 505.1"},
-    {"barcode.kind", "Bar code for automation prices", IF_BUSINESS | IF_WITH_POSTNET, PostnetInUse,
+    {"barcode.kind", "Bar code for automation prices", IF_BUSINESS | IF_WITH_POSTNET | IF_POSTNET_CHOSEN,
+     PostnetInUse,
      CHECK_ADVICE, UNIT_TEXT, UNBOUNDED, UNBOUNDED,
      "Intelligent Mail barcode", "DMM 708.4"},
 };
@@ -292,6 +325,7 @@ bool Holds(unsigned conditions, const Piece& p) {
     bool business = ReplyKind(type) == REPLY_BUSINESS;
     bool postnetType = HasPostnet(type);
     int position = p.mp.settings.postnetPosition;
+    bool imb = p.mp.postnet.barCode == BAR_CODE_IMB;
     const struct {
         Condition condition;
         bool holds;
@@ -303,7 +337,9 @@ bool Holds(unsigned conditions, const Piece& p) {
         {IF_COURTESY, ReplyKind(type) == REPLY_COURTESY},
         {IF_WITH_POSTNET, postnetType},
         {IF_WITHOUT_POSTNET, !postnetType},
-        {IF_POSTNET_PRINTED, postnetType && p.mp.postnet.zipDigits[0] != 0},
+        {IF_POSTNET_CHOSEN, !imb},
+        {IF_POSTNET_PRINTED, postnetType && !imb && p.mp.postnet.zipDigits[0] != 0},
+        {IF_IMB_PRINTED, PrintsImb(p.mp)},
         // As the geometry places it: any other position is the corner.
         {IF_LOWER_RIGHT, position != POSTNET_ABOVE_ADDRESS && position != POSTNET_BELOW_ADDRESS},
     };

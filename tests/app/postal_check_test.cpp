@@ -331,53 +331,79 @@ int Dots(double inches) { return static_cast<int>(std::lround(inches * DPI)); }
 int Column(int inch1000) { return inch1000 * DPI / 1000; }
 int Row(const GreyPage& page, int inch1000) { return page.height - 1 - inch1000 * DPI / 1000; }
 
+// The bar code a design prints, and the rules that measure it.
+struct BarCodeCase {
+    const char* what;
+    bool imb;
+    Inch1000 rowAbove;  // a row through every bar, above the code's bottom
+    std::size_t bars;
+    const char* prefix;  // of the rules' ids
+    const char* shortest;
+};
+
 TEST_F(PostalCheckTest, TheMeasurementsAgreeWithTheBarsGhostscriptPrints) {
-    int status = 0;
-    JsonValue document;
-    std::map<std::string, JsonValue> rules = CheckJson(status, document);
-    ASSERT_EQ(status, 0) << said;
-    std::string eps = directory.File("CARD.EPS");
-    ASSERT_EQ(Kvx("export " + design + " " + eps), 0) << said;
-    std::string raster = directory.File("card.pgm"), output;
-    // Without Ghostscript's fill adjustment, which grows every filled shape
-    // by a third of a dot on each side, a dot is dark when its centre is
-    // inside a bar, and the bars show at their width.
-    ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pgmraw -r" +
-                             std::to_string(DPI) + " -sOutputFile=" + raster + " -c '0 0 .setfilladjust2' -f " + eps,
-                         output),
-              0)
-        << output;
-    GreyPage page = ReadGreyMap(ReadWholeFile(raster));
-    const MailpieceLayout& l = mailpiece.layout;
-    ASSERT_EQ(page.width, Dots(l.sheetWidth / 1000.0));
-    auto value = [&](const char* id) { return rules[id]["value"].number; };
+    const BarCodeCase cases[] = {
+        {"POSTNET", false, 20, 52, "postnet.", "postnet.half_bar"},
+        // Through the tracker, which every state has: (145 - 48) / 2 + 24.
+        {"IMb", true, 72, 65, "imb.", "imb.tracker"},
+    };
+    for (const BarCodeCase& c : cases) {
+        if (c.imb) {
+            PostnetElement& code = mailpiece.postnet;
+            code.barCode = BAR_CODE_IMB;
+            std::strcpy(code.imb.mailerId, "123456");
+            std::strcpy(code.imb.serialNumber, "000000042");
+            Save();
+        }
+        int status = 0;
+        JsonValue document;
+        std::map<std::string, JsonValue> rules = CheckJson(status, document);
+        ASSERT_EQ(status, 0) << c.what << ": " << said << printed;
+        auto value = [&](const std::string& id) { return rules[id]["value"].number; };
+        std::string eps = directory.File("CARD.EPS");
+        ASSERT_EQ(Kvx("export " + design + " " + eps + " --overwrite"), 0) << said;
+        std::string raster = directory.File("card.pgm"), output;
+        // Without Ghostscript's fill adjustment, which grows every filled
+        // shape by a third of a dot on each side, a dot is dark when its
+        // centre is inside a bar, and the bars show at their width.
+        ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pgmraw -r" +
+                                 std::to_string(DPI) + " -sOutputFile=" + raster + " -c '0 0 .setfilladjust2' -f " + eps,
+                             output),
+                  0)
+            << output;
+        GreyPage page = ReadGreyMap(ReadWholeFile(raster));
+        const MailpieceLayout& l = mailpiece.layout;
+        ASSERT_EQ(page.width, Dots(l.sheetWidth / 1000.0));
 
-    // The FIM: its bars across the middle of its height, one of them upwards.
-    const FimElement& fim = mailpiece.fim;
-    std::vector<DarkRun> bars = DarkRuns(page, Row(page, fim.bounds.bottom + 300), Column(fim.bounds.left) + 5,
-                                     Column(fim.bounds.right));
-    ASSERT_EQ(static_cast<int>(bars.size()), fim.barCount);
-    for (const DarkRun& bar : bars) EXPECT_NEAR(bar.Length(), value("fim.bar_width") * DPI, 1.0);
-    EXPECT_NEAR((bars.back().first - bars.front().first) / 8.0, value("fim.pitch") * DPI, 1.0);
-    EXPECT_NEAR(Column(l.X1) - (bars.back().last + 1), value("fim.right") * DPI, 1.0);
-    DarkRun upright = DarkColumn(page, (bars[0].first + bars[0].last) / 2, Row(page, fim.bounds.bottom + 300));
-    EXPECT_NEAR(upright.Length(), value("fim.bar_height") * DPI, 1.0);
-    EXPECT_NEAR(upright.first - Row(page, l.Y1 - 1), value("fim.top") * DPI, 1.0);
+        // The FIM: its bars across the middle of its height, one of them upwards.
+        const FimElement& fim = mailpiece.fim;
+        int fimRow = Row(page, fim.bounds.bottom + 300);
+        std::vector<DarkRun> bars = DarkRuns(page, fimRow, Column(fim.bounds.left) + 5, Column(fim.bounds.right));
+        ASSERT_EQ(static_cast<int>(bars.size()), fim.barCount);
+        for (const DarkRun& bar : bars) EXPECT_NEAR(bar.Length(), value("fim.bar_width") * DPI, 1.0);
+        EXPECT_NEAR((bars.back().first - bars.front().first) / 8.0, value("fim.pitch") * DPI, 1.0);
+        EXPECT_NEAR(Column(l.X1) - (bars.back().last + 1), value("fim.right") * DPI, 1.0);
+        DarkRun upright = DarkColumn(page, (bars[0].first + bars[0].last) / 2, fimRow);
+        EXPECT_NEAR(upright.Length(), value("fim.bar_height") * DPI, 1.0);
+        EXPECT_NEAR(upright.first - Row(page, l.Y1 - 1), value("fim.top") * DPI, 1.0);
 
-    // The POSTNET code: every bar across its half-bar height.
-    const PostnetElement& postnet = mailpiece.postnet;
-    std::vector<DarkRun> code = DarkRuns(page, Row(page, postnet.y + 20), Column(l.X1 - 4750), Column(l.X1) - 5);
-    ASSERT_EQ(code.size(), 52u);
-    for (const DarkRun& bar : code) EXPECT_NEAR(bar.Length(), value("postnet.bar_width") * DPI, 1.0);
-    EXPECT_NEAR(Column(l.X1) - code.front().first, value("postnet.left") * DPI, 1.0);
-    double pitch = (code.back().first - code.front().first) / 51.0;
-    EXPECT_NEAR(pitch, DPI / value("postnet.pitch"), 1.0);
-    std::vector<int> heights;
-    for (const DarkRun& bar : code) heights.push_back(DarkColumn(page, (bar.first + bar.last) / 2, Row(page, postnet.y + 20)).Length());
-    int full = *std::max_element(heights.begin(), heights.end());
-    int half = *std::min_element(heights.begin(), heights.end());
-    EXPECT_NEAR(full, value("postnet.full_bar") * DPI, 1.0);
-    EXPECT_NEAR(half, value("postnet.half_bar") * DPI, 1.0);
+        // The bar code: every bar across the row, each one upwards.
+        const std::string id = c.prefix;
+        int codeRow = Row(page, mailpiece.postnet.y + c.rowAbove);
+        std::vector<DarkRun> code = DarkRuns(page, codeRow, Column(l.X1 - 4750), Column(l.X1) - 5);
+        ASSERT_EQ(code.size(), c.bars) << c.what;
+        for (const DarkRun& bar : code) EXPECT_NEAR(bar.Length(), value(id + "bar_width") * DPI, 1.0) << c.what;
+        EXPECT_NEAR(Column(l.X1) - code.front().first, value(id + "left") * DPI, 1.0) << c.what;
+        double pitch = (code.back().first - code.front().first) / static_cast<double>(c.bars - 1);
+        EXPECT_NEAR(pitch, DPI / value(id + "pitch"), 1.0) << c.what;
+        std::vector<int> heights;
+        for (const DarkRun& bar : code) heights.push_back(DarkColumn(page, (bar.first + bar.last) / 2, codeRow).Length());
+        EXPECT_NEAR(*std::max_element(heights.begin(), heights.end()), value(id + "full_bar") * DPI, 1.0) << c.what;
+        EXPECT_NEAR(*std::min_element(heights.begin(), heights.end()), value(c.shortest) * DPI, 1.0) << c.what;
+        if (c.imb) {
+            EXPECT_NEAR(code.back().last + 1 - code.front().first, value("imb.length") * DPI, 1.0);
+        }
+    }
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ struct BrokenDesign {
 };
 
 void NoChange(PostalRulesTest&) {}
+
+// The design prints an Intelligent Mail barcode with valid fields.
+void UseImb(Mailpiece& m) {
+    m.postnet.barCode = BAR_CODE_IMB;
+    std::strcpy(m.postnet.imb.barcodeId, "00");
+    std::strcpy(m.postnet.imb.serviceType, "708");
+    std::strcpy(m.postnet.imb.mailerId, "123456");
+    std::strcpy(m.postnet.imb.serialNumber, "000000042");
+}
 // The design becomes an envelope or a card of that size.
 void Resize(MPType type, Inch1000 length, Inch1000 height) {
     mailpiece.layout.type = type;
@@ -91,6 +100,16 @@ TEST_F(PostalRulesTest, EachBrokenDesignFailsItsRuleAndNothingElse) {
         {"mailing address into the barcode clear zone", NoChange,
          [](Mailpiece& m) { m.address.bounds.bottom = static_cast<Inch1000>(m.layout.Y0 + 600); },
          "barcode.clear_zone"},
+        {"IMb with a Mailer ID too short",
+         [](PostalRulesTest&) {
+             UseImb(mailpiece);
+             std::strcpy(mailpiece.postnet.imb.mailerId, "12345");
+         },
+         NoMove, "imb.fields"},
+        {"IMb leftmost bar 3.4 in from the right edge", [](PostalRulesTest&) { UseImb(mailpiece); },
+         [](Mailpiece& m) { m.postnet.x = static_cast<Inch1000>(m.layout.X1 - 3400); }, "imb.left"},
+        {"IMb reaching over the barcode clear zone's top", [](PostalRulesTest&) { UseImb(mailpiece); },
+         [](Mailpiece& m) { m.postnet.y = static_cast<Inch1000>(m.layout.Y0 + 500); }, "imb.zone"},
         {"return-address lines into the FIM clear zone", NoChange,
          [](Mailpiece& m) { m.returnAddress.bounds.right = static_cast<Inch1000>(m.fim.bounds.left + 100); },
          "fim.clear_zone"},
@@ -112,6 +131,7 @@ struct GoodDesign {
     const char* zip;       // ZIP digits of the address
     bool imbAdvice;        // the POSTNET-instead-of-IMb warning
     int fimPosition = 1;   // 2 above the top edge, 3 below it
+    bool imb = false;      // the Intelligent Mail barcode instead of POSTNET
 };
 
 TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
@@ -127,11 +147,15 @@ TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
         {"Courtesy Reply envelope, FIM below the top edge", {MP_COURTESY_ENVELOPE, 1, 1, true}, "12345678923",
          false, 3},
         {"Courtesy Reply card, POSTNET below the address", {MP_COURTESY_CARD, 1, 3, false}, "12345678923", false},
+        {"Business Reply envelope with IMb", {MP_BUSINESS_ENVELOPE, 1, 1, true}, "123456789", false, 1, true},
+        {"Courtesy Reply card, IMb above the address", {MP_COURTESY_CARD, 1, 2, false}, "12345678923", false, 1,
+         true},
     };
     for (const GoodDesign& c : cases) {
         MakeCheckedDesign(c.choice);
         std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", c.zip);
         mailpiece.settings.fimPosition = static_cast<std::int16_t>(c.fimPosition);
+        if (c.imb) UseImb(mailpiece);
         std::vector<RuleResult> results = Check();
         EXPECT_EQ(Failing(results), "") << c.what;
         EXPECT_TRUE(EveryRulePasses(results)) << c.what;
@@ -141,8 +165,11 @@ TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
             EXPECT_EQ(advice->verdict, RULE_WARNING);
         }
         bool postnet = c.choice.type != MP_BUSINESS_ENVELOPE_NO_POSTNET;
-        EXPECT_EQ(Find(results, "postnet.full_bar") != nullptr, postnet) << c.what;
-        EXPECT_EQ(Find(results, "postnet.left") != nullptr, postnet && c.choice.postnetPosition == 1) << c.what;
+        EXPECT_EQ(Find(results, "postnet.full_bar") != nullptr, postnet && !c.imb) << c.what;
+        EXPECT_EQ(Find(results, "postnet.left") != nullptr, postnet && !c.imb && c.choice.postnetPosition == 1)
+            << c.what;
+        EXPECT_EQ(Find(results, "imb.tracker") != nullptr, c.imb) << c.what;
+        EXPECT_EQ(Find(results, "imb.left") != nullptr, c.imb && c.choice.postnetPosition == 1) << c.what;
         bool business = c.choice.type < MP_COURTESY_ENVELOPE;
         EXPECT_EQ(Find(results, "bars.thickness") != nullptr, business) << c.what;
         EXPECT_EQ(Find(results, "bars.above_address") != nullptr, business) << c.what;
