@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/result_code.h"
+#include "ui/control.h"
 #include "ui/keys.h"
 
 constexpr int GRID_NO_ITEM = -1;
@@ -66,3 +67,22 @@ void DrawCheckGrid(const CheckGrid& grid, const GridColors& colors, bool focused
 // first. 541 (RC_EMPTY_LIST) at once for an empty grid.
 KeyCode RunCheckGrid(CheckGrid& grid, const GridChange& onChange, const GridColors& colors,
                      KeyCode firstKey, int clickColumn, int clickRow);
+
+// A check grid as a control of a dialog: the dialog's values hold a
+// DialogGrid and bind it in prepare (BindGrid); the table declares it with
+// DialogRows::Grid. The frame is drawn with the caption from x1 + 1.
+struct DialogGrid {
+    CheckGrid grid;
+    GridChange onChange;
+};
+
+inline DialogGrid& GridOf(Control& control) { return *static_cast<DialogGrid*>(control.value); }
+// Binds a grid control to its DialogGrid, whose grid takes the control's
+// frame; SetGridItems then lays the items out in it.
+void BindGrid(Control& control, DialogGrid& grid);
+// The field editor of a grid control (an empty grid waits for a key).
+KeyCode RunGridControl(Control& control, KeyCode firstKey);
+ResultCode GridGetsFocus(Control& control);
+ResultCode GridLosesFocus(Control& control);
+// The frame, the caption and the items.
+void DrawGridControl(Control& control);

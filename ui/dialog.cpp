@@ -68,6 +68,7 @@ KindHandlers HandlersFor(const DialogRow& row) {
         case CONTROL_RADIO: return {RadioGetsFocus, RadioLosesFocus};
         case CONTROL_CHECK_BOX: return {CheckBoxGetsFocus, CheckBoxLosesFocus};
         case CONTROL_LIST: return {ListGetsFocus, ListLosesFocus};
+        case CONTROL_GRID: return {GridGetsFocus, GridLosesFocus};
         default: return {FieldGetsFocus, NoAction};
     }
 }
@@ -86,6 +87,7 @@ void HitRectFor(const DialogRow& row, int& left, int& top, int& right, int& bott
             right = FieldColumn(row) + row.width;
             break;
         case CONTROL_LIST:
+        case CONTROL_GRID:
             right = row.x2;
             bottom = row.y2;
             break;
@@ -203,6 +205,7 @@ void DrawControls() {
         // A field's control has no width: only its label is drawn.
         if (c.kind == CONTROL_FIELD) DrawNormalItem(c);
         if (c.kind == CONTROL_LIST) RefreshListControl(c);
+        if (c.kind == CONTROL_GRID) DrawGridControl(c);
     }
 }
 
@@ -330,6 +333,12 @@ void Press(DialogRun& run, Control& control) {
         focusedControl->onFocus(*focusedControl);
 }
 
+// Fields, lists and grids run their own editor while they have the focus,
+// and a click that focuses one is handed on to it.
+bool EditsItself(const Control& control) {
+    return control.kind == CONTROL_FIELD || control.kind == CONTROL_LIST || control.kind == CONTROL_GRID;
+}
+
 // A click: nothing on no control, Cancel on the close box, otherwise the
 // control gets the focus and a button is pressed at once. A click on a
 // field is handed on to its editor.
@@ -343,7 +352,7 @@ void HandleClick(DialogRun& run, KeyCode& pending) {
     if (target != focusedControl) FocusControl(*target);
     if (IsButton(target)) {
         Press(run, *target);
-    } else if (target->kind == CONTROL_FIELD || target->kind == CONTROL_LIST) {
+    } else if (EditsItself(*target)) {
         pending = KEY_CLICK;
     }
 }
@@ -442,8 +451,7 @@ ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
     KeyCode pending = -1;
     while (!run.finished) {
         Control* focused = focusedControl;
-        const bool editing =
-            (focused->kind == CONTROL_FIELD || focused->kind == CONTROL_LIST) && focused->onEdit != nullptr;
+        const bool editing = EditsItself(*focused) && focused->onEdit != nullptr;
         const KeyCode key = editing ? focused->onEdit(*focused, pending) : GetKey();
         pending = -1;
         HandleKey(run, key, pending);

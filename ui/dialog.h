@@ -37,6 +37,7 @@
 
 #include "platform/console.h"
 #include "platform/result_code.h"
+#include "ui/check_grid.h"
 #include "ui/control.h"
 #include "ui/list_box.h"
 #include "ui/screen.h"
@@ -93,7 +94,7 @@ struct DialogRow {
     int width = 0;                 // fields: visible cells
     int child = NO_LINK;           // a decimal part: its integer part
     int fieldX = 0;                // fields inside their label: the first column
-    int x2 = 0, y2 = 0;            // lists: the frame's far corner (x, y the near one)
+    int x2 = 0, y2 = 0;            // lists, grids: the frame's far corner (x, y the near one)
     bool chooses = false;          // a list whose onPress Enter, Space and a choice run
 };
 
@@ -144,23 +145,27 @@ struct DialogRows {
         item.child = integerPart;
         return item;
     }
-    // A list box framed from (x1, y1) to (x2, y2) with its caption on the
-    // frame; with onChoose, Enter, Space and a click on the selected item
-    // run it (otherwise Enter presses the default button).
-    static constexpr Item List(int x1, int y1, int x2, int y2, const char* caption, int helpTopic,
-                               DialogStep<Values> onChoose = nullptr) {
-        Item item;
-        item.kind = CONTROL_LIST;
-        item.x = x1;
-        item.y = y1;
+    // A list box or check grid framed from (x1, y1) to (x2, y2), its
+    // caption on the frame, run by its editor while it has the focus.
+    static constexpr Item Framed(ControlKind kind, int x1, int y1, int x2, int y2, const char* caption,
+                                 int helpTopic, FieldEditor editor) {
+        Item item = Of(kind, x1, y1, caption, helpTopic);
         item.x2 = x2;
         item.y2 = y2;
-        item.label = caption;
-        item.helpTopic = helpTopic;
-        item.onEdit = RunListControl;
+        item.onEdit = editor;
+        return item;
+    }
+    // A list box; with onChoose, Enter, Space and a click on the selected
+    // item run it (otherwise Enter presses the default button).
+    static constexpr Item List(int x1, int y1, int x2, int y2, const char* caption, int helpTopic,
+                               DialogStep<Values> onChoose = nullptr) {
+        Item item = Framed(CONTROL_LIST, x1, y1, x2, y2, caption, helpTopic, RunListControl);
         item.onPress = onChoose;
         item.chooses = onChoose != nullptr;
         return item;
+    }
+    static constexpr Item Grid(int x1, int y1, int x2, int y2, const char* caption, int helpTopic) {
+        return Framed(CONTROL_GRID, x1, y1, x2, y2, caption, helpTopic, RunGridControl);
     }
     static constexpr Item Button(int x, int y, ButtonFace face, int helpTopic,
                                  DialogStep<Values> onPress = nullptr) {

@@ -7,6 +7,7 @@
 
 #include "tests/support/shown_errors.h"
 #include "tests/ui/toolkit_fixture.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -125,6 +126,52 @@ TEST_F(CheckGridTest, LackOfMemoryLeavesTheGridEmpty) {
     EXPECT_EQ(SetGridItems(grid, INKS, {}), RC_OUT_OF_MEMORY);
     EXPECT_EQ(GridCount(grid), 0);
     EXPECT_EQ(errors.size(), 1u);
+}
+
+// A grid declared in a dialog: Tab enters it, Space toggles, a click on
+// an item of the unfocused grid focuses it and toggles that item.
+struct SeparationValues {
+    DialogGrid inks;
+    std::vector<int> checkedAtOk;
+};
+
+enum { GRID, GRID_OK, GRID_CANCEL };
+
+void PrepareGrid(DialogRun& run, SeparationValues& v) {
+    BindGrid(run.control(GRID), v.inks);
+    SetGridItems(v.inks.grid, INKS, {1, 0, 0, 0, 0, 0, 0});
+}
+
+ResultCode ApplyGrid(DialogRun&, SeparationValues& v) {
+    for (const CheckGridItem& item : v.inks.grid.items) v.checkedAtOk.push_back(item.checked);
+    return RC_OK;
+}
+
+using GridRow = DialogRows<SeparationValues>;
+constexpr DialogItem<SeparationValues> GRID_ITEMS[] = {
+    GridRow::Grid(24, 5, 69, 9, " Print which colo^r separations? ", 70),
+    GridRow::Button(28, 12, BUTTON_OK, 71),
+    GridRow::Button(44, 12, BUTTON_CANCEL, 72),
+};
+const DialogSpec<SeparationValues> GRID_DIALOG = {.frame = {20, 3, 73, 16, "Separations"},
+                                                  .controls = Controls(GRID_ITEMS),
+                                                  .firstFocus = GRID_OK,
+                                                  .prepare = PrepareGrid,
+                                                  .apply = ApplyGrid};
+
+TEST_F(CheckGridTest, ADialogDeclaresAGrid) {
+    focusedControl = &nullControl;
+    SeparationValues v;
+    // From OK: Tab wraps to the grid; Down, Space checks Red; a click on
+    // White (the grid focused) checks it; Tab, Tab reach OK again.
+    Queue({{KEY_TAB}, {KEY_TAB}, {KEY_DOWN}, {KEY_SPACE}, Click(44, 6), {KEY_TAB}, {KEY_RETURN}});
+    EXPECT_EQ(RunDialog(GRID_DIALOG, v), RC_OK);
+    EXPECT_EQ(v.checkedAtOk, (std::vector<int>{1, 1, 0, 0, 0, 0, 1}));
+    // A click on the grid while OK has the focus focuses and toggles at once.
+    SeparationValues w;
+    Queue({Click(26, 6), {KEY_TAB}, {KEY_RETURN}});
+    EXPECT_EQ(RunDialog(GRID_DIALOG, w), RC_OK);
+    EXPECT_EQ(w.checkedAtOk, (std::vector<int>{0, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
