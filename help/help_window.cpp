@@ -1,6 +1,7 @@
 #include "help/help_window.h"
 
 #include <string>
+#include <vector>
 
 #include "messages/message_file.h"
 #include "messages/message_report.h"
@@ -26,23 +27,30 @@ constexpr std::uint8_t HELP_FRAME_STYLE = FRAME_BLOCK | FRAME_TITLE_BAR;
 constexpr int HELP_CLOSE_PAUSE_MS = 200;
 constexpr int AFTER_HELP_PAUSE_MS = 500;
 
+constexpr int KEY_HINT_ROW = 25;
+
 // What the help window changes and puts back.
 struct Surroundings {
     int mode;
     int cursorState;
     std::uint8_t textColor, backColor;
     int cursorColumn, cursorRow;
+    std::vector<Cell> keyHints;
 };
 
 Surroundings Remember() {
     const ScreenGrid& grid = Screen();
     return {uiMode, ColorScheme[SLOT_CURSOR_STATE], grid.textColor, grid.backColor,
-            grid.cursorColumn, grid.cursorRow};
+            grid.cursorColumn, grid.cursorRow,
+            ReadCells(1, KEY_HINT_ROW, SCREEN_COLUMNS, KEY_HINT_ROW)};
 }
 
+// The key-hint line is put back as it stood rather than drawn for the mode:
+// a message box leaves the hints of the surface under it standing, which a
+// redraw for its own mode would blank.
 void PutBack(const Surroundings& s) {
     SetUiMode(s.mode);
-    DrawKeyHints();
+    WriteCells(1, KEY_HINT_ROW, SCREEN_COLUMNS, KEY_HINT_ROW, s.keyHints);
     SetColors(s.textColor, s.backColor);
     SetCursor(s.cursorState);
     GotoXY(s.cursorColumn, s.cursorRow);

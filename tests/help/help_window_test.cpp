@@ -140,6 +140,18 @@ TEST_F(HelpWindowTest, PutsBackScreenSurfaceColoursAndCursor) {
     EXPECT_EQ(LastPicture().Text(25, 20, 34), std::string(15, ' '));
 }
 
+TEST_F(HelpWindowTest, F1InAMessageBoxLeavesTheHintsUnderTheBoxStanding) {
+    SetUiMode(UI_MENU_BAR);
+    DrawKeyHintLine();
+    SetUiMode(UI_MESSAGE_BOX);  // a message box over the menu bar draws no hints
+    const std::vector<Cell> before = AllCells();
+    Queue({{KEY_RETURN}});
+    EXPECT_EQ(ShowHelpFor(7), RC_OK);
+    EXPECT_EQ(Cells(25, 20, 34), "F10:Layout Menu");
+    EXPECT_EQ(FirstDifference(before, AllCells()), "");
+    EXPECT_EQ(uiMode, UI_MESSAGE_BOX);
+}
+
 struct CloseCase {
     const char* name;
     Input input;
