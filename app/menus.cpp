@@ -1,7 +1,8 @@
 #include "app/menus.h"
 
-#include "app/file_commands.h"
 #include "app/startup.h"
+#include "help/about_box.h"
+#include "help/help_index.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "platform/clock.h"
@@ -105,7 +106,11 @@ ResultCode CloseOwnMenu(Control& item) {
 
 ResultCode RunExit(Control&) { return ExitCommand(); }
 ResultCode RunNew(Control&) { return NewMailpiece(); }
-ResultCode RunSave(Control&) { return SaveCommand(); }
+ResultCode RunSave(Control&) { return SaveDesignCommand(); }
+ResultCode RunSaveAs(Control&) { return SaveDesignAsCommand(); }
+ResultCode RunOpen(Control&) { return OpenDesignCommand(); }
+ResultCode RunAboutBox(Control&) { return AboutBox(); }
+ResultCode RunHelpIndex(Control&) { return HelpIndex(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
@@ -128,9 +133,9 @@ const MenuEntry TITLES[MENU_TITLE_COUNT] = {
 
 const MenuEntry FILE_ENTRIES[FILE_ITEM_COUNT] = {
     {17, 4, 18, " ^New", 6, RunNew, CloseOwnMenu},
-    {17, 5, 18, " ^Open...", 6, NOT_YET, CloseOwnMenu},
+    {17, 5, 18, " ^Open...", 6, RunOpen, CloseOwnMenu},
     {17, 6, 18, " ^Save", 6, RunSave, CloseOwnMenu},
-    {17, 7, 18, " Save ^as...", 6, NOT_YET, CloseOwnMenu},
+    {17, 7, 18, " Save ^as...", 6, RunSaveAs, CloseOwnMenu},
     {17, 9, 18, " ^Print \x10", 6, OpenPrintMenu, CloseOwnMenu},
     {17, 10, 18, " Expo^rt to EPS \x10", 6, OpenExportMenu, CloseOwnMenu},
     {17, 12, 18, " E^xit", 6, RunExit, CloseOwnMenu},
@@ -149,8 +154,8 @@ const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
 };
 
 const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
-    {61, 4, 16, " Help ^index...", 21, NOT_YET, CloseOwnMenu},
-    {61, 5, 16, " ^About KVX...", 22, NOT_YET, CloseOwnMenu},
+    {61, 4, 16, " Help ^index...", 21, RunHelpIndex, CloseOwnMenu},
+    {61, 5, 16, " ^About KVX...", 22, RunAboutBox, CloseOwnMenu},
 };
 
 const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {

@@ -10,6 +10,7 @@
 #include "messages/message_file.h"
 #include "model/mailpiece.h"
 #include "output/font_table.h"
+#include "platform/child_process.h"
 #include "platform/port_map.h"
 #include "platform/program_directory.h"
 

@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,8 +16,8 @@
 #include <cstring>
 #include <cctype>
 
+#include "platform/child_process.h"
 #include "platform/port_map.h"
-#include "platform/signals.h"
 #include "platform/unfinished_files.h"
 
 int CriticalErrorStatus = FILE_STATUS_OK;
@@ -170,18 +169,6 @@ bool FinishStream(FileHandle* file) {
     return ok;
 }
 
-// Waits for the printer command to end. A termination signal ends the wait
-// unsuccessfully: the program is to end and save the design, and a command
-// that hangs must not keep it from that.
-bool CommandSucceeded(pid_t command) {
-    int status = 0;
-    while (PendingTerminationSignal() == 0) {
-        if (waitpid(command, &status, 0) == command) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (errno != EINTR) return false;
-    }
-    return false;
-}
-
 // The destination KVX.PRT gives a port: a path or "|command"; empty when
 // the port is not mapped. The map is read whole, every line at its length.
 std::string PortDestination(const std::string& portName) {
@@ -218,7 +205,7 @@ bool JobLeftUnread(int watch) {
 // Paths in KVX.PRT are taken after the program directory; "~/" is home.
 std::string PortPath(const std::string& path) {
     if (path[0] == '/') return path;
-    if (path.rfind("~/", 0) == 0) return HomeDirectory() + path.substr(2);
+    if (path.rfind("~/", 0) == 0) return ExpandHome(path);
     return std::string(ProgramDirectory) + path;
 }
 
@@ -244,47 +231,17 @@ FileHandle* OpenPortDevice(const std::string& path) {
     return HandleOn(descriptor, "wb");
 }
 
-[[noreturn]] void RunPrinterCommand(const std::vector<std::string>& words, int jobInput, int startReport) {
-    std::vector<char*> arguments;
-    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
-    arguments.push_back(nullptr);
-    dup2(jobInput, STDIN_FILENO);
-    close(jobInput);
-    // The command's own chatter ("request id is ...") must not land on the screen.
-    int quiet = open("/dev/null", O_WRONLY);
-    if (quiet >= 0) {
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        close(quiet);
-    }
-    signal(SIGPIPE, SIG_DFL);
-    execvp(arguments[0], arguments.data());
-    int reason = errno;
-    (void)!write(startReport, &reason, sizeof reason);
-    _exit(127);
-}
-
-// Starts the command with the job on its standard input. The start report
-// pipe closes by itself when exec succeeds and carries errno when it fails.
-FileHandle* OpenPortCommand(const std::string& commandLine) {
-    std::vector<std::string> words = CommandWords(commandLine);
-    if (words.empty()) return nullptr;
+// Starts the command with what is written to the handle on its standard
+// input and its standard output on `output` (-1: nowhere).
+FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output) {
+    // A command that goes away is a failed write, also where no terminal
+    // session installed the signal handlers.
+    signal(SIGPIPE, SIG_IGN);
     int job[2];
-    int report[2];
     if (pipe2(job, O_CLOEXEC) != 0) return nullptr;
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        close(job[0]);
-        close(job[1]);
-        return nullptr;
-    }
-    pid_t child = fork();
-    if (child == 0) RunPrinterCommand(words, job[0], report[1]);
+    pid_t child = StartCommand(words, job[0], output);
     close(job[0]);
-    close(report[1]);
-    int reason = 0;
-    ssize_t got = child < 0 ? -1 : read(report[0], &reason, sizeof reason);
-    close(report[0]);
-    FILE* stream = got == 0 ? fdopen(job[1], "wb") : nullptr;
+    FILE* stream = child > 0 ? fdopen(job[1], "wb") : nullptr;
     if (stream == nullptr) {
         close(job[1]);
         if (child > 0) CommandSucceeded(child);
@@ -292,6 +249,7 @@ FileHandle* OpenPortCommand(const std::string& commandLine) {
     }
     auto* file = new FileHandle;
     file->stream = stream;
+    file->mode = OpenMode::WRITE_BINARY;
     file->command = child;
     return file;
 }
@@ -321,16 +279,23 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode) {
 FileHandle* OpenPort(const std::string& portName, bool crlf) {
     std::string destination = PortDestination(portName);
     if (destination.empty()) return nullptr;
-    // A printer command or pipe that goes away is a failed write, also
-    // where no terminal session installed the signal handlers.
+    // A pipe whose reader goes away is a failed write.
     signal(SIGPIPE, SIG_IGN);
-    FileHandle* file = destination[0] == '|' ? OpenPortCommand(TrimmedText(destination.substr(1)))
+    FileHandle* file = destination[0] == '|' ? OpenCommandInput(CommandWords(destination.substr(1)), -1)
                                              : OpenPortDevice(destination);
     if (file == nullptr) return nullptr;
     file->mode = OpenMode::WRITE_BINARY;
     file->isPort = true;
     file->crlf = crlf;
     file->target = portName;
+    return file;
+}
+
+FileHandle* OpenFilterCommand(const std::vector<std::string>& words, FileHandle* output) {
+    if (output == nullptr || output->stream == nullptr || !IsWriting(output) || output->isPort) return nullptr;
+    if (std::fflush(output->stream) != 0) return nullptr;
+    FileHandle* file = OpenCommandInput(words, fileno(output->stream));
+    if (file != nullptr) file->target = words[0];
     return file;
 }
 
@@ -448,6 +413,13 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool IsValidFileName(const std::string& path) {
+    std::string name = NamePart(path);
+    if (name.empty() || name.size() > FILE_NAME_PART_MAX) return false;
+    if (name == "." || name == "..") return false;
+    return !HasControlCharacter(path);
+}
+
 std::string CurrentDirectory() {
     char buffer[PATH_MAX];
     if (getcwd(buffer, sizeof buffer) == nullptr) return "";
@@ -455,9 +427,7 @@ std::string CurrentDirectory() {
 }
 
 bool ChangeDirectory(const std::string& path) {
-    std::string where = path;
-    if (where == "~") where = HomeDirectory();
-    else if (where.rfind("~/", 0) == 0) where = HomeDirectory() + where.substr(2);
+    const std::string where = ExpandHome(path);
     return !where.empty() && chdir(where.c_str()) == 0;
 }
 
@@ -470,6 +440,12 @@ std::string HomeDirectory() {
     if (home.empty()) home = "/";
     if (home.back() != '/') home += '/';
     return home;
+}
+
+std::string ExpandHome(const std::string& path) {
+    if (path == "~") return HomeDirectory();
+    if (path.rfind("~/", 0) == 0) return HomeDirectory() + path.substr(2);
+    return path;
 }
 
 bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {

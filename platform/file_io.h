@@ -36,6 +36,13 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode);
 // the program directory: a device or file path, or "|command" run directly.
 // With crlf, every "\n" written goes out as "\r\n". nullptr on failure.
 FileHandle* OpenPort(const std::string& portName, bool crlf);
+// Starts a converter (a command run directly, no shell): what is written
+// to the returned handle reaches its standard input, and its standard
+// output goes into `output`, a file opened for writing, which is saved only
+// when `output` is closed. Closing the returned handle waits for the
+// command; the close fails when it exits with a status other than 0.
+// nullptr when the command cannot be started.
+FileHandle* OpenFilterCommand(const std::vector<std::string>& words, FileHandle* output);
 // Reads one line like fgets: at most size - 1 bytes, the line feed kept;
 // a trailing carriage return before the line feed is dropped. false at end
 // of file or on a read error (the critical-error status then says which).
@@ -63,6 +70,11 @@ std::string DirectoryPart(const std::string& path);
 // program's text files, holds one.
 bool HasControlCharacter(const std::string& text);
 
+constexpr int FILE_NAME_PART_MAX = 255;
+// A valid name is a path whose last component is not empty, is at most 255
+// bytes long and holds printable characters only.
+bool IsValidFileName(const std::string& path);
+
 // The absolute path with every symbolic link resolved; empty when the path
 // does not lead to anything.
 std::string ResolvedPath(const std::string& path);
@@ -71,7 +83,10 @@ bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 std::string CurrentDirectory();  // ends without "/" except for the root
 bool ChangeDirectory(const std::string& path);
-std::string HomeDirectory();
+std::string HomeDirectory();  // ends in "/"
+// "~" and a path beginning with "~/" lead to the home directory; any other
+// path is returned as it stands.
+std::string ExpandHome(const std::string& path);
 // Entries of a directory: names only, "." excluded; directories or files.
 struct DirectoryEntry {
     std::string name;

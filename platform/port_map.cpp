@@ -33,18 +33,6 @@ std::string PortMapDestination(const std::string& mapText, const std::string& po
     return "";
 }
 
-std::vector<std::string> CommandWords(const std::string& commandLine) {
-    std::vector<std::string> words;
-    std::size_t position = 0;
-    while ((position = commandLine.find_first_not_of(" \t", position)) != std::string::npos) {
-        std::size_t end = commandLine.find_first_of(" \t", position);
-        if (end == std::string::npos) end = commandLine.size();
-        words.push_back(commandLine.substr(position, end - position));
-        position = end;
-    }
-    return words;
-}
-
 std::string TrimmedText(const std::string& text) {
     std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";

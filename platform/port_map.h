@@ -5,17 +5,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // The destination the map's text gives a port ("LPT1:", the colon optional
 // on either side): a path, or "|" and the command line; empty when the port
 // is not mapped. Every line is taken whole, however long: the tail of a
 // long line never passes for a line of its own.
 std::string PortMapDestination(const std::string& mapText, const std::string& portName);
-
-// A command line split into its words at blanks and tabs; the command is
-// run directly, without a shell.
-std::vector<std::string> CommandWords(const std::string& commandLine);
 
 // The text without the blanks, tabs and line ends around it.
 std::string TrimmedText(const std::string& text);

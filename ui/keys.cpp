@@ -5,6 +5,7 @@
 #include "platform/signals.h"
 #include "ui/control.h"
 #include "ui/id_clock.h"
+#include "ui/screen.h"
 
 namespace {
 HelpPresenter helpPresenter = nullptr;
@@ -35,6 +36,13 @@ void ShowHelpTopic(int helpTopic) {
     if (helpPresenter != nullptr) helpPresenter(helpTopic);
 }
 
+void ShowHelpTopicInDialogColours(int helpTopic) {
+    const std::uint8_t helpBack = ColorScheme[SLOT_HELP_BACK];
+    ColorScheme[SLOT_HELP_BACK] = ColorScheme[SLOT_DIALOG_BACK];
+    ShowHelpTopic(helpTopic);
+    ColorScheme[SLOT_HELP_BACK] = helpBack;
+}
+
 KeyCode GetKey() {
     Console& console = ActiveConsole();
     PresentScreen();
@@ -56,4 +64,24 @@ KeyCode GetKey() {
             return KEY_CLICK;
         }
     }
+}
+
+ControlInput StartControlInput(KeyCode firstKey, int clickColumn, int clickRow) {
+    ControlInput input;
+    input.key = firstKey;
+    input.column = clickColumn;
+    input.row = clickRow;
+    input.pending = firstKey != -1;
+    return input;
+}
+
+void NextControlInput(ControlInput& input) {
+    input.handedOver = input.pending;
+    if (input.pending) {
+        input.pending = false;
+        return;
+    }
+    input.key = GetKey();
+    input.column = mouseColumn;
+    input.row = mouseRow;
 }

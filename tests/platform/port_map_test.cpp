@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -37,11 +36,6 @@ TEST(PortMapTest, ALongCommentLineIsNeverSplitIntoAMapping) {
         EXPECT_EQ(PortMapDestination(map, "LPT1:"), "/dev/usb/lp0") << length;
         EXPECT_EQ(PortMapDestination(comment + "\n", "LPT1:"), "") << length;
     }
-}
-
-TEST(PortMapTest, ACommandSplitsIntoWordsAtBlanksAndTabs) {
-    EXPECT_EQ(CommandWords("lp  -o\traw "), (std::vector<std::string>{"lp", "-o", "raw"}));
-    EXPECT_TRUE(CommandWords(" \t ").empty());
 }
 
 }  // namespace
