@@ -11,6 +11,9 @@
 #include "app/startup.h"
 #include "files/configuration.h"
 #include "files/mailpiece_file.h"
+#include "help/help_index_file.h"
+#include "help/help_text_file.h"
+#include "help/help_window.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
 #include "model/char_widths.h"
@@ -21,11 +24,12 @@
 #include "output/output_job.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "ui/toolkit.h"
 
 namespace {
 
 constexpr const char* RUN_TIME_FILES[] = {"KVX.CFG",    "KVX.DEF",     "KVX.MSG", "KVX.PS",
-                                          "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT"};
+                                          "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT", HELP_TEXT_FILE_NAME};
 
 // Everything a reader or a job may change, as start-up left it.
 struct ProgramState {
@@ -150,10 +154,14 @@ void StartLikeTheProgram() {
 void Prepare(FuzzSetting& setting) {
     setting.directory = MakeDirectory();
     std::atexit(RemoveDirectory);
-    for (const char* name : RUN_TIME_FILES) {
+    for (const char* name : RUN_TIME_FILES)
         setting.shippedFiles[name] = WholeFile(std::string(KVX_DATA_DIR) + "/" + name);
-        WriteFile(setting.directory + name, setting.shippedFiles[name]);
-    }
+    // The help index is made from the help text, as the build makes it.
+    std::vector<HelpIndexEntry> index;
+    std::string problem;
+    MakeHelpIndex(setting.shippedFiles[HELP_TEXT_FILE_NAME], index, problem);
+    setting.shippedFiles[HELP_INDEX_FILE_NAME] = HelpIndexText(index);
+    for (const auto& [name, text] : setting.shippedFiles) WriteFile(setting.directory + name, text);
     std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", setting.directory.c_str());
     // The date written into every output stays the same from run to run.
     setenv("SOURCE_DATE_EPOCH", "1798038425", 1);
@@ -296,6 +304,17 @@ std::string SaveAndReopen() {
     if (WithoutTrailingBlanks(WholeFile(first)) != WithoutTrailingBlanks(WholeFile(second)))
         return "a design read back from its file saves differently";
     return "";
+}
+
+HeadlessConsole& StartHelpScreen() {
+    HeadlessConsole& console = UseHeadlessConsole(true);
+    static ScreenStartInfo startInfo;
+    InitToolkit(startInfo);
+    InstallDesignHooks();
+    InstallHelp();
+    SetErrorPresenter(CountMessage);
+    screenReady = true;
+    return console;
 }
 
 std::string ReadFuzzFile(const std::string& path) { return WholeFile(path); }

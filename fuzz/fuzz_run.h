@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/console.h"
+
 // The scratch program directory (ending in "/"), made and filled with the
 // shipped run-time files on the first call; ProgramDirectory points at it
 // from then on. It goes when the process ends.
@@ -40,6 +42,11 @@ std::string RunEveryJob();
 // the design reads back as it was written (the same bytes the second time)
 // or could not be saved at all; otherwise what went wrong.
 std::string SaveAndReopen();
+
+// A fresh headless screen with the toolkit and help installed, as start-up
+// leaves them, for the help targets; its console takes scripted keys.
+// Messages go on being counted instead of waiting in a box for a key.
+HeadlessConsole& StartHelpScreen();
 
 // A file's whole text; empty when it cannot be read.
 std::string ReadFuzzFile(const std::string& path);

@@ -7,12 +7,18 @@
 #include "files/mailpiece_file.h"
 #include "files/paper_position_file.h"
 #include "fuzz/fuzz_run.h"
+#include "help/about_box.h"
+#include "help/help_index.h"
+#include "help/help_index_file.h"
+#include "help/help_text_file.h"
+#include "help/help_window.h"
 #include "messages/message_file.h"
 #include "model/mailpiece.h"
 #include "output/font_table.h"
 #include "platform/child_process.h"
 #include "platform/port_map.h"
 #include "platform/program_directory.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -150,6 +156,64 @@ std::string FuzzPortMap(const std::string& input) {
     return "";
 }
 
+// The topics a help text's headers name, each shown in the help window and
+// closed again; the About box, whose product line is topic 999.
+void ShowEveryTopic(const std::string& helpText, HeadlessConsole& console) {
+    HelpTextFile file{helpText, 0};
+    std::string line;
+    HelpLine read;
+    int shown = 0;
+    while ((read = ReadHelpLine(file, line)) != HelpLine::END && shown < 40) {
+        int topic = 0;
+        if (read != HelpLine::GOOD || !IsHelpHeader(line) || !HeaderTopic(line, topic)) continue;
+        console.QueueKey(KEY_PGDN);
+        console.QueueKey(KEY_ESC);
+        ShowHelpFor(topic);
+        ++shown;
+    }
+    console.QueueKey(KEY_ESC);
+    AboutBox();
+}
+
+// The Help Index: the first topic shown from the list, then the list closed.
+void RunHelpIndex(HeadlessConsole& console) {
+    for (int key : {KEY_RETURN, KEY_ESC, KEY_DOWN, KEY_RETURN, KEY_ESC, KEY_ESC}) console.QueueKey(key);
+    HelpIndex();
+}
+
+// An index made from an accepted help text reads back as it was made.
+std::string IndexReadsBack(const std::string& helpText) {
+    std::vector<HelpIndexEntry> made;
+    std::string problem;
+    if (!MakeHelpIndex(helpText, made, problem)) return "";
+    PlaceInput(HELP_INDEX_FILE_NAME, HelpIndexText(made));
+    std::vector<HelpIndexEntry> read;
+    if (ReadHelpIndex(HelpFilePath(HELP_INDEX_FILE_NAME), read) != RC_OK) return "a made help index does not read";
+    if (read.size() != made.size()) return "a made help index reads back with other topics";
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (read[i].title != made[i].title || read[i].offset != made[i].offset)
+            return "a made help index reads back with other titles or offsets";
+    return "";
+}
+
+std::string FuzzHelpText(const std::string& input) {
+    StartFuzzRun();
+    PlaceInput(HELP_TEXT_FILE_NAME, input);
+    HeadlessConsole& console = StartHelpScreen();
+    ShowEveryTopic(input, console);
+    std::string problem = IndexReadsBack(input);
+    if (problem.empty()) RunHelpIndex(console);
+    return problem;
+}
+
+std::string FuzzHelpIndex(const std::string& input) {
+    StartFuzzRun();
+    PlaceInput(HELP_INDEX_FILE_NAME, input);
+    HeadlessConsole& console = StartHelpScreen();
+    RunHelpIndex(console);
+    return "";
+}
+
 }  // namespace
 
 const FuzzTarget FUZZ_TARGETS[] = {
@@ -162,6 +226,8 @@ const FuzzTarget FUZZ_TARGETS[] = {
     {"pcl_fonts", FuzzPclFonts},
     {"prolog", FuzzProlog},
     {"port_map", FuzzPortMap},
+    {"help_text", FuzzHelpText},
+    {"help_index", FuzzHelpIndex},
     {nullptr, nullptr},
 };
 
