@@ -158,14 +158,20 @@ std::string FuzzPortMap(const std::string& input) {
 
 // The topics a help text's headers name, each shown in the help window and
 // closed again; the About box, whose product line is topic 999.
+// The topics a help text's headers name (found line by line here, so that a
+// line the reader refuses hides none of them), each shown in the help
+// window and closed again; then the About box, whose product line is topic
+// 999.
 void ShowEveryTopic(const std::string& helpText, HeadlessConsole& console) {
-    HelpTextFile file{helpText, 0};
-    std::string line;
-    HelpLine read;
+    std::size_t start = 0;
     int shown = 0;
-    while ((read = ReadHelpLine(file, line)) != HelpLine::END && shown < 40) {
+    while (start < helpText.size() && shown < 40) {
+        std::size_t end = helpText.find('\n', start);
+        if (end == std::string::npos) end = helpText.size();
+        std::string line = helpText.substr(start, end - start);
+        start = end + 1;
         int topic = 0;
-        if (read != HelpLine::GOOD || !IsHelpHeader(line) || !HeaderTopic(line, topic)) continue;
+        if (!IsHelpHeader(line) || !HeaderTopic(line, topic)) continue;
         console.QueueKey(KEY_PGDN);
         console.QueueKey(KEY_ESC);
         ShowHelpFor(topic);

@@ -79,7 +79,8 @@ bool MakeHelpIndex(const std::string& helpText, std::vector<HelpIndexEntry>& ent
     if (!ReadHelpTopics(helpText, topics, problem)) return false;
     for (const HelpTopic& topic : topics) {
         if (topic.number == PRODUCT_LINE_TOPIC) continue;
-        const std::string title = TrimmedLine(topic.titleLine.substr(1));
+        // An empty title line has no first character to pass over.
+        const std::string title = topic.titleLine.empty() ? "" : TrimmedLine(topic.titleLine.substr(1));
         if (title.empty() || title.size() > static_cast<std::size_t>(HELP_INDEX_TITLE_LIMIT)) {
             problem = "the title of topic " + std::to_string(topic.number) +
                       " is empty or longer than " + std::to_string(HELP_INDEX_TITLE_LIMIT);

@@ -60,6 +60,7 @@ TEST(HelpIndexFileTest, TheBuildRefusesAHelpTextTheProgramCouldNotReadWhole) {
         {"a long title", ":5\n " + std::string(41, 'T') + "\n\ntext\n:\n",
          "the title of topic 5 is empty or longer than 40"},
         {"an empty title", ":5\n    \n\ntext\n:\n", "the title of topic 5 is empty"},
+        {"an empty title line", ":5\n\n\ntext\n:\n", "the title of topic 5 is empty"},
     };
     for (const DamagedCase& c : cases) {
         std::vector<HelpIndexEntry> entries;
