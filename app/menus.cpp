@@ -2,6 +2,7 @@
 
 #include "app/file_commands.h"
 #include "app/startup.h"
+#include "layout/business_reply_block_dialog.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "platform/clock.h"
@@ -121,6 +122,12 @@ ResultCode LeaveLayoutMenu(Control& item) {
 // until then.
 constexpr ControlHandler NOT_YET = NoAction;
 
+// A layout item opens its dialog.
+template <ResultCode (*Dialog)()>
+ResultCode OpenLayoutDialog(Control&) {
+    return Dialog();
+}
+
 const MenuEntry TITLES[MENU_TITLE_COUNT] = {
     {16, 2, 6, " ^File", 5, OpenFileMenu, RunExit},
     {60, 2, 6, " ^Help", 5, OpenHelpMenu, RunExit},
@@ -154,7 +161,7 @@ const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
 };
 
 const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
-    {2, 5, 12, "^BReply Block", 30, NOT_YET, LeaveLayoutMenu},
+    {2, 5, 12, "^BReply Block", 30, OpenLayoutDialog<BusinessReplyBlockDialog>, LeaveLayoutMenu},
     {2, 6, 12, "^FIM", 31, NOT_YET, LeaveLayoutMenu},
     {2, 7, 12, "^Horiz Bars", 32, NOT_YET, LeaveLayoutMenu},
     {2, 8, 12, "^Mail Address", 33, NOT_YET, LeaveLayoutMenu},

@@ -30,6 +30,7 @@ void ReadBusinessReplyBlock(BusinessReplyBlockValues& values);
 
 // The working text behind a permit field, and its size.
 char* PermitText(BusinessReplyBlockValues& values, PermitField which);
+const char* PermitText(const BusinessReplyBlockValues& values, PermitField which);
 int PermitTextSize(PermitField which);
 
 // Sets the shared field up for one permit field over `text`: its column
@@ -41,3 +42,7 @@ void SetUpPermitField(EditField& field, PermitField which, const char* text);
 // Long Lines makes the horizontal bars thin. The layout then decides; a
 // refusal leaves the design exactly as it was.
 ResultCode ApplyBusinessReplyBlock(BusinessReplyBlockValues& values);
+
+// The dialog, from the layout menu: RC_OK when it closes, or its set-up
+// failure (518, shown).
+ResultCode BusinessReplyBlockDialog();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/main_screen.h"
+#include "app/menus.h"
 #include "files/mailpiece_file.h"
 #include "model/char_widths.h"
 #include "model/elements.h"
@@ -16,6 +18,10 @@
 #include "model/size_lists.h"
 #include "model/zip_code.h"
 #include "messages/message_file.h"
+#include "preview/preview.h"
+#include "tests/support/screen_cells.h"
+#include "ui/keys.h"
+#include "ui/menu_surface.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/toolkit_fixture.h"
 
@@ -23,6 +29,10 @@ class LayoutTest : public ToolkitTest {
 protected:
     void SetUp() override {
         SetUpScreen(true);
+        MakeBusinessEnvelope();
+    }
+
+    static void MakeBusinessEnvelope() {
         SetLayoutPrinterType("PS1");
         SetElementIdsAndLabels();
         SetDefaultInks();
@@ -82,4 +92,76 @@ protected:
     }
 
     ScratchDirectory scratch_;
+};
+
+// The rows of the running dialog that had the focus at each F1.
+inline std::vector<int>& FocusTrail() {
+    static std::vector<int> trail;
+    return trail;
+}
+
+// The main screen with the design's preview, and the layout menu to open
+// the dialogs from, as a user does.
+class LayoutDialogTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        SetUpScreen(true);
+        InstallMainScreen(MainScreenHooks{});
+        BuildMenus();
+        isClean = true;  // a new design asks nothing
+        DrawMainScreen();
+        MakeBusinessEnvelope();
+        ShowDesign();
+        FocusTrail().clear();
+        SetHelpPresenter([](int) {
+            int row = -1;
+            for (int i = 0; dialogControls[i] != nullptr; ++i)
+                if (dialogControls[i] == focusedControl) row = i;
+            FocusTrail().push_back(row);
+        });
+    }
+    void TearDown() override {
+        SetHelpPresenter(nullptr);
+        LayoutTest::TearDown();
+    }
+
+    // The main screen as it shows the current design, the File title
+    // focused.
+    static void ShowDesign() {
+        UpdateLayoutMenu(true);
+        ASSERT_EQ(DrawPreview(), RC_OK);
+        FocusControl(FileTitle());
+        SetUiMode(UI_MENU_BAR);
+    }
+
+    // Opens a layout item's dialog as a user does (F10, the item's hot
+    // letter, Enter) and gives it the inputs, which must close it.
+    void OpenWith(int item, const std::vector<Input>& inputs) {
+        const int letter = LayoutItem(item).hotKey;
+        if (uiMode != UI_LAYOUT_MENU) DispatchSurfaceKey(Press(KEY_F10));
+        DispatchSurfaceKey(Press(letter));
+        ASSERT_EQ(focusedControl, &LayoutItem(item));
+        const KeyCode enter = Press(KEY_RETURN);
+        Queue(inputs);
+        DispatchSurfaceKey(enter);
+        EXPECT_EQ(dialogControls[0], nullptr) << "the dialog closed";
+        EXPECT_EQ(focusedControl, &LayoutItem(item)) << "the item has the focus again";
+        EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
+    }
+    void OpenWithKeys(int item, const std::vector<int>& keys) {
+        OpenWith(item, std::vector<Input>(keys.begin(), keys.end()));
+    }
+    KeyCode Press(int key) {
+        console_->QueueKey(key);
+        return GetKey();
+    }
+
+    // The screen after a dialog's redraws matches a full redraw of the
+    // design: nothing of the dialog is left, and what changed is shown.
+    void ExpectScreenShowsDesign() {
+        const std::vector<Cell> after = AllCells();
+        ASSERT_EQ(DrawPreview(), RC_OK);
+        DrawFocusedItem(*focusedControl);
+        EXPECT_EQ(FirstDifference(after, AllCells()), "");
+    }
 };
