@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "preview/preview.h"
 #include "preview/preview_colors.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
@@ -349,13 +350,20 @@ TEST_F(MainScreenTest, FileNewRedrawsThePreview) {
     DefaultSettings = MailpieceSettings{};
 }
 
-TEST_F(MainScreenTest, CommandsOfLaterDialogsDoNothingYet) {
+TEST_F(MainScreenTest, ALayoutDialogLeftWithEscLeavesTheScreenAsItWas) {
+    mailpiece.settings.envelopeLength = 9500;
+    mailpiece.settings.envelopeHeight = 4125;
+    ASSERT_EQ(DrawPreview(), RC_OK);
+    FocusControl(FileTitle());
     const auto before = AllCells();
     Press(KEY_F10);
-    Press(KEY_RETURN);
+    console_->QueueKey(KEY_RETURN);
+    const KeyCode enter = GetKey();
+    Keys({KEY_ESC});
+    DispatchSurfaceKey(enter);
     EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
     Press(KEY_F10);
-    EXPECT_TRUE(SameCells(before, AllCells()));
+    EXPECT_EQ(FirstDifference(before, AllCells()), "");
 }
 
 TEST_F(MainScreenTest, FileSaveWritesANamedDesignOverItsFile) {
