@@ -12,8 +12,7 @@ struct Length {
     std::string result;
 };
 
-void Prepare(DialogRun& run) {
-    auto& v = *static_cast<Length*>(run.data);
+void Prepare(DialogRun& run, Length& v) {
     char whole[8], decimals[4];
     SplitNumber(5.25, whole, decimals);
     SetUpIntegerPart(v.whole, 11, 4, whole, 0);
@@ -22,29 +21,30 @@ void Prepare(DialogRun& run) {
     run.control(DECIMALS).value = &v.decimals;
 }
 
-void Draw(DialogRun& run) {
-    auto& v = *static_cast<Length*>(run.data);
+void Draw(DialogRun&, const Length& v) {
     DrawNumberField(v.whole);
     DrawNumberField(v.decimals);
 }
 
-ResultCode Apply(DialogRun& run) {
-    auto& v = *static_cast<Length*>(run.data);
+ResultCode Apply(DialogRun&, Length& v) {
     v.result = std::string(v.whole.text) + "." + v.decimals.text;
     return RC_OK;
 }
 
-constexpr DialogItem ITEMS[ITEM_COUNT] = {
-    {CONTROL_FIELD, 4, 4, "^Width:   .   \"", BUTTON_NONE, 1, 0, DECIMALS, CANCEL, NO_LINK,
-     NO_LINK, nullptr, EditNumberControl, 2, NO_LINK, 11},
-    {CONTROL_FIELD, 14, 4, "", BUTTON_NONE, 1, 0, OK, WHOLE, NO_LINK, NO_LINK, nullptr,
-     EditNumberControl, 3, WHOLE},
-    {CONTROL_BUTTON, 5, 7, "", BUTTON_OK, 2, 0, CANCEL, DECIMALS},
-    {CONTROL_BUTTON, 20, 7, "", BUTTON_CANCEL, 3, 0, WHOLE, OK},
+using Row = DialogRows<Length>;
+constexpr DialogItem<Length> ITEMS[ITEM_COUNT] = {
+    Row::NumberPart(4, 4, "^Width:   .   \"", EditNumberControl, 2, 11, 1),
+    Row::NumberPart(14, 4, "", EditNumberControl, 3, 0, 1, WHOLE),
+    Row::Button(5, 7, BUTTON_OK, 2),
+    Row::Button(20, 7, BUTTON_CANCEL, 3),
 };
 
-const DialogDefinition DIALOG = {2, 2, 40, 11, "Size", ITEMS, ITEM_COUNT, WHOLE, 200,
-                                 Prepare, Draw, Apply, nullptr};
+const DialogSpec<Length> DIALOG = {.frame = {2, 2, 40, 11, "Size"},
+                                   .controls = Controls(ITEMS),
+                                   .firstFocus = WHOLE,
+                                   .prepare = Prepare,
+                                   .draw = Draw,
+                                   .apply = Apply};
 
 class NumberFieldTest : public ToolkitTest {
 protected:
@@ -54,7 +54,7 @@ protected:
     }
     ResultCode Run(const std::vector<Input>& inputs) {
         Queue(inputs);
-        return RunDialog(DIALOG, &length_);
+        return RunDialog(DIALOG, length_);
     }
     Control opener_;
     Length length_;
@@ -104,13 +104,13 @@ TEST_F(NumberFieldTest, ThePartsSitInsideTheirLabel) {
 TEST_F(NumberFieldTest, AHandOverIsNoKeyForTheDialog) {
     static std::vector<KeyCode> unhandled;
     unhandled.clear();
-    DialogDefinition noting = DIALOG;
-    noting.onKey = [](DialogRun&, KeyCode key) { unhandled.push_back(key); };
+    DialogSpec<Length> noting = DIALOG;
+    noting.onKey = [](DialogRun&, Length&, KeyCode key) { unhandled.push_back(key); };
     // 500 after two digits, 331 back from the decimals, then on OK a
     // Ctrl+Home, which only the dialog's own handler can know.
     Queue({{'1'}, {'2'}, {KEY_LEFT}, {KEY_TAB}, {KEY_TAB}, {KEY_CTRL_HOME}, {KEY_ESC}});
     focusedControl = &opener_;
-    EXPECT_EQ(RunDialog(noting, &length_), RC_USER_STOPPED);
+    EXPECT_EQ(RunDialog(noting, length_), RC_USER_STOPPED);
     EXPECT_EQ(unhandled, (std::vector<KeyCode>{KEY_CTRL_HOME}));
 }
 
