@@ -14,6 +14,17 @@
 // whole design back, calls `refused` so that the dialog can move the focus
 // to the field concerned, and keeps the dialog open. Success clears
 // isClean.
+//
+// The Colors... and Fonts... buttons are the exception to "nothing before
+// OK": their choice goes into the design at once (layout/element_choice.h):
+//
+//   constexpr InkTarget FIM_INKS[] = {{ELEMENT_FIM, &mailpiece.fim.ink}};
+//   ResultCode PressColors(DialogRun& run, FimValues& v) {
+//       return ChooseColors(run, {24, 10, FIM_INKS}, v.inksChosen);
+//   }
+//
+// A dialog remembers that a choice was applied, so that its closing
+// redraws the element even after Cancel.
 #pragma once
 
 #include "model/geometry.h"
