@@ -340,6 +340,12 @@ ResultCode WriteConfiguration() {
     return CloseOutput(output);
 }
 
+void ResetSeparationChoices() {
+    printOptions.separations[0] = SEPARATION_ALL;
+    printOptions.separations[1] = LIST_END;
+    epsOptions.separation = SEPARATION_COMPOSITE;
+}
+
 void CopyConfiguredToCurrent() {
     mailpiece.settings = DefaultSettings;
     reservedConfigFlag = configuredReservedConfigFlag;

@@ -64,6 +64,10 @@ extern PrintOptions printOptions;
 extern PaperPosition paperPosition;
 extern EpsOptions epsOptions;
 
+// The print separation choice back to every colour and the EPS separation
+// to the composite, for when the inks in use may have changed.
+void ResetSeparationChoices();
+
 // Reads KVX.CFG into the configured records.
 ResultCode ReadConfiguration();
 // Reads KVX.DEF into DefaultSettings.

@@ -11,8 +11,6 @@
 #include "messages/message_file.h"
 #include "messages/message_report.h"
 
-FontList fontList;
-
 namespace {
 
 constexpr const char* POSTSCRIPT_TABLE = "KVXPS1.FTI";

@@ -1,5 +1,7 @@
-// A headless screen and a fresh, laid-out Business Reply envelope with a
-// mailing address, for the layout dialogs' tests.
+// A headless screen and a fresh design for the layout dialogs' tests: the
+// toolkit set up as start-up sets it up, the model's defaults, a font list
+// and ink names, and a record of the screen each time F1 is pressed (the
+// way to see a message box while it waits).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +12,11 @@
 
 #include "app/main_screen.h"
 #include "app/menus.h"
+#include "files/configuration.h"
 #include "files/mailpiece_file.h"
 #include "model/char_widths.h"
 #include "model/elements.h"
+#include "model/font_list.h"
 #include "model/geometry.h"
 #include "model/mailpiece.h"
 #include "model/size_lists.h"
@@ -20,30 +24,111 @@
 #include "messages/message_file.h"
 #include "preview/preview.h"
 #include "tests/support/screen_cells.h"
-#include "ui/keys.h"
-#include "ui/menu_surface.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/toolkit_fixture.h"
+#include "ui/alert_box.h"
+#include "ui/keys.h"
+#include "ui/menu_surface.h"
 
 class LayoutTest : public ToolkitTest {
 protected:
     void SetUp() override {
-        SetUpScreen(true);
-        MakeBusinessEnvelope();
-    }
-
-    static void MakeBusinessEnvelope() {
+        ToolkitTest::SetUp();
         SetLayoutPrinterType("PS1");
         SetElementIdsAndLabels();
         SetDefaultInks();
         SetDefaultFonts("PS1");
         ResetMailpieceContent();
         BuildSizeLists();
+        const char* inks[INK_COUNT] = {"Black", "Red", "Blue", "Green",
+                                       "Brown", "Gray",  "White", "Registration"};
+        for (int i = 0; i < INK_COUNT; ++i)
+            std::snprintf(mailpiece.settings.inkNames[i].data(), INK_NAME_SIZE, "%s", inks[i]);
         MailpieceSettings& s = mailpiece.settings;
         s.envelopeLength = 9500;
         s.envelopeHeight = 4125;
         s.cardLength = 5500;
         s.cardHeight = 3500;
+        SetFonts({"Courier", "Times", "Helvetica", "Palatino", "Bookman"});
+        ResetSeparationChoices();
+        isClean = true;
+        focusedControl = &nullControl;
+        snaps().clear();
+        SetHelpPresenter(Snap);
+        SetYesNoQuestion(AskNoFirst);
+    }
+    void TearDown() override {
+        SetHelpPresenter(nullptr);
+        SetYesNoQuestion(nullptr);
+        ToolkitTest::TearDown();
+    }
+
+    static void SetFonts(const std::vector<std::string>& names) {
+        fontList = FontList{};
+        for (const std::string& name : names) {
+            FontListEntry& entry = fontList.entries[fontList.count];
+            entry.number = static_cast<FontIndex>(fontList.count++);
+            std::snprintf(entry.displayName, sizeof entry.displayName, "%s", name.c_str());
+        }
+    }
+
+    // The whole screen at each F1.
+    static std::vector<std::vector<Cell>>& snaps() {
+        static std::vector<std::vector<Cell>> taken;
+        return taken;
+    }
+    static void Snap(int) { snaps().push_back(AllCells()); }
+    // Columns first..last of a row of a snapshot, as UTF-8.
+    static std::string SnapCells(const std::vector<Cell>& snap, int row, int first, int last) {
+        std::string text;
+        for (int column = first; column <= last; ++column)
+            text += Cp437ToUtf8(snap[(row - 1) * SCREEN_COLUMNS + column - 1].ch);
+        return text;
+    }
+    static std::uint8_t SnapAttr(const std::vector<Cell>& snap, int column, int row) {
+        return snap[(row - 1) * SCREEN_COLUMNS + column - 1].attr;
+    }
+    // The letters of rows first..last of a snapshot (columns 22 to 73) with
+    // runs of blanks squeezed, so that a word-wrapped message reads as one
+    // line.
+    static std::string Text(const std::vector<Cell>& snap, int first, int last) {
+        std::string text;
+        for (int row = first; row <= last; ++row) {
+            for (int column = 22; column <= 73; ++column) {
+                std::uint8_t ch = snap[(row - 1) * SCREEN_COLUMNS + column - 1].ch;
+                char c = ch >= 32 && ch < 127 ? static_cast<char>(ch) : ' ';
+                if (c == ' ' && (text.empty() || text.back() == ' ')) continue;
+                text += c;
+            }
+            if (!text.empty() && text.back() != ' ') text += ' ';
+        }
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+    // The message box's text area in a snapshot.
+    static std::string BoxText(const std::vector<Cell>& snap) { return Text(snap, 9, 16); }
+
+    static int AskNoFirst(const char* text) {
+        return StandardMessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO);
+    }
+
+    void Keys(const std::vector<int>& keys) {
+        for (int key : keys) console_->QueueKey(key);
+    }
+    void Type(const std::string& text) { console_->QueueKeys(text); }
+};
+
+// A Business Reply envelope of 9.5 by 4.125 inches with a mailing address,
+// laid out.
+class LayoutDesignTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        MakeBusinessEnvelope();
+    }
+
+    static void MakeBusinessEnvelope() {
+        mailpiece.layout.type = MP_BUSINESS_ENVELOPE;
         SetAddress(REPLY_BUSINESS, {"ACME SUPPLY CO", "PO BOX 4411", "SPRINGFIELD IL 62708-4411"});
         ASSERT_EQ(ComputeLayout(false), RC_OK);
         isClean = true;
@@ -102,15 +187,18 @@ inline std::vector<int>& FocusTrail() {
 
 // The main screen with the design's preview, and the layout menu to open
 // the dialogs from, as a user does.
-class LayoutDialogTest : public LayoutTest {
+class LayoutDialogTest : public LayoutDesignTest {
 protected:
     void SetUp() override {
-        SetUpScreen(true);
+        LayoutDesignTest::SetUp();
+        // The main screen starts a new design: the one made here replaces it.
+        const Mailpiece design = mailpiece;
         InstallMainScreen(MainScreenHooks{});
         BuildMenus();
-        isClean = true;  // a new design asks nothing
+        isClean = true;
         DrawMainScreen();
-        MakeBusinessEnvelope();
+        mailpiece = design;
+        isClean = true;
         ShowDesign();
         FocusTrail().clear();
         SetHelpPresenter([](int) {
@@ -119,10 +207,6 @@ protected:
                 if (dialogControls[i] == focusedControl) row = i;
             FocusTrail().push_back(row);
         });
-    }
-    void TearDown() override {
-        SetHelpPresenter(nullptr);
-        LayoutTest::TearDown();
     }
 
     // The main screen as it shows the current design, the File title
