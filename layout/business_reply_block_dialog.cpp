@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "layout/design_change.h"
+#include "layout/element_choice.h"
+#include "layout/layout_dialog.h"
 #include "layout/radio_rows.h"
 #include "layout/horizontal_bars_dialog.h"
 #include "model/text_trim.h"
@@ -74,11 +75,12 @@ void SetUpPermitField(EditField& field, PermitField which, const char* text) {
     field.cursorOffset = 0;
 }
 
-ResultCode ApplyBusinessReplyBlock(BusinessReplyBlockValues& values) {
+namespace {
+
+ResultCode WriteBusinessReplyBlock(DialogRun&, BusinessReplyBlockValues& values) {
     TrimBlanks(values.permitNumber);
     TrimBlanks(values.permitCity);
     TrimBlanks(values.permitState);
-    const Mailpiece before = mailpiece;
     PermitElement& permit = mailpiece.permit;
     CopyText(permit.permitNumber, sizeof permit.permitNumber, values.permitNumber);
     CopyText(permit.permitCity, sizeof permit.permitCity, values.permitCity);
@@ -87,7 +89,16 @@ ResultCode ApplyBusinessReplyBlock(BusinessReplyBlockValues& values) {
     // Long lines run through the bars' column: only thin bars leave room.
     if (values.blockType == BRM_BLOCK_LONG_LINES)
         mailpiece.settings.horizBarThickness = BAR_THICKNESSES[BAR_THIN];
-    return LayOutChangedDesign(before);
+    return RC_OK;
+}
+
+constexpr LayoutOk<BusinessReplyBlockValues> BUSINESS_REPLY_BLOCK_OK = {
+    .write = WriteBusinessReplyBlock};
+
+}  // namespace
+
+ResultCode ApplyBusinessReplyBlock(DialogRun& run, BusinessReplyBlockValues& values) {
+    return RunLayoutOk(run, values, BUSINESS_REPLY_BLOCK_OK);
 }
 
 // ---- The dialog ---------------------------------------------------------
@@ -115,6 +126,8 @@ constexpr DialogLinks FieldLinks(int up, int down) {
 constexpr DialogLinks OUTLINE_LINKS = {.prev = NUMBER};
 
 KeyCode EditPermitField(Control& control, KeyCode firstKey);
+ResultCode PressFonts(DialogRun& run, Values& v);
+ResultCode PressColors(DialogRun& run, Values& v);
 
 constexpr DialogItem<Values> ITEMS[] = {
     WithLinks(Row::Field(23, 7, "Permit ^Number:", EditPermitField, 7, HELP_TOPIC),
@@ -127,8 +140,8 @@ constexpr DialogItem<Values> ITEMS[] = {
     WithLinks(Row::Radio(54, 11, "( )  ^Lines ", OUTLINE_GROUP, HELP_TOPIC), OUTLINE_LINKS),
     WithLinks(Row::Radio(54, 14, "( )  Lon^g Lines   ", OUTLINE_GROUP, HELP_TOPIC),
               OUTLINE_LINKS),
-    Row::Button(23, 12, BUTTON_FONTS, HELP_TOPIC),
-    Row::Button(38, 12, BUTTON_COLORS, HELP_TOPIC),
+    Row::Button(23, 12, BUTTON_FONTS, HELP_TOPIC, PressFonts),
+    Row::Button(38, 12, BUTTON_COLORS, HELP_TOPIC, PressColors),
     Row::Button(24, 17, BUTTON_OK, HELP_TOPIC),
     Row::Button(43, 17, BUTTON_CANCEL, HELP_TOPIC),
     Row::Button(63, 17, BUTTON_HELP, HELP_TOPIC),
@@ -177,6 +190,27 @@ KeyCode EditPermitField(Control& control, KeyCode firstKey) {
     if (target == nullptr) return key;
     FocusControl(*target);
     return KEY_NONE;
+}
+
+constexpr InkTarget BLOCK_INKS[] = {
+    {ELEMENT_BRM_TEXT, &mailpiece.brmText.ink},
+    {ELEMENT_PERMIT, &mailpiece.permit.ink},
+    {ELEMENT_OUTLINE, &mailpiece.outline.ink},
+};
+constexpr FontTarget BLOCK_FONTS[] = {
+    {ELEMENT_BRM_TEXT, &mailpiece.brmText.line, 1},
+    {ELEMENT_PERMIT, &mailpiece.permit.line, 1},
+};
+
+// The block is redrawn on closing, after OK and Cancel alike.
+ResultCode PressFonts(DialogRun& run, Values&) {
+    bool applied = false;
+    return ChooseFonts(run, {22, 7, BLOCK_FONTS}, applied);
+}
+
+ResultCode PressColors(DialogRun& run, Values&) {
+    bool applied = false;
+    return ChooseColors(run, {22, 7, BLOCK_INKS}, applied);
 }
 
 // ---- The outline pictures ----------------------------------------------
@@ -274,7 +308,7 @@ void Draw(DialogRun&, const Values& v) {
 
 ResultCode Apply(DialogRun& run, Values& v) {
     v.blockType = BRM_BLOCK_BOX + SelectedRadioRow(run, BOX, OUTLINE_COUNT);
-    return ApplyBusinessReplyBlock(v);
+    return ApplyBusinessReplyBlock(run, v);
 }
 
 // OK and Cancel alike: the colours chosen on the way are the design's.

@@ -5,6 +5,7 @@
 
 #include "model/mailpiece.h"
 #include "platform/result_code.h"
+#include "ui/dialog.h"
 #include "ui/edit_text.h"
 
 enum PermitField : int { PERMIT_NUMBER_FIELD = 0, PERMIT_CITY_FIELD, PERMIT_STATE_FIELD };
@@ -41,7 +42,7 @@ void SetUpPermitField(EditField& field, PermitField which, const char* text);
 // The OK step: the texts trimmed of blanks and stored, the outline stored;
 // Long Lines makes the horizontal bars thin. The layout then decides; a
 // refusal leaves the design exactly as it was.
-ResultCode ApplyBusinessReplyBlock(BusinessReplyBlockValues& values);
+ResultCode ApplyBusinessReplyBlock(DialogRun& run, BusinessReplyBlockValues& values);
 
 // The dialog, from the layout menu: RC_OK when it closes, or its set-up
 // failure (518, shown).

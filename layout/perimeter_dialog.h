@@ -5,6 +5,7 @@
 
 #include "model/mailpiece.h"
 #include "platform/result_code.h"
+#include "ui/dialog.h"
 
 enum PerimeterRow : int {
     PERIMETER_TRIM = 0,
@@ -28,4 +29,8 @@ PerimeterChoices ReadPerimeterChoices();
 
 // The OK step: each mark 1 or 0, the bleed 250 or 0, and the design laid
 // out; a refusal leaves the design exactly as it was.
-ResultCode ApplyPerimeterOptions(const PerimeterChoices& choices);
+ResultCode ApplyPerimeterOptions(DialogRun& run, PerimeterChoices& choices);
+
+// The dialog, from the layout menu: RC_OK when it closes, or its set-up
+// failure (518, shown).
+ResultCode PerimeterDialog();

@@ -4,9 +4,16 @@
 // mailpiece's block has its fixed text: only its look is chosen here.
 #pragma once
 
+#include "messages/message_file.h"
 #include "platform/result_code.h"
+#include "ui/dialog.h"
 
 constexpr int POSTAGE_ITEM_COUNT = 8;
+
+struct PostageBlockValues {
+    int item = 0;                                // Courtesy Reply: 0 to 7
+    char businessText[MESSAGE_BUFFER_SIZE] = {};  // Business Reply: what is shown instead
+};
 
 // The text of item 0 to 7 for a form (FORM_ENVELOPE or FORM_CARD), without
 // the blanks it is stored with.
@@ -20,4 +27,9 @@ int PostageItemOf(const char* chosenText);
 // The OK step of a Courtesy Reply mailpiece: the item's text for the
 // design's form, padded to its stored length, and the design laid out; a
 // refusal leaves the design exactly as it was.
-ResultCode ApplyPostageBlock(int item);
+ResultCode ApplyPostageBlock(DialogRun& run, PostageBlockValues& values);
+
+// The dialog, from the layout menu: RC_OK when it closes, its set-up
+// failure (518, shown), or for Business Reply the failure of loading the
+// text it shows.
+ResultCode PostageBlockDialog();

@@ -18,7 +18,38 @@
 
 namespace {
 
-class LayoutStepsTest : public LayoutTest {};
+class LayoutStepsTest : public LayoutDesignTest {};
+
+// The dialog an OK step runs in; the steps themselves do not look at it.
+DialogRun caller;
+
+ResultCode ApplyBusinessReplyBlock(BusinessReplyBlockValues& v) {
+    return ApplyBusinessReplyBlock(caller, v);
+}
+ResultCode ApplyFimPosition(int position) {
+    FimValues v{position};
+    return ApplyFimPosition(caller, v);
+}
+ResultCode ApplyBarThickness(BarThicknessItem item) {
+    HorizontalBarsValues v{item};
+    return ApplyBarThickness(caller, v);
+}
+ResultCode ApplyPostnetChoice(bool create, int position) {
+    PostnetValues v{create, position};
+    return ApplyPostnetChoice(caller, v);
+}
+ResultCode ApplyReturnAddressLines(int item) {
+    ReturnAddressValues v{item};
+    return ApplyReturnAddressLines(caller, v);
+}
+ResultCode ApplyPostageBlock(int item) {
+    PostageBlockValues v;
+    v.item = item;
+    return ApplyPostageBlock(caller, v);
+}
+ResultCode ApplyPerimeterOptions(PerimeterChoices choices) {
+    return ApplyPerimeterOptions(caller, choices);
+}
 
 BusinessReplyBlockValues PermitValues(const char* number, const char* city, const char* state,
                                       int blockType) {
