@@ -9,6 +9,16 @@
 #include "model/mailpiece.h"
 #include "platform/result_code.h"
 
+// The mailpiece area ("paper") and the surround around it.
+constexpr int PAPER_LEFT = 19;
+constexpr int PAPER_TOP = 5;
+constexpr int PAPER_RIGHT = 76;
+constexpr int PAPER_BOTTOM = 22;
+constexpr int SURROUND_LEFT = 15;
+constexpr int SURROUND_TOP = 3;
+constexpr int SURROUND_RIGHT = 79;
+constexpr int SURROUND_BOTTOM = 24;
+
 // Code page 437 characters drawn by the preview.
 constexpr std::uint8_t CH_BLANK = ' ';
 constexpr std::uint8_t CH_SHADE = 176;

@@ -1,4 +1,5 @@
 // The preview on the headless screen, cell by cell.
+#include "app/startup.h"
 #include "preview/preview.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "preview/side_panel.h"
 #include "preview/zoom_views.h"
 #include "tests/support/shown_errors.h"
+#include "ui/toolkit.h"
 #include "ui/id_clock.h"
 #include "ui/screen.h"
 
@@ -72,7 +74,8 @@ class PreviewTest : public ::testing::Test {
     static void UseDisplay(bool color) {
         UseHeadlessConsole(color);
         ScreenStartInfo info;
-        InitScreen(info);
+        InitToolkit(info);
+        InstallDesignHooks();
         FillInkPreviewColors();
     }
 
