@@ -2,6 +2,7 @@
 
 #include "app/file_commands.h"
 #include "app/startup.h"
+#include "layout/mailing_address_dialog.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "platform/clock.h"
@@ -106,6 +107,7 @@ ResultCode CloseOwnMenu(Control& item) {
 ResultCode RunExit(Control&) { return ExitCommand(); }
 ResultCode RunNew(Control&) { return NewMailpiece(); }
 ResultCode RunSave(Control&) { return SaveCommand(); }
+ResultCode RunMailingAddress(Control&) { return MailingAddressDialog(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
@@ -157,7 +159,7 @@ const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
     {2, 5, 12, "^BReply Block", 30, NOT_YET, LeaveLayoutMenu},
     {2, 6, 12, "^FIM", 31, NOT_YET, LeaveLayoutMenu},
     {2, 7, 12, "^Horiz Bars", 32, NOT_YET, LeaveLayoutMenu},
-    {2, 8, 12, "^Mail Address", 33, NOT_YET, LeaveLayoutMenu},
+    {2, 8, 12, "^Mail Address", 33, RunMailingAddress, LeaveLayoutMenu},
     {2, 9, 12, "P^erim Opts", 34, NOT_YET, LeaveLayoutMenu},
     {2, 10, 12, "^Postge Block", 35, NOT_YET, LeaveLayoutMenu},
     {2, 11, 12, "POST^NET", 36, NOT_YET, LeaveLayoutMenu},

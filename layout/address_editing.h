@@ -9,6 +9,10 @@
 // The longest address line the editor takes.
 constexpr int ADDRESS_LINE_MAX = 40;
 
+// "|" marks the street number in the design file: an address line that
+// held one would read back changed.
+constexpr const char* ADDRESS_REFUSED_CHARS = "|";
+
 // Enter at `cursor` of line `index` (0 to 4): the text from the cursor on
 // goes in front of the next line. When the two do not fit in one line the
 // carried text becomes a line of its own, the lines below moving down,
