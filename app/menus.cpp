@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/startup.h"
 #include "layout/mailing_address_dialog.h"
+#include "layout/size_type_dialog.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "platform/clock.h"
@@ -109,6 +110,13 @@ ResultCode RunNew(Control&) { return NewMailpiece(); }
 ResultCode RunSave(Control&) { return SaveCommand(); }
 ResultCode RunMailingAddress(Control&) { return MailingAddressDialog(); }
 
+// A change of reply kind changes which layout items the design offers.
+ResultCode RunSizeType(Control&) {
+    const ResultCode rc = SizeTypeDialog();
+    UpdateLayoutMenu(true);
+    return rc;
+}
+
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
     DrawNormalItem(item);
@@ -165,7 +173,7 @@ const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
     {2, 11, 12, "POST^NET", 36, NOT_YET, LeaveLayoutMenu},
     {2, 12, 12, "Post P^d Line", 37, NOT_YET, LeaveLayoutMenu},
     {2, 13, 12, "^Ret Address", 38, NOT_YET, LeaveLayoutMenu},
-    {2, 14, 12, "^Size & Type", 39, NOT_YET, LeaveLayoutMenu},
+    {2, 14, 12, "^Size & Type", 39, RunSizeType, LeaveLayoutMenu},
 };
 
 // The colour slots of a group: hot, text, background, unavailable,
