@@ -20,7 +20,3 @@ void LeaveOutElements(DialogRun& run, int elements, int first, int last) {
     run.control(last).next = &run.control(first);
     run.control(first).prev = &run.control(last);
 }
-
-ResultCode ChooserResult(ResultCode runResult) {
-    return runResult == RC_USER_STOPPED ? RC_CHOOSER_CANCELLED : runResult;
-}

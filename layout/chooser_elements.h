@@ -4,11 +4,9 @@
 #pragma once
 
 #include "layout/element_entries.h"
+#include "layout/layout_dialog.h"
 #include "ui/dialog.h"
 #include "ui/dialog_list.h"
-
-// A chooser left with Cancel, Esc, Alt+F4 or the close box.
-constexpr ResultCode RC_CHOOSER_CANCELLED = 27;
 
 // "Element" without a hot letter for one entry, "^Elements" for several.
 const char* ElementsCaption(int count);
@@ -24,10 +22,6 @@ int SelectedEntry(const DialogList& elements);
 // With one entry the Elements list has no hot key and no mouse rectangle,
 // and Tab and Shift+Tab go round the other controls, first to last.
 void LeaveOutElements(DialogRun& run, int elements, int first, int last);
-
-// RC_OK after OK, RC_CHOOSER_CANCELLED after any way of cancelling, else
-// the failure of the run.
-ResultCode ChooserResult(ResultCode runResult);
 
 // The help topic of a chooser: one topic for a single element, the next
 // for several.

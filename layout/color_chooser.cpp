@@ -96,5 +96,5 @@ ResultCode AssignColors(int x, int y, ElementEntries& entries) {
     spec.prepare = Prepare;
     spec.draw = Draw;
     spec.apply = ConfirmWhite;
-    return ChooserResult(RunDialog(spec, values));
+    return NestedResult(RunDialog(spec, values));
 }

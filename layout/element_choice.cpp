@@ -8,7 +8,7 @@ namespace {
 
 ResultCode Outcome(DialogRun& run, ResultCode rc, bool& applied) {
     applied = rc == RC_OK;
-    if (rc == RC_OK || rc == RC_CHOOSER_CANCELLED) return RC_OK;
+    if (rc == RC_OK || rc == RC_NESTED_CANCELLED) return RC_OK;
     run.Finish(RC_USER_STOPPED);
     return rc;
 }

@@ -125,5 +125,5 @@ ResultCode AssignFonts(int x, int y, int, ElementEntries& entries) {
     spec.firstFocus = n == 1 ? FONTS : ELEMENTS;
     spec.prepare = Prepare;
     spec.draw = Draw;
-    return ChooserResult(RunDialog(spec, values));
+    return NestedResult(RunDialog(spec, values));
 }

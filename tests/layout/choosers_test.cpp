@@ -59,7 +59,7 @@ TEST_F(ChooserTest, OneElementCannotBeReached) {
     Keys({KEY_F1, KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, 'e'});
     console_->QueueClick(30, 12);
     Keys({KEY_DOWN, KEY_F1, KEY_ESC});
-    EXPECT_EQ(AssignColors(24, 10, entries), RC_CHOOSER_CANCELLED);
+    EXPECT_EQ(AssignColors(24, 10, entries), RC_NESTED_CANCELLED);
     ASSERT_EQ(snaps().size(), 2u);
     EXPECT_NE(SnapCells(snaps()[0], 10, 24, 73).find("Assign Color "), std::string::npos);
     EXPECT_EQ(SnapCells(snaps()[0], 11, 26, 32), "Element");

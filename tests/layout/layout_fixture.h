@@ -52,8 +52,18 @@ protected:
         SetFonts({"Courier", "Times", "Helvetica", "Palatino", "Bookman"});
         ResetSeparationChoices();
         isClean = true;
-        focusedControl = &nullControl;
+        // The dialogs open from a layout menu item, as from the main screen.
+        InitControl(opener_, 2, 8, "^Mail Address", 'M', SlotColor(SLOT_LAYOUT_HOT),
+                    SlotColor(SLOT_LAYOUT_TEXT), SlotColor(SLOT_LAYOUT_BACK),
+                    SlotColor(SLOT_LAYOUT_DIM), SlotColor(SLOT_LAYOUT_FOCUS_TEXT),
+                    SlotColor(SLOT_LAYOUT_FOCUS_BACK), 12, 2, 8, 13, 8, 33, DrawItemFocused,
+                    DrawItemNormal, NoAction, NoAction, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        focusedControl = &opener_;
+        SetUiMode(UI_LAYOUT_MENU);
+        DrawFocusedItem(opener_);
         snaps().clear();
+        focusRows().clear();
         SetHelpPresenter(Snap);
         SetYesNoQuestion(AskNoFirst);
     }
@@ -77,7 +87,15 @@ protected:
         static std::vector<std::vector<Cell>> taken;
         return taken;
     }
-    static void Snap(int) { snaps().push_back(AllCells()); }
+    // The row of the focused control at each F1 (0 for none).
+    static std::vector<int>& focusRows() {
+        static std::vector<int> rows;
+        return rows;
+    }
+    static void Snap(int) {
+        snaps().push_back(AllCells());
+        focusRows().push_back(focusedControl != nullptr ? focusedControl->y : 0);
+    }
     // Columns first..last of a row of a snapshot, as UTF-8.
     static std::string SnapCells(const std::vector<Cell>& snap, int row, int first, int last) {
         std::string text;
@@ -116,6 +134,23 @@ protected:
         for (int key : keys) console_->QueueKey(key);
     }
     void Type(const std::string& text) { console_->QueueKeys(text); }
+    void ClickAt(int column, int row) { console_->QueueClick(column, row); }
+
+    // The six address lines of the design.
+    static void SetAddress(const std::vector<std::string>& lines) {
+        for (int i = 0; i < ADDRESS_LINE_COUNT; ++i)
+            std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%s",
+                          i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
+        mailpiece.address.lineCount = static_cast<std::int16_t>(lines.size());
+    }
+    static std::vector<std::string> WorkingLines() {
+        return std::vector<std::string>(addressWorkingLines, addressWorkingLines + ADDRESS_LINE_COUNT);
+    }
+    static bool SameDesign(const Mailpiece& a, const Mailpiece& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+
+    Control opener_;
 };
 
 // A Business Reply envelope of 9.5 by 4.125 inches with a mailing address,
