@@ -63,12 +63,7 @@ TEST_F(BusinessReplyBlockDialogTest, OpensWithThePermitDataAndTheOutlineOfTheDes
 }
 
 TEST_F(BusinessReplyBlockDialogTest, EveryKeyOfTheNavigationRules) {
-    struct LinkCase {
-        const char* name;
-        std::vector<int> keys;
-        std::vector<int> trail;
-    };
-    const LinkCase cases[] = {
+    ExpectLinks(LAYOUT_REPLY_BLOCK, {
         {"the focus starts on the number", {KEY_F1}, {NUMBER}},
         {"Tab from a field goes to the selected outline, then round the buttons",
          {KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1,
@@ -101,16 +96,7 @@ TEST_F(BusinessReplyBlockDialogTest, EveryKeyOfTheNavigationRules) {
          {KEY_TAB, 'b', KEY_F1, 'y', KEY_TAB, 'g', KEY_F1, 's', KEY_TAB, 'o', KEY_F1, 'o', KEY_F1,
           'r', KEY_F1, 'f', KEY_F1, 'l', KEY_F1, 'n', KEY_F1},
          {BOX, LONG_LINES, OK, OK, COLORS, FONTS, LINES, NUMBER}},
-    };
-    for (const LinkCase& c : cases) {
-        FocusTrail().clear();
-        std::vector<int> keys = c.keys;
-        keys.push_back(KEY_ESC);
-        const std::string before = DesignText();
-        Open(keys);
-        EXPECT_EQ(FocusTrail(), c.trail) << c.name;
-        EXPECT_EQ(DesignText(), before) << c.name;
-    }
+    });
 }
 
 // Keys that type a text.

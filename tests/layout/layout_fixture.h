@@ -236,11 +236,12 @@ protected:
         isClean = true;
         ShowDesign();
         FocusTrail().clear();
-        SetHelpPresenter([](int) {
+        SetHelpPresenter([](int topic) {
             int row = -1;
             for (int i = 0; dialogControls[i] != nullptr; ++i)
                 if (dialogControls[i] == focusedControl) row = i;
             FocusTrail().push_back(row);
+            Snap(topic);
         });
     }
 
@@ -269,6 +270,25 @@ protected:
     }
     void OpenWithKeys(int item, const std::vector<int>& keys) {
         OpenWith(item, std::vector<Input>(keys.begin(), keys.end()));
+    }
+    // Keys given to a dialog, and the rows focused at each F1 among them.
+    struct LinkCase {
+        const char* name;
+        std::vector<int> keys;
+        std::vector<int> trail;
+    };
+    // Each case opens the item's dialog, presses its keys and Esc: the
+    // focus goes where the case says, and the design stays as it was.
+    void ExpectLinks(int item, const std::vector<LinkCase>& cases) {
+        for (const LinkCase& c : cases) {
+            FocusTrail().clear();
+            std::vector<int> keys = c.keys;
+            keys.push_back(KEY_ESC);
+            const std::string before = DesignText();
+            OpenWithKeys(item, keys);
+            EXPECT_EQ(FocusTrail(), c.trail) << c.name;
+            EXPECT_EQ(DesignText(), before) << c.name;
+        }
     }
     KeyCode Press(int key) {
         console_->QueueKey(key);
