@@ -126,6 +126,19 @@ protected:
     // The message box's text area in a snapshot.
     static std::string BoxText(const std::vector<Cell>& snap) { return Text(snap, 9, 16); }
 
+    // The words of a rectangle, blanks squeezed, rows joined by one blank.
+    static std::string Words(const std::vector<Cell>& snap, int x1, int y1, int x2, int y2) {
+        std::string text;
+        for (int row = y1; row <= y2; ++row) {
+            for (int column = x1; column <= x2; ++column) {
+                const char c = static_cast<char>(snap[(row - 1) * SCREEN_COLUMNS + column - 1].ch);
+                if (c == ' ' && (text.empty() || text.back() == ' ')) continue;
+                text += c;
+            }
+            if (!text.empty() && text.back() != ' ') text += ' ';
+        }
+        return text;
+    }
     static int AskNoFirst(const char* text) {
         return StandardMessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO);
     }

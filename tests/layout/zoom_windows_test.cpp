@@ -33,19 +33,6 @@ protected:
         static const std::vector<Cell> none(SCREEN_COLUMNS * SCREEN_ROWS);
         return snaps().empty() ? none : snaps().back();
     }
-    // The words of a rectangle, blanks squeezed, rows joined by one blank.
-    static std::string Words(const std::vector<Cell>& snap, int x1, int y1, int x2, int y2) {
-        std::string text;
-        for (int row = y1; row <= y2; ++row) {
-            for (int column = x1; column <= x2; ++column) {
-                const char c = static_cast<char>(snap[(row - 1) * SCREEN_COLUMNS + column - 1].ch);
-                if (c == ' ' && (text.empty() || text.back() == ' ')) continue;
-                text += c;
-            }
-            if (!text.empty() && text.back() != ' ') text += ' ';
-        }
-        return text;
-    }
     static int CountOf(const std::vector<Cell>& snap, int row, std::uint8_t ch) {
         int count = 0;
         for (int column = 1; column <= SCREEN_COLUMNS; ++column)
