@@ -86,4 +86,32 @@ TEST_F(FimDialogTest, ColorsChangesTheInkAtOnceAndCancelKeepsIt) {
     ExpectScreenShowsDesign();
 }
 
+TEST_F(FimDialogTest, OutOfMemoryOpeningCloseItOrItsZoomAsCancel) {
+    DispatchSurfaceKey(Press(KEY_F10));
+    DispatchSurfaceKey(Press('f'));
+    const std::vector<Cell> screen = AllCells();
+    const std::string before = DesignText();
+    {
+        // The window is saved, then the first control cannot be made.
+        ShownErrors shown;
+        FailAllocationsForTesting(1, 1);
+        Open({});
+        FailAllocationsForTesting(0, 0);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], MessageText(1));
+    }
+    {
+        // The dialog's window and eight controls, then the zoom's window
+        // fails: the dialog closes as after Cancel, with a position chosen.
+        ShownErrors shown;
+        FailAllocationsForTesting(9, 1);
+        Open({KEY_DOWN, 'z', KEY_RETURN});
+        FailAllocationsForTesting(0, 0);
+        EXPECT_EQ(shown.size(), 1u) << "the zoom's failure";
+    }
+    EXPECT_EQ(DesignText(), before);
+    EXPECT_TRUE(isClean);
+    EXPECT_EQ(FirstDifference(screen, AllCells()), "") << "nothing of either window is left";
+}
+
 }  // namespace
