@@ -34,16 +34,11 @@ constexpr int HELP_TOPIC = 61;
 constexpr InkTarget FIM_INKS[] = {{ELEMENT_FIM, &mailpiece.fim.ink}};
 
 ResultCode PressColors(DialogRun& run, FimValues&) {
-    bool applied = false;
-    const ResultCode rc = ChooseColors(run, {24, 10, FIM_INKS}, applied);
-    if (applied) RedrawPreviewUnder(run, DrawFimPreview);
-    return rc;
+    return ChooseColorsAndRedraw(run, {24, 10, FIM_INKS}, DrawFimPreview);
 }
 
 ResultCode PressZoom(DialogRun& run, FimValues&) {
-    const ResultCode rc = FimZoom();
-    if (rc != RC_OK) run.Finish(RC_USER_STOPPED);
-    return rc;
+    return ZoomFromDialog(run, FimZoom());
 }
 
 constexpr DialogItem<FimValues> ITEMS[] = {

@@ -42,10 +42,7 @@ constexpr int HELP_TOPIC = 71;
 constexpr InkTarget BARS_INKS[] = {{ELEMENT_HORIZ_BARS, &mailpiece.horizBars.ink}};
 
 ResultCode PressColors(DialogRun& run, Values&) {
-    bool applied = false;
-    const ResultCode rc = ChooseColors(run, {23, 7, BARS_INKS}, applied);
-    if (applied) RedrawPreviewUnder(run, DrawBarsPreview);
-    return rc;
+    return ChooseColorsAndRedraw(run, {23, 7, BARS_INKS}, DrawBarsPreview);
 }
 
 constexpr DialogItem<Values> ITEMS[] = {

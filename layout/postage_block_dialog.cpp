@@ -106,10 +106,7 @@ ResultCode PressFonts(DialogRun& run, Values&) {
 }
 
 ResultCode PressColors(DialogRun& run, Values&) {
-    bool applied = false;
-    const ResultCode rc = ChooseColors(run, {23, 6, POSTAGE_INKS}, applied);
-    if (applied) RedrawPreviewUnder(run, DrawPostageBlockPreview);
-    return rc;
+    return ChooseColorsAndRedraw(run, {23, 6, POSTAGE_INKS}, DrawPostageBlockPreview);
 }
 
 int SelectedItem(DialogRun& run) {
@@ -118,9 +115,7 @@ int SelectedItem(DialogRun& run) {
 }
 
 ResultCode PressZoom(DialogRun& run, Values&) {
-    const ResultCode rc = PostageBlockZoom(SelectedItem(run));
-    if (rc != RC_OK) run.Finish(RC_USER_STOPPED);
-    return rc;
+    return ZoomFromDialog(run, PostageBlockZoom(SelectedItem(run)));
 }
 
 // Fonts..., Colors..., Zoom..., OK, Cancel and Help, the same for both

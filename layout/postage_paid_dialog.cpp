@@ -24,10 +24,7 @@ ResultCode PressFonts(DialogRun& run, PaidLineValues&) {
 
 // The line lies under the dialog: it is redrawn there at once.
 ResultCode PressColors(DialogRun& run, PaidLineValues&) {
-    bool applied = false;
-    const ResultCode rc = ChooseColors(run, {23, 7, PAID_LINE_INKS}, applied);
-    if (applied) RedrawPreviewUnder(run, DrawPaidLinePreview);
-    return rc;
+    return ChooseColorsAndRedraw(run, {23, 7, PAID_LINE_INKS}, DrawPaidLinePreview);
 }
 
 constexpr DialogItem<PaidLineValues> ITEMS[] = {

@@ -62,18 +62,19 @@ constexpr int HELP_TOPIC = 101;
 
 constexpr InkTarget POSTNET_INKS[] = {{ELEMENT_POSTNET, &mailpiece.postnet.ink}};
 
+// The code is redrawn at once only in the lower-right corner; above or
+// below the address it shows its ink when the dialog has closed.
+ResultCode RedrawCornerCode() {
+    if (mailpiece.settings.postnetPosition != POSTNET_LOWER_RIGHT) return RC_OK;
+    return DrawPostnetPreview();
+}
+
 ResultCode PressColors(DialogRun& run, Values&) {
-    bool applied = false;
-    const ResultCode rc = ChooseColors(run, {24, 6, POSTNET_INKS}, applied);
-    if (applied && mailpiece.settings.postnetPosition == POSTNET_LOWER_RIGHT)
-        RedrawPreviewUnder(run, DrawPostnetPreview);
-    return rc;
+    return ChooseColorsAndRedraw(run, {24, 6, POSTNET_INKS}, RedrawCornerCode);
 }
 
 ResultCode PressZoom(DialogRun& run, Values&) {
-    const ResultCode rc = PostnetZoom();
-    if (rc != RC_OK) run.Finish(RC_USER_STOPPED);
-    return rc;
+    return ZoomFromDialog(run, PostnetZoom());
 }
 
 ResultCode CreateGetsFocus(Control& item);

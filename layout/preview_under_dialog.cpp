@@ -18,3 +18,11 @@ ResultCode RedrawPreviewUnder(const DialogRun& run, ResultCode (*redraw)()) {
     RestoreDialogContext(context);
     return rc;
 }
+
+ResultCode ChooseColorsAndRedraw(DialogRun& run, const ColorChoice& choice,
+                                 ResultCode (*redraw)()) {
+    bool applied = false;
+    const ResultCode rc = ChooseColors(run, choice, applied);
+    if (applied) RedrawPreviewUnder(run, redraw);
+    return rc;
+}

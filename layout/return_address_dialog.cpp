@@ -44,10 +44,7 @@ constexpr InkTarget RETURN_LINE_INKS[] = {{ELEMENT_RETURN_ADDRESS, &mailpiece.re
 
 // The lines lie partly under the dialog: they are redrawn there at once.
 ResultCode PressColors(DialogRun& run, Values&) {
-    bool applied = false;
-    const ResultCode rc = ChooseColors(run, {23, 10, RETURN_LINE_INKS}, applied);
-    if (applied) RedrawPreviewUnder(run, DrawReturnLinesPreview);
-    return rc;
+    return ChooseColorsAndRedraw(run, {23, 10, RETURN_LINE_INKS}, DrawReturnLinesPreview);
 }
 
 constexpr DialogItem<Values> ITEMS[] = {

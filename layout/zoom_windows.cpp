@@ -65,3 +65,8 @@ ResultCode PostnetZoom() {
 }
 
 ResultCode PostageBlockZoom(int textKind) { return RunZoom(POSTAGE_ZOOM, textKind); }
+
+ResultCode ZoomFromDialog(DialogRun& run, ResultCode zoomResult) {
+    if (zoomResult != RC_OK) run.Finish(RC_USER_STOPPED);
+    return zoomResult;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/result_code.h"
+#include "ui/dialog.h"
 
 // RC_OK when closed (OK, Enter, Space, Esc, Alt+F4 or the close box); the
 // failure of the window otherwise, on which the calling dialog closes as
@@ -15,3 +16,7 @@ ResultCode PostnetZoom();
 // textKind: 0 to 7 for the Courtesy Reply items, POSTAGE_ZOOM_BUSINESS for
 // the Business Reply text.
 ResultCode PostageBlockZoom(int textKind);
+
+// Zoom... of a dialog: the zoom's result, on whose failure the dialog
+// closes as after Cancel.
+ResultCode ZoomFromDialog(DialogRun& run, ResultCode zoomResult);
