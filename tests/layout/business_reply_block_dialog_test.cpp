@@ -221,4 +221,17 @@ TEST_F(BusinessReplyBlockDialogTest, CancelAndEscChangeNothingAndLeaveTheScreenA
     }
 }
 
+TEST_F(BusinessReplyBlockDialogTest, ColorsAndFontsStayAfterCancel) {
+    // Colors...: the third element (the outline), its ink Down once, OK;
+    // Fonts...: the permit text (the second element) Bold; then Esc.
+    Open({KEY_TAB, 'r', KEY_RETURN, KEY_DOWN, KEY_DOWN, KEY_TAB, KEY_DOWN, KEY_RETURN, 'f',
+          KEY_RETURN, KEY_DOWN, KEY_TAB, KEY_TAB, KEY_DOWN, KEY_RETURN, KEY_ESC});
+    EXPECT_EQ(mailpiece.outline.ink, 1);
+    EXPECT_EQ(mailpiece.brmText.ink, 0);
+    EXPECT_EQ(mailpiece.permit.line.style, STYLE_BOLD);
+    EXPECT_FALSE(isClean);
+    EXPECT_EQ(AttrAt(22, 9) & 15, 1) << "the outline redrawn in its new ink";
+    ExpectScreenShowsDesign();
+}
+
 }  // namespace

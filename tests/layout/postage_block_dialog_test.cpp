@@ -144,4 +144,23 @@ TEST_F(PostageBlockDialogTest, ColorsRedrawsTheBlockAtOnce) {
     ExpectScreenShowsDesign();
 }
 
+TEST_F(PostageBlockDialogTest, BusinessReplyWithoutItsMessageDoesNotOpen) {
+    // A message file that lacks message 55.
+    ScratchDirectory directory;
+    std::string messages = ReadWholeFile(std::string(KVX_DATA_DIR) + "/KVX.MSG");
+    const std::size_t at = messages.find("\n:55\n");
+    ASSERT_NE(at, std::string::npos);
+    messages.replace(at + 1, 3, ":955");
+    WriteWholeFile(directory.File("KVX.MSG"), messages);
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", directory.path().c_str());
+    DispatchSurfaceKey(Press(KEY_F10));
+    DispatchSurfaceKey(Press('p'));
+    const std::vector<Cell> screen = AllCells();
+    ShownErrors shown;
+    OpenWithKeys(LAYOUT_POSTAGE_BLOCK, {});
+    EXPECT_EQ(shown.size(), 1u) << "the message file's failure";
+    EXPECT_EQ(FirstDifference(screen, AllCells()), "");
+    EXPECT_TRUE(isClean);
+}
+
 }  // namespace
