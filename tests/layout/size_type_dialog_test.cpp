@@ -302,6 +302,32 @@ TEST_F(SizeTypeTest, TheFormKeepsTheChoiceOfPostnet) {
     EXPECT_EQ(mailpiece.layout.type, MP_BUSINESS_CARD_NO_POSTNET);
 }
 
+TEST_F(SizeTypeTest, LeavingInTheMiddleOfAFieldCancelsEverything) {
+    Size(MP_BUSINESS_ENVELOPE, 9600, 4125);
+    const Mailpiece before = mailpiece;
+    // Esc, Alt+F4 and the close box while a number is being typed.
+    for (const Input& leave : {Input{KEY_ESC}, Input{KEY_ALT_F4}, Click(21, 4)}) {
+        Keys({KEY_DOWN, 'l', '0', '7', '1'});
+        Queue({leave});
+        EXPECT_EQ(SizeTypeDialog(), RC_OK);
+        EXPECT_TRUE(SameDesign(mailpiece, before));
+        EXPECT_STREQ(EnvelopeSizes.entries[CustomEntryIndex(EnvelopeSizes)], "Custom| 09600 04125");
+    }
+}
+
+TEST_F(SizeTypeTest, AClickSelectsASizeAndPressesOk) {
+    // The list's fourth row (Envelope-#14 below #10), then OK.
+    Size(MP_BUSINESS_ENVELOPE, 9500, 4125);
+    ClickAt(30, 13);
+    Keys({KEY_F1});
+    ClickAt(26, 18);
+    EXPECT_EQ(SizeTypeDialog(), RC_OK);
+    ASSERT_EQ(focusRows().size(), 1u);
+    EXPECT_EQ(focusRows()[0], 9);
+    EXPECT_EQ(mailpiece.settings.envelopeLength, 11500);
+    EXPECT_EQ(mailpiece.settings.envelopeHeight, 5000);
+}
+
 TEST_F(SizeTypeTest, DecimalsShowsItsOwnHelp) {
     std::vector<int> topics;
     static std::vector<int>* seen = nullptr;
