@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "files/configuration.h"
+#include "files/settings_records.h"
 #include "files/file_name_check.h"
 #include "platform/program_directory.h"
 #include "messages/message_file.h"

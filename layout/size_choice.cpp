@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/int_field.h"
+#include "ui/number_field.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include "layout/size_choice.h"
 #include "messages/message_report.h"
 #include "model/mp_type.h"
+#include "model/type_change.h"
 #include "model/zip_code.h"
 #include "preview/preview.h"
 #include "ui/dialog.h"
 #include "ui/dialog_list.h"
-#include "ui/int_field.h"
+#include "ui/number_field.h"
 #include "ui/keys.h"
 #include "ui/radio_and_check_box.h"
 

@@ -4,13 +4,12 @@
 
 #include "platform/clock.h"
 #include "ui/allocation.h"
+#include "ui/dialog_window.h"
 #include "ui/radio_and_check_box.h"
 #include "ui/keys.h"
 #include "ui/key_hints.h"
 #include "messages/message_report.h"
 #include "ui/push_button.h"
-
-DialogRun* activeDialog = nullptr;
 
 namespace {
 

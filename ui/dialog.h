@@ -106,36 +106,29 @@ template <typename Values>
 struct DialogRows {
     using Item = DialogItem<Values>;
 
-    static constexpr Item Radio(int x, int y, const char* label, int group, int helpTopic) {
+    static constexpr Item Of(ControlKind kind, int x, int y, const char* label, int helpTopic) {
         Item item;
-        item.kind = CONTROL_RADIO;
+        item.kind = kind;
         item.x = x;
         item.y = y;
         item.label = label;
-        item.group = group;
         item.helpTopic = helpTopic;
         return item;
     }
-    static constexpr Item CheckBox(int x, int y, const char* label, int helpTopic) {
-        Item item;
-        item.kind = CONTROL_CHECK_BOX;
-        item.x = x;
-        item.y = y;
-        item.label = label;
-        item.helpTopic = helpTopic;
+    static constexpr Item Radio(int x, int y, const char* label, int group, int helpTopic) {
+        Item item = Of(CONTROL_RADIO, x, y, label, helpTopic);
+        item.group = group;
         return item;
+    }
+    static constexpr Item CheckBox(int x, int y, const char* label, int helpTopic) {
+        return Of(CONTROL_CHECK_BOX, x, y, label, helpTopic);
     }
     // A field edited by editor, width cells wide.
     static constexpr Item Field(int x, int y, const char* label, FieldEditor editor, int width,
                                 int helpTopic) {
-        Item item;
-        item.kind = CONTROL_FIELD;
-        item.x = x;
-        item.y = y;
-        item.label = label;
+        Item item = Of(CONTROL_FIELD, x, y, label, helpTopic);
         item.onEdit = editor;
         item.width = width;
-        item.helpTopic = helpTopic;
         return item;
     }
     // A number part inside its label, from column fieldX; a decimal part
@@ -150,12 +143,8 @@ struct DialogRows {
     }
     static constexpr Item Button(int x, int y, ButtonFace face, int helpTopic,
                                  DialogStep<Values> onPress = nullptr) {
-        Item item;
-        item.kind = CONTROL_BUTTON;
-        item.x = x;
-        item.y = y;
+        Item item = Of(CONTROL_BUTTON, x, y, "", helpTopic);
         item.face = face;
-        item.helpTopic = helpTopic;
         item.onPress = onPress;
         return item;
     }
@@ -250,9 +239,6 @@ struct DialogRun {
         result = code;
     }
 };
-
-// The dialog whose run is on top (null on the main screen).
-extern DialogRun* activeDialog;
 
 // Runs a dialog from open to close. RC_OK after OK, 540 after Cancel, Esc
 // or the close box, or what a step passed to Finish; 518 when memory ran
