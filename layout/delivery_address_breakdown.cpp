@@ -20,6 +20,7 @@ constexpr int STREET_NUMBER_MAX = 15;
 constexpr int STREET_NAME_MAX = 38;
 constexpr int MESSAGE_BOTH_PARTS = 78;
 constexpr int MESSAGE_NUMBER_DIGITS = 82;
+constexpr int MESSAGE_THREE_LINES = 79;
 
 struct BreakdownValues {
     EditField number, name;
@@ -130,4 +131,13 @@ ResultCode DeliveryAddressBreakdown() {
     std::snprintf(values.typedLine, sizeof values.typedLine, "You typed:  %s",
                   line >= 0 && line < ADDRESS_LINE_COUNT ? addressWorkingLines[line] : "");
     return NestedResult(RunDialog(BREAKDOWN_DIALOG, values));
+}
+
+ResultCode BreakDownDeliveryAddress() {
+    int lines = 0;
+    for (const char* line : addressWorkingLines) {
+        if (line[std::strspn(line, " ")] != '\0') ++lines;
+    }
+    if (lines < 3) return RefuseWithMessage(MESSAGE_THREE_LINES, RC_INVALID);
+    return DeliveryAddressBreakdown();
 }

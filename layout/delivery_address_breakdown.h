@@ -16,3 +16,8 @@ bool StreetNumberGivesDeliveryPoint(const char* streetNumber);
 // digits), 27 after Cancel, Esc or the close box, or the failure of its
 // window or controls.
 ResultCode DeliveryAddressBreakdown();
+
+// The breakdown of an address that can have a delivery-address line: one
+// of fewer than three lines is refused with message 79 (502) before the
+// breakdown opens.
+ResultCode BreakDownDeliveryAddress();

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "files/configuration.h"
+#include "files/settings_records.h"
 #include "model/elements.h"
 
 namespace {

@@ -159,8 +159,9 @@ ResultCode CheckLines(DialogRun& run, AddressValues& v) {
     if (changed) mailpiece.address.streetNumber[0] = '\0';
     ResultCode rc = CheckAddress(ReplyKind(mailpiece.layout.type), v.lineCount, true);
     if (rc != RC_MUST_BREAK_DOWN) return rc;
-    rc = DeliveryAddressBreakdown();
+    rc = BreakDownDeliveryAddress();
     if (rc == RC_NESTED_CANCELLED) return RC_MUST_BREAK_DOWN;
+    if (rc == RC_INVALID) return rc;  // too few lines to break down, shown
     if (rc != RC_OK) {
         run.Finish(RC_USER_STOPPED);
         return rc;

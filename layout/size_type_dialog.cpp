@@ -251,8 +251,9 @@ ResultCode CheckCourtesyAddress(SizeTypeValues& v) {
     int lineCount = 0;
     ResultCode rc = CheckAddress(REPLY_COURTESY, lineCount, true);
     if (rc != RC_MUST_BREAK_DOWN) return rc;
-    rc = DeliveryAddressBreakdown();
+    rc = BreakDownDeliveryAddress();
     if (rc == RC_NESTED_CANCELLED) return RC_MUST_BREAK_DOWN;
+    if (rc == RC_INVALID) return rc;  // too few lines to break down, shown
     if (rc != RC_OK) return RC_OK;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line)
         std::memcpy(mailpiece.address.lines[line].text, addressWorkingLines[line], TEXT_LINE_SIZE);
@@ -264,7 +265,7 @@ ResultCode CheckCourtesyAddress(SizeTypeValues& v) {
 
 // What the POSTNET code becomes for the chosen kind.
 ResultCode CheckChoices(DialogRun& run, SizeTypeValues& v) {
-    if (v.form == 0) {
+    if (v.form == 0 || v.sizes.list.selected < 0) {
         const ResultCode rc = RefuseWithMessage(MESSAGE_CHOOSE_FORM, RC_INVALID);
         FocusControl(run.control(CARD));
         return rc;

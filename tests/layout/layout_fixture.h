@@ -23,6 +23,7 @@
 #include "model/zip_code.h"
 #include "messages/message_file.h"
 #include "preview/preview.h"
+#include "tests/support/fresh_design.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/toolkit_fixture.h"
@@ -34,24 +35,13 @@ class LayoutTest : public ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        SetLayoutPrinterType("PS1");
-        SetElementIdsAndLabels();
-        SetDefaultInks();
-        SetDefaultFonts("PS1");
-        ResetMailpieceContent();
-        BuildSizeLists();
+        StartFreshDesign();
         const char* inks[INK_COUNT] = {"Black", "Red", "Blue", "Green",
                                        "Brown", "Gray",  "White", "Registration"};
         for (int i = 0; i < INK_COUNT; ++i)
             std::snprintf(mailpiece.settings.inkNames[i].data(), INK_NAME_SIZE, "%s", inks[i]);
-        MailpieceSettings& s = mailpiece.settings;
-        s.envelopeLength = 9500;
-        s.envelopeHeight = 4125;
-        s.cardLength = 5500;
-        s.cardHeight = 3500;
         SetFonts({"Courier", "Times", "Helvetica", "Palatino", "Bookman"});
         ResetSeparationChoices();
-        isClean = true;
         // The dialogs open from a layout menu item, as from the main screen.
         InitControl(opener_, 2, 8, "^Mail Address", 'M', SlotColor(SLOT_LAYOUT_HOT),
                     SlotColor(SLOT_LAYOUT_TEXT), SlotColor(SLOT_LAYOUT_BACK),

@@ -69,6 +69,8 @@ TEST_F(MailingAddressTest, RefusedAddressesShowTheirMessageAndLeaveTheDesign) {
          "You typed a 5-digit ZIP Code (12345), but a 9-", 8},
         {"two lines", MP_BUSINESS_ENVELOPE, {"ACME", "TOWN ST 12345-6789"},
          "A mailing address must have at least three lines", 16},
+        {"no line above the city on Courtesy Reply: no breakdown", MP_COURTESY_ENVELOPE,
+         {"123 45 MAIN ST", "TOWN ST 12345-6789"}, "A mailing address must have at least three lines", 16},
     };
     for (const RefusalCase& c : cases) {
         mailpiece.layout.type = c.type;
@@ -158,6 +160,33 @@ TEST_F(MailingAddressTest, EditingKeysAcrossTheLines) {
         EXPECT_EQ(WorkingLines(), expected) << c.name;
         EXPECT_EQ(Line(0), c.before[0]) << c.name;
     }
+}
+
+TEST_F(MailingAddressTest, TabOrderAndHotLetters) {
+    // Line 3 -> Fonts... -> Colors... -> OK -> Cancel -> Help -> Line 1;
+    // Shift+Tab from a line to Help, from Fonts... to Line 1; on a button
+    // T goes to Line 1 and O only moves to OK.
+    Keys({KEY_DOWN, KEY_DOWN, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_TAB,
+          KEY_TAB, KEY_F1, KEY_SHIFT_TAB, KEY_F1, KEY_TAB, KEY_TAB, KEY_SHIFT_TAB, KEY_F1, 't',
+          KEY_F1, KEY_TAB, 'o', KEY_F1, KEY_ESC});
+    EXPECT_EQ(MailingAddressDialog(), RC_OK);
+    const std::vector<int> rows = {13, 13, 16, 6, 16, 6, 6, 16};
+    EXPECT_EQ(focusRows(), rows);
+    EXPECT_TRUE(isClean);
+}
+
+TEST_F(MailingAddressTest, NoMemoryForTheControlsShowsMessageOne) {
+    PaintPattern();
+    DrawFocusedItem(opener_);
+    DrawKeyHintLine();
+    const std::vector<Cell> screen = AllCells();
+    FailAllocationsForTesting(1, 1);
+    Keys({KEY_F1, KEY_RETURN});
+    EXPECT_EQ(MailingAddressDialog(), RC_OUT_OF_MEMORY);
+    FailAllocationsForTesting(0, 0);
+    ASSERT_EQ(snaps().size(), 1u);
+    EXPECT_EQ(BoxText(snaps()[0]).substr(0, 40), "There is not enough memory to do this. C");
+    EXPECT_EQ(FirstDifference(screen, AllCells()), "");
 }
 
 TEST_F(MailingAddressTest, CancelLeavesTheScreenAndTheDesign) {
