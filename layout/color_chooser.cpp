@@ -1,18 +1,18 @@
 #include "layout/color_chooser.h"
 
 #include "layout/chooser_elements.h"
+#include "layout/list_selection.h"
 #include "messages/message_file.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
-#include "ui/dialog_list.h"
+#include "ui/list_box.h"
 
 namespace {
 
 struct ColorValues {
     ElementEntries* entries = nullptr;
-    // Drawing a list records its last visible row.
-    mutable DialogList elements;
-    mutable DialogList colors;
+    DialogList elements;
+    DialogList colors;
 };
 
 using Row = DialogRows<ColorValues>;
@@ -25,8 +25,8 @@ ElementEntry& SelectedElement(ColorValues& v) {
 // The Colors list follows the element the Elements list shows ...
 void ElementChanged(ListBox&, void* context) {
     auto& v = *static_cast<ColorValues*>(context);
-    SelectItem(v.colors, SelectedElement(v).ink);
-    DrawDialogList(v.colors, false);
+    SelectListItem(v.colors.box, SelectedElement(v).ink);
+    DrawListControl(*dialogControls[COLORS]);
 }
 
 // ... and the element takes the ink the Colors list shows.
@@ -36,14 +36,17 @@ void InkChanged(ListBox& list, void* context) {
 }
 
 void Prepare(DialogRun& run, ColorValues& v) {
-    BindDialogList(run.control(ELEMENTS), v.elements);
-    BindDialogList(run.control(COLORS), v.colors);
-    if (v.entries->count == 1) LeaveOutElements(run, ELEMENTS, COLORS, HELP);
+    BindList(run.control(ELEMENTS), v.elements);
+    BindList(run.control(COLORS), v.colors);
+    for (int row : {ELEMENTS, COLORS}) run.control(row).onFocus = ChooserListGetsFocus;
+    SelectListItem(v.elements.box, 0);
+    SelectListItem(v.colors.box, v.entries->entries[0].ink);
 }
 
-void Draw(DialogRun&, const ColorValues& v) {
-    DrawDialogList(v.colors, false);
-    DrawDialogList(v.elements, false);
+// After the run has drawn the lists, which gives a filled list its mouse
+// rectangle back.
+void Draw(DialogRun& run, const ColorValues& v) {
+    if (v.entries->count == 1) LeaveOutElements(run, ELEMENTS, COLORS, HELP);
 }
 
 // White prints nothing: an element given white is confirmed first.
@@ -66,32 +69,24 @@ ResultCode AssignColors(int x, int y, ElementEntries& entries) {
     const int n = entries.count;
     const int y2 = n > 5 ? y + n + 5 : y + 10;
     const int help = ChooserHelpTopic(181, n);
+    ColorValues values;
+    values.entries = &entries;
+    // The list sources have shown why they failed.
+    if (FillTexts(values.elements.box, ElementLabels(entries)) != RC_OK ||
+        FillTexts(values.colors.box, InkNameTexts(mailpiece.settings)) != RC_OK)
+        return RC_DATA_NOT_AS_EXPECTED;
+    values.elements.onChange = {ElementChanged, &values};
+    values.colors.onChange = {InkChanged, &values};
     const DialogItem<ColorValues> items[ROW_COUNT] = {
-        Row::Field(x + 2, y + 1, ElementsCaption(n), EditListControl, 0, help),
-        Row::Field(x + 36, y + 1, "Colo^rs", EditListControl, 0, help),
+        Row::List(x + 1, y + 1, x + 32, ElementsBottom(entries, y), ElementsCaption(n), help),
+        Row::List(x + 35, y + 1, x + 46, y + 6, "Colo^rs", help),
         Row::Button(x + 3, y2 - 3, BUTTON_OK, help),
         Row::Button(x + 19, y2 - 3, BUTTON_CANCEL, help),
         Row::Button(x + 35, y2 - 3, BUTTON_HELP, help),
     };
-    ColorValues values;
-    values.entries = &entries;
-    SetUpElementsList(values.elements, entries, x + 1, x + 32, y);
-    values.elements.onChange = {ElementChanged, &values};
-    SetListFrame(values.colors, x + 35, y + 1, x + 46, y + 6);
-    // The list source has shown why it failed.
-    if (FillInks(values.colors.list) != RC_OK) return RC_DATA_NOT_AS_EXPECTED;
-    values.colors.onChange = {InkChanged, &values};
-    SelectItem(values.colors, entries.entries[0].ink);
-
-    const GroupBox frames[] = {
-        {values.elements.list.x1, values.elements.list.y1, values.elements.list.x2,
-         values.elements.list.y2, ""},
-        {x + 35, y + 1, x + 46, y + 6, ""},
-    };
     DialogSpec<ColorValues> spec;
     spec.frame = {x, y, x + 49, y2, n == 1 ? "Assign Color" : "Assign Colors"};
     spec.controls = Controls(items);
-    spec.boxes = frames;
     spec.firstFocus = n == 1 ? COLORS : ELEMENTS;
     spec.prepare = Prepare;
     spec.draw = Draw;

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "layout/chooser_elements.h"
+#include "layout/list_selection.h"
 #include "model/font_list.h"
 #include "ui/dialog.h"
-#include "ui/dialog_list.h"
+#include "ui/list_box.h"
 
 namespace {
 
 struct FontValues {
     ElementEntries* entries = nullptr;
-    // Drawing a list records its last visible row.
-    mutable DialogList elements;
-    mutable DialogList fonts;
-    mutable DialogList styles;
+    DialogList elements;
+    DialogList fonts;
+    DialogList styles;
 };
 
 using Row = DialogRows<FontValues>;
@@ -27,12 +27,12 @@ ElementEntry& SelectedElement(FontValues& v) { return v.entries->entries[Selecte
 
 // A font the table does not offer has no place in the list: nothing is
 // selected until the user picks a font.
-void ShowFontOf(DialogList& fonts, const ElementEntry& entry) {
-    if (entry.font < ListCount(fonts.list)) {
-        SelectItem(fonts, entry.font);
+void ShowFontOf(ListBox& fonts, const ElementEntry& entry) {
+    if (entry.font < ListCount(fonts)) {
+        SelectListItem(fonts, entry.font);
     } else {
-        fonts.list.selected = -1;
-        fonts.list.top = 0;
+        fonts.selected = -1;
+        fonts.top = 0;
     }
 }
 
@@ -40,33 +40,34 @@ void ShowFontOf(DialogList& fonts, const ElementEntry& entry) {
 void ElementChanged(ListBox&, void* context) {
     auto& v = *static_cast<FontValues*>(context);
     const ElementEntry& entry = SelectedElement(v);
-    ShowFontOf(v.fonts, entry);
-    SelectItem(v.styles, entry.style);
-    DrawDialogList(v.fonts, false);
-    DrawDialogList(v.styles, false);
+    ShowFontOf(v.fonts.box, entry);
+    SelectListItem(v.styles.box, entry.style);
+    DrawListControl(*dialogControls[FONTS]);
+    DrawListControl(*dialogControls[STYLES]);
 }
 
 // ... and the element takes what they show.
 void ChoiceChanged(ListBox&, void* context) {
     auto& v = *static_cast<FontValues*>(context);
     ElementEntry& entry = SelectedElement(v);
-    if (v.fonts.list.selected >= 0) entry.font = static_cast<FontIndex>(v.fonts.list.selected);
-    if (v.styles.list.selected >= 0) entry.style = static_cast<FontStyle>(v.styles.list.selected);
+    if (v.fonts.box.selected >= 0) entry.font = static_cast<FontIndex>(v.fonts.box.selected);
+    if (v.styles.box.selected >= 0) entry.style = static_cast<FontStyle>(v.styles.box.selected);
 }
 
 void Prepare(DialogRun& run, FontValues& v) {
-    BindDialogList(run.control(ELEMENTS), v.elements);
-    BindDialogList(run.control(FONTS), v.fonts);
-    BindDialogList(run.control(STYLES), v.styles);
-    // A list without items takes no clicks.
-    if (v.fonts.list.items.empty()) ClearHitRect(run.control(FONTS));
-    if (v.entries->count == 1) LeaveOutElements(run, ELEMENTS, FONTS, HELP);
+    BindList(run.control(ELEMENTS), v.elements);
+    BindList(run.control(FONTS), v.fonts);
+    BindList(run.control(STYLES), v.styles);
+    for (int row : {ELEMENTS, FONTS, STYLES}) run.control(row).onFocus = ChooserListGetsFocus;
+    SelectListItem(v.elements.box, 0);
+    ShowFontOf(v.fonts.box, v.entries->entries[0]);
+    SelectListItem(v.styles.box, v.entries->entries[0].style);
 }
 
-void Draw(DialogRun&, const FontValues& v) {
-    DrawDialogList(v.fonts, false);
-    DrawDialogList(v.styles, false);
-    DrawDialogList(v.elements, false);
+// After the run has drawn the lists, which gives a filled list its mouse
+// rectangle back.
+void Draw(DialogRun& run, const FontValues& v) {
+    if (v.entries->count == 1) LeaveOutElements(run, ELEMENTS, FONTS, HELP);
 }
 
 std::vector<std::string> FontNames() {
@@ -75,21 +76,15 @@ std::vector<std::string> FontNames() {
     return names;
 }
 
-// The Fonts frame under the Elements frame: as high as its fonts when
-// there are fewer than four, otherwise six rows; the Styles frame beside it.
-ResultCode SetUpLists(FontValues& v, int x, int y) {
-    SetUpElementsList(v.elements, *v.entries, x + 1, x + 42, y);
-    const int top = v.elements.list.y2 + 1;
-    const int rows = fontList.count < 4 ? fontList.count + 2 : 6;
-    SetListFrame(v.fonts, x + 2, top, x + 21, top + rows - 1);
-    SetListFrame(v.styles, x + 24, top, x + 37, top + 5);
-    // The list sources have shown why they failed.
-    if (FillTexts(v.fonts.list, FontNames()) != RC_OK) return RC_DATA_NOT_AS_EXPECTED;
-    if (FillTexts(v.styles.list, STYLE_NAMES) != RC_OK) return RC_OUT_OF_MEMORY;
+// The list sources have shown why they failed: 501 for the Elements and
+// Fonts lists, 518 for the Styles.
+ResultCode FillLists(FontValues& v) {
+    if (FillTexts(v.elements.box, ElementLabels(*v.entries)) != RC_OK ||
+        FillTexts(v.fonts.box, FontNames()) != RC_OK)
+        return RC_DATA_NOT_AS_EXPECTED;
+    if (FillTexts(v.styles.box, STYLE_NAMES) != RC_OK) return RC_OUT_OF_MEMORY;
     v.elements.onChange = {ElementChanged, &v};
     v.fonts.onChange = v.styles.onChange = {ChoiceChanged, &v};
-    ShowFontOf(v.fonts, v.entries->entries[0]);
-    SelectItem(v.styles, v.entries->entries[0].style);
     return RC_OK;
 }
 
@@ -100,28 +95,24 @@ ResultCode AssignFonts(int x, int y, int, ElementEntries& entries) {
     const int help = ChooserHelpTopic(191, n);
     FontValues values;
     values.entries = &entries;
-    const ResultCode rc = SetUpLists(values, x, y);
+    const ResultCode rc = FillLists(values);
     if (rc != RC_OK) return rc;
-    const ListBox& fonts = values.fonts.list;
-    const ListBox& styles = values.styles.list;
+    // The Fonts frame under the Elements frame: as high as its fonts when
+    // there are fewer than four, otherwise six rows; the Styles frame beside it.
+    const int elementsBottom = ElementsBottom(entries, y);
+    const int top = elementsBottom + 1;
+    const int rows = fontList.count < 4 ? fontList.count + 2 : 6;
     const DialogItem<FontValues> items[ROW_COUNT] = {
-        Row::Field(x + 2, y + 1, ElementsCaption(n), EditListControl, 0, help),
-        Row::Field(x + 3, fonts.y1, "^Fonts", EditListControl, 0, help),
-        Row::Field(x + 25, styles.y1, "^Styles", EditListControl, 0, help),
+        Row::List(x + 1, y + 1, x + 42, elementsBottom, ElementsCaption(n), help),
+        Row::List(x + 2, top, x + 21, top + rows - 1, "^Fonts", help),
+        Row::List(x + 24, top, x + 37, top + 5, "^Styles", help),
         Row::Button(x + 2, y + n + 9, BUTTON_OK, help),
         Row::Button(x + 16, y + n + 9, BUTTON_CANCEL, help),
         Row::Button(x + 30, y + n + 9, BUTTON_HELP, help),
     };
-    const ListBox& elements = values.elements.list;
-    const GroupBox frames[] = {
-        {elements.x1, elements.y1, elements.x2, elements.y2, ""},
-        {fonts.x1, fonts.y1, fonts.x2, fonts.y2, ""},
-        {styles.x1, styles.y1, styles.x2, styles.y2, ""},
-    };
     DialogSpec<FontValues> spec;
     spec.frame = {x, y, x + 43, y + n + 12, n == 1 ? "Assign Font" : "Assign Fonts"};
     spec.controls = Controls(items);
-    spec.boxes = frames;
     spec.firstFocus = n == 1 ? FONTS : ELEMENTS;
     spec.prepare = Prepare;
     spec.draw = Draw;

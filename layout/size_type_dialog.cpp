@@ -5,6 +5,7 @@
 
 #include "layout/delivery_address_breakdown.h"
 #include "layout/layout_dialog.h"
+#include "layout/list_selection.h"
 #include "layout/size_choice.h"
 #include "messages/message_report.h"
 #include "model/mp_type.h"
@@ -12,7 +13,7 @@
 #include "model/zip_code.h"
 #include "preview/preview.h"
 #include "ui/dialog.h"
-#include "ui/dialog_list.h"
+#include "ui/list_box.h"
 #include "ui/number_field.h"
 #include "ui/keys.h"
 #include "ui/radio_and_check_box.h"
@@ -35,8 +36,8 @@ struct ConfirmedAddress {
 
 struct SizeTypeValues {
     int form = 0;  // whose list is shown; 0 for a label form, which has none
-    // Drawing a list records its last visible row.
-    mutable DialogList sizes;
+    int openingSelection = 0;
+    DialogList sizes;
     NumberField lengthWhole, lengthDecimals, heightWhole, heightDecimals;
     bool confirmed = false;
     ConfirmedAddress confirmedAddress;
@@ -53,7 +54,7 @@ Control& ControlAt(int row) { return *dialogControls[row]; }
 
 bool CustomSelected(const SizeTypeValues& v) {
     const SizeList* list = SizeListForForm(v.form);
-    const int selected = v.sizes.list.selected;
+    const int selected = v.sizes.box.selected;
     return list != nullptr && selected >= 0 && selected < list->count &&
            IsCustomEntry(list->entries[selected]);
 }
@@ -78,13 +79,13 @@ void SetCustomFields(SizeTypeValues& v, const CustomTexts& texts) {
 // form's Custom entry.
 void LoadSizes(SizeTypeValues& v, int form, int selected) {
     v.form = form;
-    v.sizes.list.items.clear();
-    v.sizes.list.selected = -1;
-    v.sizes.list.top = 0;
+    v.sizes.box.items.clear();
+    v.sizes.box.selected = -1;
+    v.sizes.box.top = 0;
     const SizeList* list = SizeListForForm(form);
     if (list == nullptr) return;
-    FillSizeTexts(v.sizes.list, *list);
-    SelectItem(v.sizes, selected);
+    FillTexts(v.sizes.box, SizeListTexts(*list));
+    SelectListItem(v.sizes.box, selected);
     SetCustomFields(v, TextsOfCustomEntry(*list));
 }
 
@@ -160,7 +161,8 @@ void ChangeForm(SizeTypeValues& v, int form) {
     if (list == nullptr) return;
     const int selected = SelectionAfterFormChange(CustomSelected(v), *list, form, TextsOf(v));
     LoadSizes(v, form, selected);
-    DrawDialogList(v.sizes, false);
+    RefreshListControl(ControlAt(SIZES));
+    LayOutCustomBox(v);
 }
 
 // A form item that gets the focus is the selected form: the list follows.
@@ -200,7 +202,7 @@ constexpr DialogItem<SizeTypeValues> ITEMS[] = {
     Row::Radio(23, 7, "( ) Courtes^y Reply", KIND_GROUP, HELP_TOPIC),
     Row::Radio(45, 6, "( ) Ca^rd    ", FORM_GROUP, HELP_TOPIC),
     Row::Radio(45, 7, "( ) ^Envelope", FORM_GROUP, HELP_TOPIC),
-    Row::Field(22, 9, " Si^ze of mailpiece ", EditListControl, 0, HELP_TOPIC),
+    Row::List(21, 9, 56, 16, " Si^ze of mailpiece ", HELP_TOPIC),
     Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 2, WHOLE_COLUMN, HELP_TOPIC),
     Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 3, DECIMALS_COLUMN, HELP_TOPIC, LENGTH_WHOLE),
     Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 2, WHOLE_COLUMN, HELP_TOPIC),
@@ -214,7 +216,6 @@ constexpr DialogItem<SizeTypeValues> ITEMS[] = {
 constexpr GroupBox BOXES[] = {
     {21, 5, 42, 8, " Type of mailpiece "},
     {43, 5, 76, 8, " Physical form of mailpiece "},
-    {21, 9, 56, 16, ""},
 };
 
 void Prepare(DialogRun& run, SizeTypeValues& v) {
@@ -225,14 +226,15 @@ void Prepare(DialogRun& run, SizeTypeValues& v) {
         run.control(row).value = &v;
         run.control(row).onFocus = FormGetsFocus;
     }
-    BindDialogList(run.control(SIZES), v.sizes);
+    BindList(run.control(SIZES), v.sizes);
+    if (v.form != 0) LoadSizes(v, v.form, v.openingSelection);
     run.control(LENGTH_WHOLE).value = &v.lengthWhole;
     run.control(LENGTH_DECIMALS).value = &v.lengthDecimals;
     run.control(HEIGHT_WHOLE).value = &v.heightWhole;
     run.control(HEIGHT_DECIMALS).value = &v.heightDecimals;
 }
 
-void Draw(DialogRun&, const SizeTypeValues& v) { DrawDialogList(v.sizes, false); }
+void Draw(DialogRun&, const SizeTypeValues& v) { LayOutCustomBox(v); }
 
 // ---- OK --------------------------------------------------------------------
 
@@ -265,7 +267,7 @@ ResultCode CheckCourtesyAddress(SizeTypeValues& v) {
 
 // What the POSTNET code becomes for the chosen kind.
 ResultCode CheckChoices(DialogRun& run, SizeTypeValues& v) {
-    if (v.form == 0 || v.sizes.list.selected < 0) {
+    if (v.form == 0 || v.sizes.box.selected < 0) {
         const ResultCode rc = RefuseWithMessage(MESSAGE_CHOOSE_FORM, RC_INVALID);
         FocusControl(run.control(CARD));
         return rc;
@@ -291,7 +293,7 @@ ResultCode ChangeType(DialogRun&, SizeTypeValues& v) {
     const CustomTexts texts = TextsOf(v);
     const CustomSizeTexts custom = {texts.lengthWhole, texts.lengthDecimals, texts.heightWhole,
                                     texts.heightDecimals};
-    return ApplyTypeChange(KindChoice(), v.form, list->entries[v.sizes.list.selected], custom);
+    return ApplyTypeChange(KindChoice(), v.form, list->entries[v.sizes.box.selected], custom);
 }
 
 void AfterRefusal(DialogRun& run, SizeTypeValues& v, ResultCode rc) {
@@ -331,12 +333,10 @@ ResultCode SizeTypeDialog() {
     if (rc != RC_OK) return rc;
     SizeTypeValues values;
     values.sizes.onChange = {SizeSelectionChanged, &values};
-    SetListFrame(values.sizes, 21, 9, 56, 16);
-    const int form = FormCode(mailpiece.layout.type);
-    if (SizeList* list = SizeListForForm(form)) {
-        LoadSizes(values, form, OpeningSelection(*list, length, height));
-    } else {
-        SetCustomFields(values, CustomTexts{});
+    values.form = FormCode(mailpiece.layout.type);
+    SetCustomFields(values, CustomTexts{});
+    if (SizeList* list = SizeListForForm(values.form)) {
+        values.openingSelection = OpeningSelection(*list, length, height);
     }
     rc = RunDialog(SIZE_TYPE_DIALOG, values);
     return rc == RC_USER_STOPPED ? RC_OK : rc;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/size_lists.h"
 #include "platform/result_code.h"
+#include "ui/control.h"
 #include "ui/keys.h"
 
 struct ListBox {
@@ -70,17 +70,40 @@ ResultCode FillFiles(ListBox& list, const std::string& pattern);
 ResultCode FillDirectories(ListBox& list);
 // " [/] " and " [~] "; the one the current directory lies under is selected.
 ResultCode FillDrives(ListBox& list);
-// Fixed texts: the fonts of a font table, the Styles list, a printer list.
+// Texts given by the caller: the fonts of a font table, the design's ink
+// names (InkNameTexts), the size texts of a size list (SizeListTexts), the
+// Styles list, a printer list.
 ResultCode FillTexts(ListBox& list, const std::vector<std::string>& texts);
-// The eight ink names of the design.
-ResultCode FillInks(ListBox& list);
-// One text per size entry: its name, the "|" and the blanks before the
-// first number, then (except for Custom) ` 5.000" x  3.500"`.
-ResultCode FillSizeTexts(ListBox& list, const SizeList& sizes);
 
 // The text a Drives list item stands for ("/" or "~").
 std::string DriveOfItem(const std::string& item);
 // The directory a Directories list item stands for ("/.." is "..").
 std::string DirectoryOfItem(const std::string& item);
-// The text of one size entry as its list shows it.
-std::string SizeText(const char* entry);
+
+// A list as a control of a dialog: the dialog's values hold a DialogList
+// and bind it in prepare (run.control(FILES).value = &values.files); the
+// table declares it with DialogRows::List. The caption stands on the
+// frame's top row from x1 + 1, its "^" letter in the hot colour.
+struct DialogList {
+    ListBox box;
+    ListChange onChange;
+};
+
+// The field editor of a list control: RunList on its DialogList (a click
+// that gave it the focus is handed on). An empty list waits for a key
+// like a control that edits nothing.
+KeyCode RunListControl(Control& control, KeyCode firstKey);
+// onFocus and onBlur: the selection drawn in the focused or normal look;
+// a focused list makes the dialog's OK the default button.
+ResultCode ListGetsFocus(Control& control);
+ResultCode ListLosesFocus(Control& control);
+// The frame, the caption and the items, as the control's state says.
+void DrawListControl(Control& control);
+// After a refill: an empty list is shown unavailable (no hot letter, no
+// mouse rectangle, passed over by Tab) and a filled one available again;
+// the list is redrawn. Its change callback is not called.
+void RefreshListControl(Control& control);
+inline DialogList& ListOf(Control& control) { return *static_cast<DialogList*>(control.value); }
+// Binds a list control to its DialogList, whose box takes the control's
+// frame; called from the dialog's prepare step.
+void BindList(Control& control, DialogList& list);
