@@ -86,7 +86,7 @@ ResultCode WriteBusinessReplyBlock(DialogRun&, BusinessReplyBlockValues& values)
     CopyText(permit.permitCity, sizeof permit.permitCity, values.permitCity);
     CopyText(permit.permitState, sizeof permit.permitState, values.permitState);
     mailpiece.settings.BRMBlockType = static_cast<std::int16_t>(values.blockType);
-    // Long lines run through the bars' column: only thin bars leave room.
+    // Long lines go with thin bars.
     if (values.blockType == BRM_BLOCK_LONG_LINES)
         mailpiece.settings.horizBarThickness = BAR_THICKNESSES[BAR_THIN];
     return RC_OK;
