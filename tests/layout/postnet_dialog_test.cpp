@@ -102,7 +102,12 @@ TEST_F(PostnetDialogTest, CourtesyReplyChoosesOnlyThePosition) {
     FocusTrail().clear();
     OpenWith(LAYOUT_POSTNET, {Click(25, 7), Click(38, 7), {KEY_F1}, {KEY_ESC}});
     EXPECT_EQ(FocusTrail(), std::vector<int>{LOWER_RIGHT}) << "clicks on Yes and No do nothing";
-    Open({KEY_DOWN, KEY_RETURN});
+    snaps().clear();
+    Open({KEY_F1, KEY_DOWN, KEY_RETURN});
+    const std::uint8_t dim = Attr(SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_BACK));
+    EXPECT_EQ(SnapAttr(snaps()[0], 29, 7), dim) << "Yes greyed";
+    EXPECT_EQ(SnapAttr(snaps()[0], 40, 7), dim) << "No greyed";
+    EXPECT_EQ(SnapCells(snaps()[0], 7, 24, 27), "(■) ") << "Yes shows its mark";
     EXPECT_EQ(mailpiece.settings.postnetPosition, POSTNET_ABOVE_ADDRESS);
     EXPECT_EQ(mailpiece.layout.type, MP_COURTESY_CARD);
     ExpectScreenShowsDesign();
