@@ -11,7 +11,6 @@
 #include "model/mp_type.h"
 #include "preview/preview.h"
 #include "ui/alert_box.h"
-#include "ui/push_button.h"
 #include "ui/radio_and_check_box.h"
 
 namespace {
@@ -77,7 +76,6 @@ ResultCode PressZoom(DialogRun& run, Values&) {
     return ZoomFromDialog(run, PostnetZoom());
 }
 
-ResultCode CreateGetsFocus(Control& item);
 
 // Yes and No: Left and Right toggle between them.
 constexpr DialogLinks YES_LINKS = {.left = NO, .right = NO};
@@ -120,18 +118,13 @@ void FollowCreateChoice(DialogRun& run, bool create) {
     run.control(ABOVE_ADDRESS).state = run.control(BELOW_ADDRESS).state = 0;
 }
 
-void RedrawCreateFollowers(DialogRun& run) {
-    for (int i = LOWER_RIGHT; i <= BELOW_ADDRESS; ++i) DrawRadioItem(run.control(i));
-    DrawButtonNormal(run.control(COLORS));
-    DrawButtonNormal(run.control(ZOOM));
-}
-
 ResultCode CreateGetsFocus(Control& item) {
-    const ResultCode rc = RadioGetsFocus(item);
-    FollowCreateChoice(*activeDialog, &item == dialogControls[YES]);
-    RedrawCreateFollowers(*activeDialog);
-    // The item keeps the focus look and the cursor.
-    return rc == RC_OK ? RadioGetsFocus(item) : rc;
+    DialogRun& run = *activeDialog;
+    FollowCreateChoice(run, &item == &run.control(YES));
+    for (int i = LOWER_RIGHT; i <= BELOW_ADDRESS; ++i) DrawRadioItem(run.control(i));
+    // Colors... and Zoom... are drawn in their new look with the other
+    // buttons as the item takes the focus.
+    return RadioGetsFocus(item);
 }
 
 void PrepareBusiness(DialogRun& run, Values& v) {
