@@ -76,7 +76,6 @@ ResultCode PressZoom(DialogRun& run, Values&) {
     return ZoomFromDialog(run, PostnetZoom());
 }
 
-
 // Yes and No: Left and Right toggle between them.
 constexpr DialogLinks YES_LINKS = {.left = NO, .right = NO};
 constexpr DialogLinks NO_LINKS = {.left = YES, .right = YES};
