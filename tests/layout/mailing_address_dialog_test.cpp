@@ -148,6 +148,9 @@ TEST_F(MailingAddressTest, EditingKeysAcrossTheLines) {
          {{KEY_CTRL_END}, {'!'}, {KEY_CTRL_HOME}, {'>'}}, {">ONE", "", "", "", "", "SIX!"}},
         {"a click puts the cursor on the clicked cell", {"ACME", "", "TOWNSVILLE"},
          {Click(35, 8), {'-'}}, {"ACME", "", "TOW-NSVILLE", "", "", ""}},
+        {"a longer line from a file loses nothing", {std::string(45, 'L')},
+         {{KEY_DOWN}, {KEY_UP}, {KEY_END}, {KEY_LEFT}, {KEY_DEL}, {KEY_DOWN}},
+         {std::string(44, 'L'), " ", "", "", "", ""}},
         {"no bar in a line", {""}, {{'A'}, {'|'}, {'B'}}, {"AB", "", "", "", "", ""}},
     };
     for (const EditingCase& c : cases) {
