@@ -1,6 +1,7 @@
 #include "ui/file_browser.h"
 
-#include <cstring>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "messages/message_file.h"
@@ -97,10 +98,14 @@ void CopyNameToField(ListBox& box, void* context) {
     SetFieldText(v, DirectoryPart(FieldText(v)) + SelectedText(box));
 }
 
-void FillLists(BrowserValues& v) {
-    if (v.rows->files != NO_LINK) FillFiles(v.files.box, v.pattern);
-    FillDirectories(v.directories.box);
-    FillDrives(v.drives.box);
+// An empty Files or Directories list is no failure; only a lack of memory
+// (518, shown) is.
+ResultCode FillLists(BrowserValues& v) {
+    ResultCode rc = v.rows->files != NO_LINK ? FillFiles(v.files.box, v.pattern) : RC_OK;
+    if (rc == RC_OUT_OF_MEMORY) return rc;
+    rc = FillDirectories(v.directories.box);
+    if (rc == RC_OUT_OF_MEMORY) return rc;
+    return FillDrives(v.drives.box);
 }
 
 // The lists, the directory line and the field after a change of the
@@ -306,7 +311,6 @@ void Prepare(DialogRun& run, BrowserValues& v) {
     }
     BindList(run.control(v.rows->directories), v.directories);
     BindList(run.control(v.rows->drives), v.drives);
-    FillLists(v);
 }
 
 void Draw(DialogRun&, const BrowserValues& v) {
@@ -359,11 +363,15 @@ const DialogSpec<BrowserValues> SAVE_BROWSER = {.frame = {26, 5, 69, 21, ""},
                                                 .apply = ApplySave,
                                                 .afterClose = AfterClose};
 
+// The lists are filled before the window opens: without the memory for
+// them the dialog is not shown.
 ResultCode RunBrowser(DialogSpec<BrowserValues> spec, BrowserValues& v) {
     spec.frame.title = v.kind->title;
     spec.helpTopic = v.kind->helpTopic;
     v.startDirectory = CurrentDirectory();
     v.pattern = v.kind->pattern;
+    const ResultCode rc = FillLists(v);
+    if (rc != RC_OK) return rc;
     return RunDialog(spec, v);
 }
 

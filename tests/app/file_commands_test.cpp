@@ -51,6 +51,7 @@ protected:
         std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
         isClean = true;
         InstallMainScreen(MainScreenParts());
+        InstallDesignHooks();
         menuSurface = MenuSurface{};
         BuildMenus();
         before_ = CurrentDirectory();
@@ -120,6 +121,16 @@ TEST_F(FileCommandsTest, SaveAsWritesTheDesignAndShowsItsName) {
     EXPECT_EQ(focusedControl, &FileTitle());
 }
 
+TEST_F(FileCommandsTest, SaveAsPutsALongNameCutIntoTheIdText) {
+    mailpiece.settings.idText = 1;
+    ChangeDesign();
+    Run(Then(FILE_SAVE_AS, Named("a-long-design-name.kvx")));
+    EXPECT_TRUE(isClean);
+    // Row 23: the identification line below the paper; twelve cells of the name.
+    EXPECT_EQ(Cells(23, 46, 58), "a-long-desig ");
+    EXPECT_EQ(SidePanelName(), "a-long-desig");
+}
+
 TEST_F(FileCommandsTest, SaveOnAnUntitledDesignIsSaveAs) {
     ChangeDesign();
     Run(Then(FILE_SAVE, Named("first.kvx")));
@@ -157,6 +168,20 @@ TEST_F(FileCommandsTest, APortNameIsRefusedWithTheBrowserStillOpen) {
     EXPECT_EQ(shown.Joined(), "You can't use LPT1 for a filename because LPT1 is the name of one of the ports on "
                               "your computer. Please enter a different name for the file.");
     EXPECT_FALSE(FileExists(root_ + "/LPT1"));
+    EXPECT_FALSE(isClean);
+}
+
+TEST_F(FileCommandsTest, AProgramFilesNameIsRefused) {
+    mkdir((root_ + "/program").c_str(), 0755);
+    CopyRuntimeFile("KVX.MSG", root_ + "/program/");
+    const std::string messages = ReadWholeFile(root_ + "/program/KVX.MSG");
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s/program/", root_.c_str());
+    ShownErrors shown;
+    ChangeDesign();
+    Run(Then(Then(FILE_SAVE_AS, Named("program/KVX.MSG")), {KEY_ESC}));
+    EXPECT_EQ(shown.Joined(), "program/KVX.MSG is the name of one of the Kestrova program files, so you can't "
+                              "use program/KVX.MSG for a filename. Please enter a different name for the file.");
+    EXPECT_EQ(ReadWholeFile(root_ + "/program/KVX.MSG"), messages);
     EXPECT_FALSE(isClean);
 }
 

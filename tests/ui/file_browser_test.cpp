@@ -405,6 +405,20 @@ TEST_F(FileBrowserTest, TheExportChecksFirstAndStartsFromTheDesignsName) {
     EXPECT_EQ(chosen_, "");
 }
 
+TEST_F(FileBrowserTest, WithoutMemoryForItsListsTheBrowserIsNotShown) {
+    Make("card.kvx");
+    ShownErrors shown;
+    PaintPattern();
+    const std::vector<Cell> before = AllCells();
+    FailAllocationsForTesting(0, 1);
+    Key(KEY_RETURN);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OUT_OF_MEMORY);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(SameCells(before, AllCells())) << FirstDifference(before, AllCells());
+    EXPECT_EQ(console_->PendingInput(), 1u);
+    EXPECT_TRUE(reads.empty());
+}
+
 TEST(ExportName, ReplacesTheExtension) {
     EXPECT_EQ(ExportNameFor(""), "*.EPS");
     EXPECT_EQ(ExportNameFor("/home/u/card.kvx"), "card.EPS");
