@@ -77,6 +77,9 @@ void SetUpField(EditField& field, int y, int maxLength) {
 void Prepare(DialogRun& run, BreakdownValues& v) {
     run.control(NUMBER).value = &v.number;
     run.control(NAME).value = &v.name;
+    // Both fields start at the same column, whatever their label's length.
+    SetHitRect(run.control(NUMBER), 21, 15, FIELD_COLUMN + STREET_NUMBER_MAX - 1, 15);
+    SetHitRect(run.control(NAME), 21, 16, FIELD_COLUMN + STREET_NAME_MAX - 1, 16);
 }
 
 void Draw(DialogRun&, const BreakdownValues& v) {

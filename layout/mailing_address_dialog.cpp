@@ -99,10 +99,13 @@ KeyCode EditAddressLine(Control& control, KeyCode firstKey) {
     EditField& field = v.field;
     field.y = field.cursorY = control.y;
     std::snprintf(field.text, sizeof field.text, "%s", addressWorkingLines[line]);
+    // A longer line read from a file is edited as a full line, not cut.
+    const int length = static_cast<int>(std::strlen(field.text));
+    field.maxLength = length > ADDRESS_LINE_MAX ? length : ADDRESS_LINE_MAX;
     field.cursorOffset = v.cursor;
     field.cursorX = field.x + v.cursor;
     const KeyCode key = EditText(field, firstKey, mouseColumn, mouseRow);
-    std::snprintf(addressWorkingLines[line], TEXT_LINE_SIZE, "%.*s", ADDRESS_LINE_MAX, field.text);
+    std::snprintf(addressWorkingLines[line], TEXT_LINE_SIZE, "%.*s", TEXT_LINE_SIZE - 1, field.text);
     DrawLine(line);
     v.cursor = 0;
     return LineKey(v, line, key);

@@ -332,7 +332,9 @@ ResultCode SizeTypeDialog() {
     ResultCode rc = GetMPHorzVert(length, height);
     if (rc != RC_OK) return rc;
     SizeTypeValues values;
-    values.sizes.onChange = {SizeSelectionChanged, &values};
+    // The Custom size box follows the selection and is laid out again when
+    // the list loses the focus.
+    values.sizes.onChange = values.sizes.onLeave = {SizeSelectionChanged, &values};
     values.form = FormCode(mailpiece.layout.type);
     SetCustomFields(values, CustomTexts{});
     if (SizeList* list = SizeListForForm(values.form)) {

@@ -52,6 +52,29 @@ TEST_F(ChooserTest, TheColorsListFollowsTheSelectedElement) {
     EXPECT_EQ(entries.entries[2].ink, 5);
 }
 
+TEST_F(ChooserTest, TabAndShiftTabGoRoundBothChoosers) {
+    // Colours at (22, 7): Elements 23, Colors 57, OK 25, Cancel 41, Help 57
+    // (the buttons' columns); Tab round and back with Shift+Tab.
+    ElementEntries inks = InkEntries(BLOCK_INKS);
+    for (int i = 0; i < 5; ++i) Keys({KEY_F1, KEY_TAB});
+    Keys({KEY_F1, KEY_SHIFT_TAB, KEY_F1, KEY_ESC});
+    EXPECT_EQ(AssignColors(22, 7, inks), RC_NESTED_CANCELLED);
+    const std::vector<int> colorStops = {23, 57, 25, 41, 57, 23, 57};
+    EXPECT_EQ(focusColumns(), colorStops);
+    // Fonts at (24, 6): Elements 25, Fonts 26, Styles 48, OK 26, Cancel 40,
+    // Help 54; the lists stand on rows 7 and 11, the buttons on row 17.
+    focusRows().clear();
+    focusColumns().clear();
+    ElementEntries fonts = FontEntries(ADDRESS_FONT_TARGETS);
+    for (int i = 0; i < 6; ++i) Keys({KEY_F1, KEY_TAB});
+    Keys({KEY_F1, KEY_SHIFT_TAB, KEY_F1, KEY_ESC});
+    EXPECT_EQ(AssignFonts(24, 6, STYLES_IN_USE, fonts), RC_NESTED_CANCELLED);
+    const std::vector<int> fontStops = {25, 26, 48, 26, 40, 54, 25, 54};
+    const std::vector<int> fontRows = {7, 11, 11, 17, 17, 17, 7, 17};
+    EXPECT_EQ(focusColumns(), fontStops);
+    EXPECT_EQ(focusRows(), fontRows);
+}
+
 TEST_F(ChooserTest, OneElementCannotBeReached) {
     ElementEntries entries = InkEntries(FIM_INK);
     // Colors first; Tab goes round Colors, OK, Cancel, Help; "E" and a

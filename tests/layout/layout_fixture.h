@@ -54,6 +54,7 @@ protected:
         DrawFocusedItem(opener_);
         snaps().clear();
         focusRows().clear();
+        focusColumns().clear();
         SetHelpPresenter(Snap);
         SetYesNoQuestion(AskNoFirst);
     }
@@ -82,9 +83,15 @@ protected:
         static std::vector<int> rows;
         return rows;
     }
+    // And its column.
+    static std::vector<int>& focusColumns() {
+        static std::vector<int> columns;
+        return columns;
+    }
     static void Snap(int) {
         snaps().push_back(AllCells());
         focusRows().push_back(focusedControl != nullptr ? focusedControl->y : 0);
+        focusColumns().push_back(focusedControl != nullptr ? focusedControl->x : 0);
     }
     // Columns first..last of a row of a snapshot, as UTF-8.
     static std::string SnapCells(const std::vector<Cell>& snap, int row, int first, int last) {

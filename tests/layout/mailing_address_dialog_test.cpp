@@ -148,6 +148,9 @@ TEST_F(MailingAddressTest, EditingKeysAcrossTheLines) {
          {{KEY_CTRL_END}, {'!'}, {KEY_CTRL_HOME}, {'>'}}, {">ONE", "", "", "", "", "SIX!"}},
         {"a click puts the cursor on the clicked cell", {"ACME", "", "TOWNSVILLE"},
          {Click(35, 8), {'-'}}, {"ACME", "", "TOW-NSVILLE", "", "", ""}},
+        {"a longer line from a file loses nothing", {std::string(45, 'L')},
+         {{KEY_DOWN}, {KEY_UP}, {KEY_END}, {KEY_LEFT}, {KEY_DEL}, {KEY_DOWN}},
+         {std::string(44, 'L'), " ", "", "", "", ""}},
         {"no bar in a line", {""}, {{'A'}, {'|'}, {'B'}}, {"AB", "", "", "", "", ""}},
     };
     for (const EditingCase& c : cases) {
@@ -247,16 +250,21 @@ TEST_F(MailingAddressTest, TheBreakdownRefusesWhatGivesNoDeliveryPoint) {
     // the breakdown and of the dialog.
     PressOk();
     Keys({KEY_RETURN, KEY_RETURN, KEY_RETURN, KEY_F1, KEY_RETURN, KEY_F1});
-    Type("12A");
-    Keys({KEY_TAB, KEY_TAB, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_DOWN});
+    // The name first, then a click on the street number's last cell.
+    Keys({KEY_DOWN});
     Type("MAIN ST");
+    ClickAt(52, 15);
+    Keys({KEY_F1});
+    Type("12A");
+    Keys({KEY_TAB, KEY_TAB, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_DOWN, KEY_END});
     Keys({KEY_RETURN, KEY_RETURN, KEY_F1, KEY_RETURN, KEY_F1, KEY_ESC, KEY_ESC});
     EXPECT_EQ(MailingAddressDialog(), RC_OK);
-    ASSERT_EQ(snaps().size(), 4u);
+    ASSERT_EQ(snaps().size(), 5u);
     EXPECT_EQ(BoxText(snaps()[0]), "Please type both the street number and the street name.");
     EXPECT_EQ(focusRows()[1], 15);
-    EXPECT_EQ(BoxText(snaps()[2]).substr(0, 50), "The last two characters of the street number must ");
-    EXPECT_EQ(focusRows()[3], 15);
+    EXPECT_EQ(focusRows()[2], 15);
+    EXPECT_EQ(BoxText(snaps()[3]).substr(0, 50), "The last two characters of the street number must ");
+    EXPECT_EQ(focusRows()[4], 15);
     EXPECT_TRUE(SameDesign(mailpiece, before));
 }
 

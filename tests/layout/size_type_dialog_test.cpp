@@ -328,14 +328,22 @@ TEST_F(SizeTypeTest, AClickSelectsASizeAndPressesOk) {
     EXPECT_EQ(mailpiece.settings.envelopeHeight, 5000);
 }
 
+TEST_F(SizeTypeTest, EnterOnTheListPressesOk) {
+    Keys({KEY_TAB, KEY_TAB, KEY_DOWN, KEY_RETURN});
+    EXPECT_EQ(SizeTypeDialog(), RC_OK);
+    EXPECT_EQ(mailpiece.settings.envelopeLength, 10375);
+    EXPECT_EQ(mailpiece.settings.envelopeHeight, 4500);
+}
+
 TEST_F(SizeTypeTest, DecimalsShowsItsOwnHelp) {
     std::vector<int> topics;
     static std::vector<int>* seen = nullptr;
     seen = &topics;
     SetHelpPresenter([](int topic) { seen->push_back(topic); });
-    Keys({'d', KEY_RETURN, KEY_F1, 'h', KEY_F1, KEY_ESC});
+    // Decimals pressed, F1 on it, Help pressed, F1 on the size list.
+    Keys({'d', KEY_RETURN, KEY_F1, 'h', KEY_RETURN, 'z', KEY_F1, KEY_ESC});
     EXPECT_EQ(SizeTypeDialog(), RC_OK);
-    const std::vector<int> expected = {299, 299, 161};
+    const std::vector<int> expected = {299, 299, 161, 161};
     EXPECT_EQ(topics, expected);
 }
 
