@@ -234,4 +234,21 @@ TEST_F(BusinessReplyBlockDialogTest, ColorsAndFontsStayAfterCancel) {
     ExpectScreenShowsDesign();
 }
 
+TEST_F(BusinessReplyBlockDialogTest, APictureTakesTheLookOfItsItem) {
+    Open({KEY_F1, KEY_TAB, KEY_F1, KEY_DOWN, KEY_F1, KEY_ESC});
+    ASSERT_EQ(snaps().size(), 3u);
+    const std::uint8_t normal = Attr(SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK));
+    const std::uint8_t focused = Attr(SlotColor(SLOT_DIALOG_FOCUS_BACK), SlotColor(SLOT_DIALOG_BACK));
+    // Box (58,7), Lines (58,10), Long Lines (58,13) at each F1: the focus
+    // on the number, then on Lines, then on Long Lines.
+    const std::uint8_t expected[3][3] = {
+        {normal, normal, normal}, {normal, focused, normal}, {normal, normal, focused}};
+    for (int snap = 0; snap < 3; ++snap) {
+        EXPECT_EQ(SnapAttr(snaps()[snap], 58, 7), expected[snap][0]) << snap;
+        EXPECT_EQ(SnapAttr(snaps()[snap], 58, 10), expected[snap][1]) << snap;
+        EXPECT_EQ(SnapAttr(snaps()[snap], 58, 13), expected[snap][2]) << snap;
+        EXPECT_EQ(SnapCells(snaps()[snap], 8, 58, 58), "│") << "the label leaves the box whole";
+    }
+}
+
 }  // namespace
