@@ -1,6 +1,8 @@
 #include "app/menus.h"
 
 #include "app/startup.h"
+#include "help/about_box.h"
+#include "help/help_index.h"
 #include "layout/business_reply_block_dialog.h"
 #include "layout/fim_dialog.h"
 #include "layout/horizontal_bars_dialog.h"
@@ -125,6 +127,8 @@ ResultCode RunSizeType(Control&) {
     UpdateLayoutMenu(true);
     return rc;
 }
+ResultCode RunAboutBox(Control&) { return AboutBox(); }
+ResultCode RunHelpIndex(Control&) { return HelpIndex(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
@@ -174,8 +178,8 @@ const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
 };
 
 const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
-    {61, 4, 16, " Help ^index...", 21, NOT_YET, CloseOwnMenu},
-    {61, 5, 16, " ^About KVX...", 22, NOT_YET, CloseOwnMenu},
+    {61, 4, 16, " Help ^index...", 21, RunHelpIndex, CloseOwnMenu},
+    {61, 5, 16, " ^About KVX...", 22, RunAboutBox, CloseOwnMenu},
 };
 
 const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
