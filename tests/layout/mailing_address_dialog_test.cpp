@@ -237,6 +237,8 @@ TEST_F(MailingAddressTest, TheBreakdownAppendsTheDeliveryPoint) {
         ASSERT_EQ(snaps().size(), 1u);
         EXPECT_NE(SnapCells(snaps()[0], 4, 20, 77).find("Delivery-Address Breakdown "), std::string::npos);
         EXPECT_EQ(SnapCells(snaps()[0], 6, 21, 46), "You typed:  123 45 MAIN ST");
+        // No default button: OK looks like Cancel while a field is edited.
+        EXPECT_EQ(SnapAttr(snaps()[0], 28, 19), SnapAttr(snaps()[0], 47, 19));
         EXPECT_STREQ(mailpiece.postnet.zipDigits, c.digits) << c.name;
         EXPECT_EQ(Line(1), std::string(c.number) + " 45 MAIN ST") << c.name;
     }
