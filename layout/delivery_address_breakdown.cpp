@@ -11,6 +11,7 @@
 #include "model/zip_code.h"
 #include "ui/dialog.h"
 #include "ui/edit_text.h"
+#include "ui/push_button.h"
 
 namespace {
 
@@ -74,9 +75,18 @@ void SetUpField(EditField& field, int y, int maxLength) {
     field.refusedChars = ADDRESS_REFUSED_CHARS;
 }
 
+// The dialog has no default button: while a field has the focus OK is
+// drawn as any other button, and Enter moves on from the field.
+ResultCode FieldGetsFocus(Control&) {
+    defaultButton = nullptr;
+    DrawButtonNormal(*dialogControls[OK]);
+    return RC_OK;
+}
+
 void Prepare(DialogRun& run, BreakdownValues& v) {
     run.control(NUMBER).value = &v.number;
     run.control(NAME).value = &v.name;
+    run.control(NUMBER).onFocus = run.control(NAME).onFocus = FieldGetsFocus;
     // Both fields start at the same column, whatever their label's length.
     SetHitRect(run.control(NUMBER), 21, 15, FIELD_COLUMN + STREET_NUMBER_MAX - 1, 15);
     SetHitRect(run.control(NAME), 21, 16, FIELD_COLUMN + STREET_NAME_MAX - 1, 16);

@@ -25,6 +25,11 @@
 //
 // A dialog remembers that a choice was applied, so that its closing
 // redraws the element even after Cancel.
+//
+// Closing is the standard run's: the owner item of the layout menu focused
+// again in UI_LAYOUT_MENU with its key hints, insert mode back on, the
+// cursor hidden. The dialog's own redraws of the preview go in its
+// afterClose step, which is given the dialog's result.
 #pragma once
 
 #include "model/geometry.h"

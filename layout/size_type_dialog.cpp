@@ -41,6 +41,7 @@ struct SizeTypeValues {
     NumberField lengthWhole, lengthDecimals, heightWhole, heightDecimals;
     bool confirmed = false;
     ConfirmedAddress confirmedAddress;
+    ResultCode lastOk = RC_OK;  // what the last OK gave
 };
 
 using Row = DialogRows<SizeTypeValues>;
@@ -305,7 +306,10 @@ void AfterRefusal(DialogRun& run, SizeTypeValues& v, ResultCode rc) {
 
 constexpr LayoutOk<SizeTypeValues> SIZE_TYPE_OK = {CheckChoices, ChangeType, AfterRefusal, true};
 
-ResultCode Apply(DialogRun& run, SizeTypeValues& v) { return RunLayoutOk(run, v, SIZE_TYPE_OK); }
+ResultCode Apply(DialogRun& run, SizeTypeValues& v) {
+    v.lastOk = RunLayoutOk(run, v, SIZE_TYPE_OK);
+    return v.lastOk;
+}
 
 // After OK or Cancel: the whole preview with the side panel's size and
 // type read-outs and the identification line.
@@ -341,5 +345,5 @@ ResultCode SizeTypeDialog() {
         values.openingSelection = OpeningSelection(*list, length, height);
     }
     rc = RunDialog(SIZE_TYPE_DIALOG, values);
-    return rc == RC_USER_STOPPED ? RC_OK : rc;
+    return rc == RC_USER_STOPPED ? values.lastOk : rc;
 }

@@ -75,6 +75,19 @@ TEST_F(ChooserTest, TabAndShiftTabGoRoundBothChoosers) {
     EXPECT_EQ(focusRows(), fontRows);
 }
 
+TEST_F(ChooserTest, AClickOnAnotherListFocusesItAndSelects) {
+    // The second element, then a click on Green (row 12) in the Colors list.
+    ElementEntries entries = InkEntries(BLOCK_INKS);
+    ClickAt(30, 10);
+    ClickAt(60, 12);
+    Keys({KEY_F1, KEY_RETURN});
+    EXPECT_EQ(AssignColors(22, 7, entries), RC_OK);
+    ASSERT_EQ(focusColumns().size(), 1u);
+    EXPECT_EQ(focusColumns()[0], 57);
+    EXPECT_EQ(entries.entries[0].ink, 0);
+    EXPECT_EQ(entries.entries[1].ink, 3);
+}
+
 TEST_F(ChooserTest, OneElementCannotBeReached) {
     ElementEntries entries = InkEntries(FIM_INK);
     // Colors first; Tab goes round Colors, OK, Cancel, Help; "E" and a

@@ -5,6 +5,8 @@
 #include "files/mailpiece_file.h"
 #include "model/geometry.h"
 #include "model/mp_type.h"
+#include "preview/preview.h"
+#include "preview/preview_colors.h"
 #include "tests/layout/layout_fixture.h"
 #include "tests/support/test_support.h"
 #include "ui/key_hints.h"
@@ -237,6 +239,8 @@ TEST_F(MailingAddressTest, TheBreakdownAppendsTheDeliveryPoint) {
         ASSERT_EQ(snaps().size(), 1u);
         EXPECT_NE(SnapCells(snaps()[0], 4, 20, 77).find("Delivery-Address Breakdown "), std::string::npos);
         EXPECT_EQ(SnapCells(snaps()[0], 6, 21, 46), "You typed:  123 45 MAIN ST");
+        // No default button: OK looks like Cancel while a field is edited.
+        EXPECT_EQ(SnapAttr(snaps()[0], 28, 19), SnapAttr(snaps()[0], 47, 19));
         EXPECT_STREQ(mailpiece.postnet.zipDigits, c.digits) << c.name;
         EXPECT_EQ(Line(1), std::string(c.number) + " 45 MAIN ST") << c.name;
     }
@@ -282,6 +286,23 @@ TEST_F(MailingAddressTest, ColorsAreAppliedAtOnceAndKeptAfterCancel) {
     EXPECT_EQ(mailpiece.address.otherLinesInk, INK_WHITE);
     EXPECT_EQ(printOptions.separations[0], SEPARATION_ALL);
     EXPECT_FALSE(isClean);
+}
+
+TEST_F(MailingAddressTest, AChosenInkIsShownEvenAfterCancel) {
+    FillInkPreviewColors();
+    SetAddress({"ACME", "1 MAIN ST", "TOWN ST 12345-6789"});
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    // Colors..., Line 1 takes ink 1; then the dialog is cancelled.
+    Keys({KEY_TAB, KEY_TAB, KEY_RETURN, KEY_TAB, KEY_DOWN, KEY_RETURN, KEY_ESC});
+    EXPECT_EQ(MailingAddressDialog(), RC_OK);
+    EXPECT_EQ(mailpiece.address.line1Ink, 1);
+    int column = 0, row = 0;
+    for (int r = PAPER_TOP; r <= PAPER_BOTTOM && column == 0; ++r) {
+        const std::size_t at = Cells(r, 1, 80).find("ACME");
+        if (at != std::string::npos) column = static_cast<int>(at) + 1, row = r;
+    }
+    ASSERT_NE(column, 0);
+    EXPECT_EQ(AttrAt(column, row) & 15, InkPreviewColor[1] & 15);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(SizeTypeTest, ALabelFormOpensWithoutAFormAndAsksForOne) {
     const Mailpiece before = mailpiece;
     // OK at once: the message, the focus on Card; Card loads its list.
     Keys({KEY_F1, KEY_RETURN, KEY_F1, KEY_RETURN, KEY_F1, KEY_ESC});
-    EXPECT_EQ(SizeTypeDialog(), RC_OK);
+    EXPECT_EQ(SizeTypeDialog(), RC_INVALID);
     ASSERT_EQ(snaps().size(), 3u);
     EXPECT_EQ(Mark(snaps()[0], 23, 6), "■");
     EXPECT_EQ(Mark(snaps()[0], 45, 6), " ");
@@ -227,7 +227,7 @@ TEST_F(SizeTypeTest, ARefusedSizeKeepsTheDesignAndFocusesItsField) {
     Keys({'l', '9', '9', '9', '9', '9', KEY_TAB, KEY_RETURN, KEY_F1, KEY_RETURN, KEY_F1});
     // The height too low: 523/524 go to the height.
     Keys({'0', '9', KEY_RETURN, '0', '1', KEY_TAB, KEY_RETURN, KEY_RETURN, KEY_F1, KEY_ESC});
-    EXPECT_EQ(SizeTypeDialog(), RC_OK);
+    EXPECT_EQ(SizeTypeDialog(), RC_TOO_LOW);
     ASSERT_EQ(snaps().size(), 3u);
     EXPECT_EQ(BoxText(snaps()[0]).substr(0, 56), "A Business Reply envelope can be at most 11.5 inches lon");
     EXPECT_EQ(focusRows()[1], 10);
@@ -257,7 +257,8 @@ TEST_F(SizeTypeTest, CancelAfterARefusedCourtesyReplyLeavesTheDesign) {
     ASSERT_EQ(ComputeLayout(false), RC_OK);
     const Mailpiece before = mailpiece;
     Keys({KEY_DOWN, KEY_RETURN, KEY_RETURN, KEY_ESC});
-    EXPECT_EQ(SizeTypeDialog(), RC_OK);
+    // The dialog gives the code of its last OK.
+    EXPECT_EQ(SizeTypeDialog(), RC_ZIP_REFUSED);
     EXPECT_TRUE(SameDesign(mailpiece, before));
 }
 
@@ -282,7 +283,7 @@ TEST_F(SizeTypeTest, CourtesyReplyThroughTheBreakdownNeedsASecondOk) {
     Keys({KEY_DOWN, KEY_RETURN, '1', '2', '3', KEY_RETURN});
     Type("45 MAIN ST");
     Keys({KEY_RETURN, KEY_RETURN, KEY_F1, KEY_ESC});
-    EXPECT_EQ(SizeTypeDialog(), RC_OK);
+    EXPECT_EQ(SizeTypeDialog(), RC_MUST_BREAK_DOWN);
     EXPECT_EQ(snaps().size(), 1u);
     EXPECT_TRUE(SameDesign(mailpiece, before));
     // Again, with the second OK.
