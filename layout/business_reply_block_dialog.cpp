@@ -335,6 +335,5 @@ const DialogSpec<Values> BUSINESS_REPLY_BLOCK_DIALOG = {
 ResultCode BusinessReplyBlockDialog() {
     Values values;
     ReadBusinessReplyBlock(values);
-    const ResultCode rc = RunDialog(BUSINESS_REPLY_BLOCK_DIALOG, values);
-    return rc == RC_USER_STOPPED ? RC_OK : rc;
+    return RunLayoutDialog(BUSINESS_REPLY_BLOCK_DIALOG, values);
 }

@@ -87,6 +87,5 @@ const DialogSpec<FimValues> FIM_DIALOG = {
 
 ResultCode FimDialog() {
     FimValues values{mailpiece.settings.fimPosition};
-    const ResultCode rc = RunDialog(FIM_DIALOG, values);
-    return rc == RC_USER_STOPPED ? RC_OK : rc;
+    return RunLayoutDialog(FIM_DIALOG, values);
 }

@@ -103,6 +103,5 @@ ResultCode HorizontalBarsDialog() {
     const bool choosable = BarThicknessChoosable();
     Values values{choosable ? BarThicknessItemOf(mailpiece.settings.horizBarThickness) : BAR_THIN};
     const DialogSpec<Values> spec = BarsDialog(choosable);
-    const ResultCode rc = RunDialog(spec, values);
-    return rc == RC_USER_STOPPED ? RC_OK : rc;
+    return RunLayoutDialog(spec, values);
 }

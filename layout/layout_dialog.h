@@ -89,3 +89,11 @@ ResultCode RunLayoutOk(DialogRun& run, Values& values, const LayoutOk<Values>& o
     isClean = false;
     return RC_OK;
 }
+
+// Runs a layout dialog from its menu item: RC_OK once it has closed, by OK
+// or by Cancel, or the failure that kept it from running.
+template <typename Values>
+ResultCode RunLayoutDialog(const DialogSpec<Values>& spec, Values& values) {
+    const ResultCode rc = RunDialog(spec, values);
+    return rc == RC_USER_STOPPED ? RC_OK : rc;
+}

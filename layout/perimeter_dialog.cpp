@@ -135,6 +135,5 @@ const DialogSpec<PerimeterChoices> PERIMETER_DIALOG = {
 
 ResultCode PerimeterDialog() {
     PerimeterChoices choices = ReadPerimeterChoices();
-    const ResultCode rc = RunDialog(PERIMETER_DIALOG, choices);
-    return rc == RC_USER_STOPPED ? RC_OK : rc;
+    return RunLayoutDialog(PERIMETER_DIALOG, choices);
 }

@@ -203,18 +203,16 @@ const DialogSpec<Values> COURTESY_DIALOG = {
     .afterClose = AfterClose,
 };
 
-ResultCode Result(ResultCode rc) { return rc == RC_USER_STOPPED ? RC_OK : rc; }
-
 }  // namespace
 
 ResultCode PostageBlockDialog() {
     Values values;
     if (!IsBusinessReply()) {
         values.item = PostageItemOf(mailpiece.postageBlock.chosenText);
-        return Result(RunDialog(COURTESY_DIALOG, values));
+        return RunLayoutDialog(COURTESY_DIALOG, values);
     }
     const ResultCode rc = LoadMessage(MESSAGE_BUSINESS_POSTAGE);
     if (rc != RC_OK) return rc;
     std::snprintf(values.businessText, sizeof values.businessText, "%s", messageBuffer);
-    return Result(RunDialog(BUSINESS_DIALOG, values));
+    return RunLayoutDialog(BUSINESS_DIALOG, values);
 }

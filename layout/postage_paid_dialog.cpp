@@ -1,6 +1,7 @@
 #include "layout/postage_paid_dialog.h"
 
 #include "layout/element_choice.h"
+#include "layout/layout_dialog.h"
 #include "layout/preview_under_dialog.h"
 #include "model/mailpiece.h"
 #include "preview/preview.h"
@@ -53,6 +54,5 @@ const DialogSpec<PaidLineValues> PAID_LINE_DIALOG = {
 
 ResultCode PostagePaidDialog() {
     PaidLineValues values;
-    const ResultCode rc = RunDialog(PAID_LINE_DIALOG, values);
-    return rc == RC_USER_STOPPED ? RC_OK : rc;
+    return RunLayoutDialog(PAID_LINE_DIALOG, values);
 }

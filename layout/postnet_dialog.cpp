@@ -186,6 +186,5 @@ DialogSpec<Values> PostnetDialogFor(bool business) {
 ResultCode PostnetDialog() {
     Values values{HasPostnet(mailpiece.layout.type), mailpiece.settings.postnetPosition};
     const DialogSpec<Values> spec = PostnetDialogFor(IsBusinessReply());
-    const ResultCode rc = RunDialog(spec, values);
-    return rc == RC_USER_STOPPED ? RC_OK : rc;
+    return RunLayoutDialog(spec, values);
 }

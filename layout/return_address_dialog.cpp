@@ -109,6 +109,5 @@ const DialogSpec<Values> RETURN_ADDRESS_DIALOG = {
 
 ResultCode ReturnAddressDialog() {
     Values values{ReturnLinesItemOf(mailpiece.settings.returnAddressLines)};
-    const ResultCode rc = RunDialog(RETURN_ADDRESS_DIALOG, values);
-    return rc == RC_USER_STOPPED ? RC_OK : rc;
+    return RunLayoutDialog(RETURN_ADDRESS_DIALOG, values);
 }
