@@ -61,4 +61,30 @@ TEST_F(LayoutItemsTest, ACourtesyReplyDesign) {
     ExpectLeftAsFound(MP_COURTESY_CARD);
 }
 
+// On a monochrome screen greyed items and the zoom keep to the monochrome
+// slots, and nothing is left behind either.
+TEST_F(LayoutItemsTest, AMonochromeScreen) {
+    const Mailpiece design = mailpiece;
+    console_ = &UseHeadlessConsole(false);
+    InitScreen(startInfo_);
+    BuildMenus();
+    DrawMainScreen();
+    mailpiece = design;
+    mailpiece.settings.BRMBlockType = BRM_BLOCK_LONG_LINES;
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    isClean = true;
+    ShowDesign();
+    ASSERT_TRUE(IsMonochrome());
+    snaps().clear();
+    OpenWithKeys(LAYOUT_HORIZ_BARS, {KEY_F1, KEY_ESC});
+    OpenWithKeys(LAYOUT_FIM, {'z', KEY_RETURN, KEY_F1, KEY_ESC, KEY_ESC});
+    ASSERT_EQ(snaps().size(), 2u);
+    EXPECT_EQ(SnapAttr(snaps()[0], 30, 8),
+              Attr(SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_BACK)));
+    EXPECT_EQ(SnapAttr(snaps()[1], 24, 9),
+              Attr(SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK)))
+        << "the FIM bars in the dialog's text colour on its own background";
+    ExpectLeftAsFound(MP_BUSINESS_ENVELOPE);
+}
+
 }  // namespace
