@@ -119,6 +119,8 @@ ResultCode RunNew(Control&) { return NewMailpiece(); }
 ResultCode RunSave(Control&) { return SaveDesignCommand(); }
 ResultCode RunSaveAs(Control&) { return SaveDesignAsCommand(); }
 ResultCode RunOpen(Control&) { return OpenDesignCommand(); }
+ResultCode RunAboutBox(Control&) { return AboutBox(); }
+ResultCode RunHelpIndex(Control&) { return HelpIndex(); }
 ResultCode RunMailingAddress(Control&) { return MailingAddressDialog(); }
 
 // A change of reply kind changes which layout items the design offers.
@@ -127,8 +129,6 @@ ResultCode RunSizeType(Control&) {
     UpdateLayoutMenu(true);
     return rc;
 }
-ResultCode RunAboutBox(Control&) { return AboutBox(); }
-ResultCode RunHelpIndex(Control&) { return HelpIndex(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
