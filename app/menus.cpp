@@ -1,6 +1,8 @@
 #include "app/menus.h"
 
 #include "app/startup.h"
+#include "help/about_box.h"
+#include "help/help_index.h"
 #include "layout/mailing_address_dialog.h"
 #include "layout/size_type_dialog.h"
 #include "model/mailpiece.h"
@@ -109,6 +111,8 @@ ResultCode RunNew(Control&) { return NewMailpiece(); }
 ResultCode RunSave(Control&) { return SaveDesignCommand(); }
 ResultCode RunSaveAs(Control&) { return SaveDesignAsCommand(); }
 ResultCode RunOpen(Control&) { return OpenDesignCommand(); }
+ResultCode RunAboutBox(Control&) { return AboutBox(); }
+ResultCode RunHelpIndex(Control&) { return HelpIndex(); }
 ResultCode RunMailingAddress(Control&) { return MailingAddressDialog(); }
 
 // A change of reply kind changes which layout items the design offers.
@@ -160,8 +164,8 @@ const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
 };
 
 const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
-    {61, 4, 16, " Help ^index...", 21, NOT_YET, CloseOwnMenu},
-    {61, 5, 16, " ^About KVX...", 22, NOT_YET, CloseOwnMenu},
+    {61, 4, 16, " Help ^index...", 21, RunHelpIndex, CloseOwnMenu},
+    {61, 5, 16, " ^About KVX...", 22, RunAboutBox, CloseOwnMenu},
 };
 
 const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
