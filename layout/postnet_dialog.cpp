@@ -1,12 +1,17 @@
 #include "layout/postnet_dialog.h"
 
+#include <string>
+
 #include "layout/control_availability.h"
 #include "layout/element_choice.h"
+#include "layout/imb_fields_dialog.h"
 #include "layout/layout_dialog.h"
 #include "layout/preview_under_dialog.h"
 #include "layout/radio_rows.h"
 #include "layout/zoom_windows.h"
 #include "messages/message_file.h"
+#include "messages/message_report.h"
+#include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "preview/preview.h"
@@ -33,10 +38,22 @@ ResultCode WritePostnetChoice(DialogRun&, PostnetValues& v) {
         position = POSTNET_LOWER_RIGHT;
     }
     mailpiece.settings.postnetPosition = static_cast<std::int16_t>(position);
+    mailpiece.postnet.barCode = v.barCode;
+    mailpiece.postnet.imb = v.imb;
     return RC_OK;
 }
 
-constexpr LayoutOk<PostnetValues> POSTNET_OK = {.write = WritePostnetChoice};
+// The fields dialog checks them; a design read from elsewhere is checked here.
+ResultCode CheckImbFields(DialogRun&, PostnetValues& v) {
+    if (v.barCode != BAR_CODE_IMB) return RC_OK;
+    const std::string problem = ImbFieldsProblem(v.imb);
+    if (problem.empty()) return RC_OK;
+    FormatMessage("%s", problem.c_str());
+    ShowError();
+    return RC_INVALID;
+}
+
+constexpr LayoutOk<PostnetValues> POSTNET_OK = {.check = CheckImbFields, .write = WritePostnetChoice};
 
 }  // namespace
 
@@ -53,11 +70,12 @@ namespace {
 
 using Values = PostnetValues;
 using Row = DialogRows<Values>;
-enum { YES, NO, LOWER_RIGHT, ABOVE_ADDRESS, BELOW_ADDRESS, COLORS, ZOOM, OK, CANCEL, HELP };
+enum { YES, NO, LOWER_RIGHT, ABOVE_ADDRESS, BELOW_ADDRESS, COLORS, ZOOM, OK, CANCEL, HELP, IMB };
 constexpr int CREATE_GROUP = 1;
 constexpr int POSITION_GROUP = 2;
 constexpr int POSITION_COUNT = 3;
 constexpr int HELP_TOPIC = 101;
+constexpr int IMB_HELP_TOPIC = 103;
 
 constexpr InkTarget POSTNET_INKS[] = {{ELEMENT_POSTNET, &mailpiece.postnet.ink}};
 
@@ -72,13 +90,37 @@ ResultCode PressColors(DialogRun& run, Values&) {
     return ChooseColorsAndRedraw(run, {24, 6, POSTNET_INKS}, RedrawCornerCode);
 }
 
-ResultCode PressZoom(DialogRun& run, Values&) {
-    return ZoomFromDialog(run, PostnetZoom());
+// The zoom shows the code as the dialog has chosen it so far.
+ResultCode PressZoom(DialogRun& run, Values& v) {
+    PostnetElement& code = mailpiece.postnet;
+    const PostnetElement before = code;
+    code.barCode = v.barCode;
+    code.imb = v.imb;
+    const ResultCode rc = PostnetZoom();
+    code = before;
+    return ZoomFromDialog(run, rc);
 }
 
-// Yes and No: Left and Right toggle between them.
-constexpr DialogLinks YES_LINKS = {.left = NO, .right = NO};
-constexpr DialogLinks NO_LINKS = {.left = YES, .right = YES};
+// Ticking the box asks for the tracking fields; without them (Cancel) the
+// box is cleared again. Clearing it goes back to POSTNET.
+ResultCode ToggleImb(DialogRun& run, Values& v) {
+    Control& box = run.control(IMB);
+    if (box.state == 0) {
+        v.barCode = BAR_CODE_POSTNET;
+        return RC_OK;
+    }
+    const ResultCode rc = ImbFieldsDialog(v.imb);
+    if (rc == RC_OK) {
+        v.barCode = BAR_CODE_IMB;
+        return RC_OK;
+    }
+    ToggleCheckBox(box, box.state);
+    return rc == RC_NESTED_CANCELLED ? RC_OK : rc;
+}
+
+// Yes and No: Left and Right toggle between them; Shift+Tab goes to Help.
+constexpr DialogLinks YES_LINKS = {.prev = HELP, .left = NO, .right = NO};
+constexpr DialogLinks NO_LINKS = {.prev = HELP, .left = YES, .right = YES};
 
 constexpr DialogItem<Values> ITEMS[] = {
     WithLinks(Row::Radio(24, 7, "( ) ^Yes", CREATE_GROUP, HELP_TOPIC), YES_LINKS),
@@ -87,10 +129,14 @@ constexpr DialogItem<Values> ITEMS[] = {
     Row::Radio(24, 11, "( ) ^Above mailing address          ", POSITION_GROUP, HELP_TOPIC),
     Row::Radio(24, 12, "( ) ^Below mailing address          ", POSITION_GROUP, HELP_TOPIC),
     Row::Button(64, 6, BUTTON_COLORS, HELP_TOPIC, PressColors),
-    Row::Button(64, 10, BUTTON_ZOOM, HELP_TOPIC, PressZoom),
-    Row::Button(23, 15, BUTTON_OK, HELP_TOPIC),
+    WithLinks(Row::Button(64, 10, BUTTON_ZOOM, HELP_TOPIC, PressZoom), {.next = IMB}),
+    WithLinks(Row::Button(23, 15, BUTTON_OK, HELP_TOPIC), {.prev = IMB}),
     Row::Button(43, 15, BUTTON_CANCEL, HELP_TOPIC),
     Row::Button(64, 15, BUTTON_HELP, HELP_TOPIC),
+    // Between Zoom... and OK in the Tab order.
+    WithLinks(Row::CheckBox(24, 14, "[ ] ^Intelligent Mail barcode instead...", IMB_HELP_TOPIC,
+                            ToggleImb),
+              {.next = OK, .prev = ZOOM}),
 };
 constexpr GroupBox BOXES[] = {
     {22, 6, 60, 8, "Create POSTNET bar code?"},
@@ -108,10 +154,11 @@ void FollowCreateChoice(DialogRun& run, bool create) {
     Control& selected = run.control(create ? YES : NO);
     SetControlAvailable(run.control(COLORS), create);
     SetControlAvailable(run.control(ZOOM), create);
+    SetControlAvailable(run.control(IMB), create);
     Control& after = run.control(create ? COLORS : OK);
     run.control(YES).next = run.control(NO).next = &after;
     after.prev = &selected;
-    run.control(OK).prev = create ? &run.control(ZOOM) : &selected;
+    run.control(OK).prev = create ? &run.control(IMB) : &selected;
     run.control(HELP).next = &selected;
     run.control(LOWER_RIGHT).state = create ? 1 : 0;
     run.control(ABOVE_ADDRESS).state = run.control(BELOW_ADDRESS).state = 0;
@@ -143,6 +190,7 @@ void PrepareCourtesy(DialogRun& run, Values& v) {
 }
 
 void Prepare(DialogRun& run, Values& v) {
+    run.control(IMB).state = v.barCode == BAR_CODE_IMB ? 1 : 0;
     if (IsBusinessReply()) {
         PrepareBusiness(run, v);
     } else {
@@ -184,7 +232,8 @@ DialogSpec<Values> PostnetDialogFor(bool business) {
 }  // namespace
 
 ResultCode PostnetDialog() {
-    Values values{HasPostnet(mailpiece.layout.type), mailpiece.settings.postnetPosition};
+    Values values{HasPostnet(mailpiece.layout.type), mailpiece.settings.postnetPosition,
+                  mailpiece.postnet.barCode, mailpiece.postnet.imb};
     const DialogSpec<Values> spec = PostnetDialogFor(IsBusinessReply());
     return RunLayoutDialog(spec, values);
 }

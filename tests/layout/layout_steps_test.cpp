@@ -35,7 +35,7 @@ ResultCode ApplyBarThickness(BarThicknessItem item) {
     return ApplyBarThickness(caller, v);
 }
 ResultCode ApplyPostnetChoice(bool create, int position) {
-    PostnetValues v{create, position};
+    PostnetValues v{create, position, mailpiece.postnet.barCode, mailpiece.postnet.imb};
     return ApplyPostnetChoice(caller, v);
 }
 ResultCode ApplyReturnAddressLines(int item) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum { YES, NO, LOWER_RIGHT, ABOVE_ADDRESS, BELOW_ADDRESS, COLORS, ZOOM, OK, CANCEL, HELP };
+enum { YES, NO, LOWER_RIGHT, ABOVE_ADDRESS, BELOW_ADDRESS, COLORS, ZOOM, OK, CANCEL, HELP, IMB };
 
 class PostnetDialogTest : public LayoutDialogTest {
 protected:
@@ -28,10 +28,11 @@ protected:
 TEST_F(PostnetDialogTest, BusinessReplyWithACode) {
     ExpectLinks(LAYOUT_POSTNET, {
         {"Yes focused; Tab round", {KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1,
-                                    KEY_TAB, KEY_TAB, KEY_TAB, KEY_F1},
-         {YES, COLORS, ZOOM, OK, YES}},
-        {"Shift+Tab", {KEY_SHIFT_TAB, KEY_F1, KEY_TAB, KEY_TAB, KEY_SHIFT_TAB, KEY_F1},
-         {HELP, YES}},
+                                    KEY_TAB, KEY_F1, KEY_TAB, KEY_TAB, KEY_TAB, KEY_F1},
+         {YES, COLORS, ZOOM, IMB, OK, YES}},
+        {"Shift+Tab", {KEY_SHIFT_TAB, KEY_F1, KEY_TAB, KEY_TAB, KEY_SHIFT_TAB, KEY_F1, KEY_SHIFT_TAB,
+                       KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_F1},
+         {HELP, YES, IMB}},
         {"the positions cannot be reached", {'l', 'a', 'b', KEY_F1}, {YES}},
         {"Right and Left toggle", {KEY_RIGHT, KEY_F1, KEY_LEFT, KEY_F1}, {NO, YES}},
     });
@@ -92,8 +93,9 @@ TEST_F(PostnetDialogTest, CourtesyReplyChoosesOnlyThePosition) {
     SetType(MP_COURTESY_CARD);
     ExpectLinks(LAYOUT_POSTNET, {
         {"the position focused; Tab round",
-         {KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1},
-         {LOWER_RIGHT, COLORS, HELP, LOWER_RIGHT}},
+         {KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_TAB, KEY_F1, KEY_TAB, KEY_TAB, KEY_TAB, KEY_F1,
+          KEY_TAB, KEY_F1},
+         {LOWER_RIGHT, COLORS, IMB, HELP, LOWER_RIGHT}},
         {"Shift+Tab from a position goes to Help", {KEY_DOWN, KEY_SHIFT_TAB, KEY_F1}, {HELP}},
         {"Yes and No cannot be reached", {'y', 'n', KEY_F1}, {LOWER_RIGHT}},
         {"positions cycle and answer their letters",
@@ -128,6 +130,56 @@ TEST_F(PostnetDialogTest, ZoomShowsTheCodeOfTheDesign) {
     ASSERT_EQ(snaps().size(), 1u);
     EXPECT_NE(SnapCells(snaps()[0], 7, 7, 70).find("The ZIP Code is 62708-4411"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> Typed(const std::string& text) { return std::vector<int>(text.begin(), text.end()); }
+
+std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> keys;
+    for (const std::vector<int>& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
+
+TEST_F(PostnetDialogTest, TheIntelligentMailBarcodeIsChosenWithItsTrackingFields) {
+    std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "123456789");
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    ShowDesign();
+    // The box, Space: the fields dialog; the Mailer ID and serial, OK, OK.
+    Open(Joined({{'i', KEY_SPACE, KEY_TAB, KEY_TAB}, Typed("123456"), {KEY_TAB}, Typed("000000042"),
+                 {KEY_RETURN, KEY_RETURN}}));
+    const PostnetElement& code = mailpiece.postnet;
+    EXPECT_EQ(code.barCode, BAR_CODE_IMB);
+    EXPECT_STREQ(code.imb.barcodeId, "00");
+    EXPECT_STREQ(code.imb.serviceType, "708");
+    EXPECT_STREQ(code.imb.mailerId, "123456");
+    EXPECT_STREQ(code.imb.serialNumber, "000000042");
+    EXPECT_FALSE(isClean);
+    // The preview's bar-code row shows the code's states, not POSTNET's bars.
+    EXPECT_NE(Cells(21, 45, 70), std::string(26, '\xB3'));
+    ExpectScreenShowsDesign();
+
+    // Clearing the box goes back to POSTNET.
+    Open({'i', KEY_SPACE, KEY_RETURN});
+    EXPECT_EQ(code.barCode, BAR_CODE_POSTNET);
+}
+
+TEST_F(PostnetDialogTest, AMailerIdOfSevenDigitsIsRefusedOnItsField) {
+    ShownErrors errors;
+    const std::string before = DesignText();
+    Open(Joined({{'i', KEY_SPACE, KEY_TAB, KEY_TAB}, Typed("1234567"), {KEY_TAB}, Typed("000000042"),
+                 {KEY_RETURN, KEY_F1, KEY_ESC, KEY_F1, KEY_ESC}}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Mailer ID must be 6 digits"), std::string::npos) << errors[0];
+    ASSERT_EQ(focusRows().size(), 2u);
+    EXPECT_EQ(focusRows()[0], 12) << "the focus on the Mailer ID";
+    // Cancelled, the box is clear again and the design as it was.
+    EXPECT_EQ(SnapCells(snaps()[1], 14, 24, 26), "[ ]");
+    EXPECT_EQ(DesignText(), before);
+    EXPECT_EQ(mailpiece.postnet.barCode, BAR_CODE_POSTNET);
 }
 
 }  // namespace
