@@ -1,10 +1,10 @@
 #include "files/output_stream.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "files/configuration.h"
 #include "files/file_name_check.h"
+#include "files/line_format.h"
 #include "platform/program_directory.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
@@ -81,7 +81,7 @@ void AbandonOutput(Output& output) {
 }
 
 ResultCode WriteFormattedList(Output& output, const char* format, va_list arguments) {
-    std::vsnprintf(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
+    FormatLine(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
     return WriteLine(output);
 }
 
