@@ -1,6 +1,9 @@
 #include "files/line_format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -92,6 +95,41 @@ bool PutConversion(LineSink& sink, const char*& p, va_list& arguments) {
     return true;
 }
 
+// Powers of ten up to 10^17: each one is a double exactly.
+constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0;  // 2^53
+
+// The quick way for the numbers of the writers, which are mostly floats
+// that fit in a few digits: when value x 10^decimals is a double without
+// any rounding (the fused multiply-add leaves no remainder), rounding it to
+// a whole number with ties to even is printf's rounding, and its digits
+// with the point put in are printf's text. nullptr when the product is not
+// exact or too large, or when the text does not fit.
+char* PutScaled(char* first, char* last, double value, int decimals) {
+    double power = POWERS_OF_TEN[decimals];
+    double scaled = value * power;
+    if (!(std::fabs(scaled) < EXACT_INTEGER_LIMIT) || std::fma(value, power, -scaled) != 0) return nullptr;
+    auto whole = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
+    // The digits with zeros in front up to one before the point: 12 with
+    // four decimals is "00012", written "0.0012".
+    char digits[48];
+    int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+    int zeros = count <= decimals ? decimals + 1 - count : 0;
+    std::memmove(digits + zeros, digits, static_cast<std::size_t>(count));
+    std::memset(digits, '0', static_cast<std::size_t>(zeros));
+    int total = zeros + count;
+    int beforePoint = total - decimals;
+    bool negative = std::signbit(value);
+    std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(total) + (decimals > 0 ? 1 : 0);
+    if (length > static_cast<std::size_t>(last - first)) return nullptr;
+    char* out = first;
+    if (negative) *out++ = '-';
+    out = std::copy(digits, digits + beforePoint, out);
+    if (decimals > 0) *out++ = '.';
+    return std::copy(digits + beforePoint, digits + total, out);
+}
+
 std::size_t FormatByPrintf(char* buffer, std::size_t size, const char* format, va_list arguments)
     __attribute__((format(printf, 3, 0)));
 
@@ -108,6 +146,8 @@ std::size_t FormatByPrintf(char* buffer, std::size_t size, const char* format, v
 
 char* PutFixed(char* first, char* last, double value, int decimals) {
     if (decimals < 0 || decimals > FIXED_DECIMALS_MAX) return nullptr;
+    char* end = PutScaled(first, last, value, decimals);
+    if (end != nullptr) return end;
     std::to_chars_result result = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
     return result.ec == std::errc{} ? result.ptr : nullptr;
 }
@@ -122,10 +162,9 @@ std::size_t FormatLine(char* buffer, std::size_t size, const char* format, va_li
     const char* p = format;
     bool known = true;
     while (known && *p != 0) {
-        const char* percent = std::strchr(p, '%');
-        std::size_t literal = percent == nullptr ? std::strlen(p) : static_cast<std::size_t>(percent - p);
-        sink.Put(p, literal);
-        p += literal;
+        const char* literal = p;
+        while (*p != 0 && *p != '%') ++p;
+        sink.Put(literal, static_cast<std::size_t>(p - literal));
         if (*p == '%') known = PutConversion(sink, ++p, walk);
     }
     std::size_t length = 0;
