@@ -15,12 +15,22 @@ struct LineSink {
     char* next;
     char* end;  // where the terminating zero goes at the latest
 
+    // Copies text up to its zero or, with `stop`, up to that character;
+    // returns where the copy stopped in text.
+    const char* PutUntil(const char* text, char stop) {
+        while (*text != 0 && *text != stop) {
+            if (next < end) *next++ = *text;
+            ++text;
+        }
+        return text;
+    }
     void Put(const char* text, std::size_t length) {
         std::size_t room = static_cast<std::size_t>(end - next);
         if (length > room) length = room;
         std::memcpy(next, text, length);
         next += length;
     }
+    std::size_t Room() const { return static_cast<std::size_t>(end - next); }
 };
 
 // A number's text is made here before it goes to the sink: wide enough
@@ -29,9 +39,28 @@ constexpr int NUMBER_TEXT_SIZE = 64;
 
 template <typename Integer>
 void PutInteger(LineSink& sink, Integer value) {
+    if (sink.Room() >= NUMBER_TEXT_SIZE) {
+        sink.next = std::to_chars(sink.next, sink.end, value).ptr;
+        return;
+    }
     char text[NUMBER_TEXT_SIZE];
     char* end = std::to_chars(text, text + sizeof text, value).ptr;
     sink.Put(text, static_cast<std::size_t>(end - text));
+}
+
+// false when the number is left to vsnprintf.
+bool PutNumber(LineSink& sink, double value, int decimals) {
+    if (sink.Room() >= NUMBER_TEXT_SIZE) {
+        char* end = PutFixed(sink.next, sink.next + NUMBER_TEXT_SIZE, value, decimals);
+        if (end == nullptr) return false;
+        sink.next = end;
+        return true;
+    }
+    char text[NUMBER_TEXT_SIZE];
+    char* end = PutFixed(text, text + sizeof text, value, decimals);
+    if (end == nullptr) return false;
+    sink.Put(text, static_cast<std::size_t>(end - text));
+    return true;
 }
 
 // The digits of a precision; -1 when there are none or too many.
@@ -63,7 +92,7 @@ bool PutConversion(LineSink& sink, const char*& p, va_list& arguments) {
         const char* text = va_arg(arguments, const char*);
         if (text == nullptr) return false;
         ++p;
-        sink.Put(text, std::strlen(text));
+        sink.PutUntil(text, 0);
         return true;
     }
     case 'l':
@@ -88,11 +117,7 @@ bool PutConversion(LineSink& sink, const char*& p, va_list& arguments) {
     }
     if (*p != 'f') return false;
     ++p;
-    char text[NUMBER_TEXT_SIZE];
-    char* end = PutFixed(text, text + sizeof text, va_arg(arguments, double), decimals);
-    if (end == nullptr) return false;
-    sink.Put(text, static_cast<std::size_t>(end - text));
-    return true;
+    return PutNumber(sink, va_arg(arguments, double), decimals);
 }
 
 // Powers of ten up to 10^17: each one is a double exactly.
@@ -111,23 +136,19 @@ char* PutScaled(char* first, char* last, double value, int decimals) {
     double scaled = value * power;
     if (!(std::fabs(scaled) < EXACT_INTEGER_LIMIT) || std::fma(value, power, -scaled) != 0) return nullptr;
     auto whole = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
-    // The digits with zeros in front up to one before the point: 12 with
-    // four decimals is "00012", written "0.0012".
-    char digits[48];
-    int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
-    int zeros = count <= decimals ? decimals + 1 - count : 0;
-    std::memmove(digits + zeros, digits, static_cast<std::size_t>(count));
-    std::memset(digits, '0', static_cast<std::size_t>(zeros));
-    int total = zeros + count;
-    int beforePoint = total - decimals;
-    bool negative = std::signbit(value);
-    std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(total) + (decimals > 0 ? 1 : 0);
-    if (length > static_cast<std::size_t>(last - first)) return nullptr;
-    char* out = first;
-    if (negative) *out++ = '-';
-    out = std::copy(digits, digits + beforePoint, out);
-    if (decimals > 0) *out++ = '.';
-    return std::copy(digits + beforePoint, digits + total, out);
+    // Written from the last digit back, with at least one digit before the point.
+    char text[48];
+    char* end = text + sizeof text;
+    char* start = end;
+    for (int i = 0; i < decimals; ++i, whole /= 10) *--start = static_cast<char>('0' + whole % 10);
+    if (decimals > 0) *--start = '.';
+    do {
+        *--start = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (std::signbit(value)) *--start = '-';
+    if (end - start > last - first) return nullptr;
+    return std::copy(start, end, first);
 }
 
 std::size_t FormatByPrintf(char* buffer, std::size_t size, const char* format, va_list arguments)
@@ -162,9 +183,7 @@ std::size_t FormatLine(char* buffer, std::size_t size, const char* format, va_li
     const char* p = format;
     bool known = true;
     while (known && *p != 0) {
-        const char* literal = p;
-        while (*p != 0 && *p != '%') ++p;
-        sink.Put(literal, static_cast<std::size_t>(p - literal));
+        p = sink.PutUntil(p, '%');
         if (*p == '%') known = PutConversion(sink, ++p, walk);
     }
     std::size_t length = 0;
