@@ -83,8 +83,10 @@ bool PutConversion(LineSink& sink, const char*& p, va_list& arguments) {
     case 'i': ++p; PutInteger(sink, va_arg(arguments, int)); return true;
     case 'u': ++p; PutInteger(sink, va_arg(arguments, unsigned)); return true;
     case 'c': {
-        ++p;
+        // A zero would end the text early: vsnprintf's to write.
         char ch = static_cast<char>(va_arg(arguments, int));
+        if (ch == 0) return false;
+        ++p;
         sink.Put(&ch, 1);
         return true;
     }
@@ -155,12 +157,8 @@ std::size_t FormatByPrintf(char* buffer, std::size_t size, const char* format, v
     __attribute__((format(printf, 3, 0)));
 
 std::size_t FormatByPrintf(char* buffer, std::size_t size, const char* format, va_list arguments) {
-    int length = std::vsnprintf(buffer, size, format, arguments);
-    if (length < 0) {
-        buffer[0] = 0;
-        return 0;
-    }
-    return static_cast<std::size_t>(length) < size ? static_cast<std::size_t>(length) : size - 1;
+    if (std::vsnprintf(buffer, size, format, arguments) < 0) buffer[0] = 0;
+    return std::strlen(buffer);
 }
 
 }  // namespace

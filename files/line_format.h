@@ -17,6 +17,7 @@ constexpr int FIXED_DECIMALS_MAX = 17;
 char* PutFixed(char* first, char* last, double value, int decimals);
 
 // vsnprintf's result for the buffer: at most size - 1 characters and the
-// terminating zero. Returns the number of characters stored.
+// terminating zero. Returns the length of the text stored, up to its first
+// zero (a "%c" of zero ends it there).
 std::size_t FormatLine(char* buffer, std::size_t size, const char* format, va_list arguments)
     __attribute__((format(printf, 3, 0)));

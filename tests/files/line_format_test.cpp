@@ -145,6 +145,7 @@ __attribute__((format(printf, 2, 3))) void ExpectAsPrintf(std::size_t size, cons
         << format << ": \"" << std::string(got, length) << "\" against \"" << expected << "\"";
     if (size > 0) {
         EXPECT_EQ(length, std::strlen(expected)) << format;
+        EXPECT_EQ(length, std::strlen(got)) << format;
     }
     EXPECT_LE(length, static_cast<std::size_t>(full)) << format;
 }
@@ -159,6 +160,8 @@ TEST(FormatLine, WritesWhatVsnprintfWrites) {
     ExpectAsPrintf(512, "Trim to %.3f\" x %.3f\" %f", 9.5, 4.125, 1.0 / 3);
     ExpectAsPrintf(512, "no conversions at all");
     ExpectAsPrintf(512, "%s", "");
+    // A character of zero ends the text that is written.
+    ExpectAsPrintf(512, "%c\n%d\n%c|", 'P', 3, 0);
 }
 
 // Widths, flags and the rest are vsnprintf's to format.
