@@ -1,6 +1,7 @@
 #include "files/line_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -122,22 +123,60 @@ bool PutConversion(LineSink& sink, const char*& p, va_list& arguments) {
     return PutNumber(sink, va_arg(arguments, double), decimals);
 }
 
-// Powers of ten up to 10^17: each one is a double exactly.
+// Powers of ten (each a double exactly) and of five, up to the 17th.
 constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                     1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
-constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0;  // 2^53
+constexpr std::uint64_t POWERS_OF_FIVE[] = {1,
+                                            5,
+                                            25,
+                                            125,
+                                            625,
+                                            3125,
+                                            15625,
+                                            78125,
+                                            390625,
+                                            1953125,
+                                            9765625,
+                                            48828125,
+                                            244140625,
+                                            1220703125,
+                                            6103515625,
+                                            30517578125,
+                                            152587890625,
+                                            762939453125};
+constexpr std::uint64_t EXACT_INTEGER_LIMIT = std::uint64_t{1} << 53;
+// The longest "%.17f" of a double, 1.8e308, and its zero.
+constexpr int FIXED_TEXT_MAX = 309 + 1 + FIXED_DECIMALS_MAX + 2;
+
+// Whether value x 10^decimals is a double exactly: value is an odd whole
+// number times a power of two, and 10^decimals is 5^decimals times one, so
+// the product is exact when the odd number times 5^decimals still fits in
+// the 53 bits of a double.
+bool ScalesExactly(double value, int decimals) {
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t exponent = (bits >> 52) & 0x7FF;
+    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (exponent == 0x7FF || (exponent == 0 && fraction != 0)) return false;  // no number, or tiny
+    if (exponent == 0) return true;                                           // a zero
+    std::uint64_t odd = fraction | (std::uint64_t{1} << 52);
+    odd >>= std::countr_zero(odd);
+    std::uint64_t product = 0;
+    return !__builtin_mul_overflow(odd, POWERS_OF_FIVE[decimals], &product) && product < EXACT_INTEGER_LIMIT;
+}
 
 // The quick way for the numbers of the writers, which are mostly floats
 // that fit in a few digits: when value x 10^decimals is a double without
-// any rounding (the fused multiply-add leaves no remainder), rounding it to
-// a whole number with ties to even is printf's rounding, and its digits
-// with the point put in are printf's text. nullptr when the product is not
-// exact or too large, or when the text does not fit.
+// any rounding, rounding it to a whole number with ties to even is
+// printf's rounding, and its digits with the point put in are printf's
+// text. nullptr when the product is not exact or too large, or when the
+// text does not fit.
 char* PutScaled(char* first, char* last, double value, int decimals) {
-    double power = POWERS_OF_TEN[decimals];
-    double scaled = value * power;
-    if (!(std::fabs(scaled) < EXACT_INTEGER_LIMIT) || std::fma(value, power, -scaled) != 0) return nullptr;
-    auto whole = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
+    if (!ScalesExactly(value, decimals)) return nullptr;
+    double scaled = std::fabs(value * POWERS_OF_TEN[decimals]);
+    if (!(scaled < static_cast<double>(EXACT_INTEGER_LIMIT))) return nullptr;
+    auto whole = static_cast<std::uint64_t>(scaled);
+    double rest = scaled - static_cast<double>(whole);  // exact below 2^53
+    if (rest > 0.5 || (rest == 0.5 && whole % 2 == 1)) ++whole;
     // Written from the last digit back, with at least one digit before the point.
     char text[48];
     char* end = text + sizeof text;
@@ -167,8 +206,11 @@ char* PutFixed(char* first, char* last, double value, int decimals) {
     if (decimals < 0 || decimals > FIXED_DECIMALS_MAX) return nullptr;
     char* end = PutScaled(first, last, value, decimals);
     if (end != nullptr) return end;
-    std::to_chars_result result = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc{} ? result.ptr : nullptr;
+    // The few others are printf's own to format.
+    char text[FIXED_TEXT_MAX];
+    int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    if (length < 0 || length >= static_cast<int>(sizeof text) || length > last - first) return nullptr;
+    return std::copy(text, text + length, first);
 }
 
 std::size_t FormatLine(char* buffer, std::size_t size, const char* format, va_list arguments) {

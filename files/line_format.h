@@ -2,7 +2,8 @@
 // A print job is mostly numbers: "%.4f" points in PostScript, "%.6f" pen
 // widths and "%.1f" decipoints in PCL, whole numbers everywhere. They are
 // formatted here exactly as printf formats them, without printf's cost per
-// number; any conversion this formatter does not know goes to vsnprintf.
+// number; any conversion this formatter does not know goes to vsnprintf,
+// and any number it cannot scale exactly to snprintf.
 #pragma once
 
 #include <cstdarg>
