@@ -65,6 +65,17 @@ inline bool FillDesign(MPType type, std::initializer_list<const char*> address) 
     return true;
 }
 
+// Gives the elements of the current design seven inks, 0 to 6 (6 is
+// white): a print job of every separation has seven pages.
+inline void UseSevenInks() {
+    mailpiece.address.line1Ink = 1;
+    mailpiece.address.otherLinesInk = 2;
+    mailpiece.fim.ink = 3;
+    mailpiece.horizBars.ink = 4;
+    mailpiece.postageBlock.boxInk = 5;
+    mailpiece.postnet.ink = INK_WHITE;
+}
+
 // Lays the current design out and saves it.
 inline bool SaveDesign(const std::string& path) {
     return ComputeLayout(true) == RC_OK && SaveMailpiece(path, false) == RC_OK;

@@ -1,5 +1,6 @@
 // One program run as its own process, timed from fork to exit, with its
-// peak resident memory from wait4: how the process benchmarks measure.
+// peak resident memory from wait4: how the process benchmarks measure; and
+// the scratch directory and files those processes write.
 #pragma once
 
 #include <fcntl.h>
@@ -8,6 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,4 +47,29 @@ inline Cost RunProcess(const std::vector<std::string>& arguments, const std::str
     cost.maxRssKb = usage.ru_maxrss;
     cost.sound = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return cost;
+}
+
+// Shows the log of a process that failed; false.
+inline bool ReportFailedRun(const std::string& what, const std::string& log) {
+    std::fprintf(stderr, "%s failed:\n", what.c_str());
+    std::system(("cat " + log + " >&2").c_str());
+    return false;
+}
+
+// A file's size in bytes; -1 when it is not there.
+inline long FileSize(const std::string& path) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<long>(size);
+}
+
+// A new directory /tmp/NAME.XXXXXX; false (said) when it cannot be made.
+inline bool MakeScratchDirectory(const std::string& name, std::string& path) {
+    std::string pattern = "/tmp/" + name + ".XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return false;
+    }
+    path = pattern;
+    return true;
 }

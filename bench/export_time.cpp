@@ -107,12 +107,6 @@ void Add(Summary& summary, const Cost& cost) {
 
 void Finish(Summary& summary) { summary.medianMs = Median(summary.times); }
 
-long FileSize(const std::string& path) {
-    std::error_code error;
-    auto size = fs::file_size(path, error);
-    return error ? -1 : static_cast<long>(size);
-}
-
 struct DesignResult {
     std::string name;
     std::string zip;
@@ -126,10 +120,7 @@ struct DesignResult {
 bool RunOrSay(const std::vector<std::string>& arguments, const std::string& what,
               const std::string& log, Cost& cost) {
     cost = RunProcess(arguments, log);
-    if (cost.sound) return true;
-    std::fprintf(stderr, "%s failed:\n", what.c_str());
-    std::system(("cat " + log + " >&2").c_str());
-    return false;
+    return cost.sound || ReportFailedRun(what, log);
 }
 
 // One warm-up round, then `runs` rounds of one run each: the two runs of a
@@ -285,12 +276,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     if (!LoadProgramSettings(options.program)) return 1;
-    char pattern[] = "/tmp/kvx_bench_export.XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    std::string scratch = pattern;
+    std::string scratch;
+    if (!MakeScratchDirectory("kvx_bench_export", scratch)) return 1;
     std::vector<std::string> designs;
     bool sound = CollectDesigns(options, scratch, designs);
     bool haveZint = access(options.zint.c_str(), X_OK) == 0;

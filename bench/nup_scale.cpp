@@ -57,12 +57,7 @@ bool WriteNupDesign(const std::string& path) {
     s.returnAddressLines = 4;
     for (int ink = 0; ink < INK_COUNT; ++ink)
         std::snprintf(s.inkNames[ink].data(), INK_NAME_SIZE, "Ink %d", ink);
-    mailpiece.address.line1Ink = 1;
-    mailpiece.address.otherLinesInk = 2;
-    mailpiece.fim.ink = 3;
-    mailpiece.horizBars.ink = 4;
-    mailpiece.postageBlock.boxInk = 5;
-    mailpiece.postnet.ink = INK_WHITE;
+    UseSevenInks();
     return SaveDesign(path);
 }
 
@@ -100,18 +95,6 @@ struct Row {
 
 bool IsPostScript(const Job& job) { return std::strcmp(job.printer, "PS1") == 0; }
 
-long FileSize(const std::string& path) {
-    std::error_code error;
-    auto size = fs::file_size(path, error);
-    return error ? -1 : static_cast<long>(size);
-}
-
-bool Failed(const char* what, const std::string& log) {
-    std::fprintf(stderr, "%s failed:\n", what);
-    std::system(("cat " + log + " >&2").c_str());
-    return false;
-}
-
 // One warm-up round and `runs` measured ones; in each, the file just
 // written goes to Ghostscript when there is one.
 bool Measure(const Options& options, bool haveGs, const std::string& scratch, Row& row) {
@@ -127,12 +110,12 @@ bool Measure(const Options& options, bool haveGs, const std::string& scratch, Ro
     bool interpret = haveGs && IsPostScript(row.job);
     for (int round = 0; round <= options.runs; ++round) {
         Cost written = RunProcess(kvx, log);
-        if (!written.sound) return Failed("kvx print", log);
+        if (!written.sound) return ReportFailedRun("kvx print", log);
         row.bytes = FileSize(out);
         Cost interpreted;
         if (interpret) {
             interpreted = RunProcess(gs, log);
-            if (!interpreted.sound) return Failed("gs", log);
+            if (!interpreted.sound) return ReportFailedRun("gs", log);
         }
         if (round == 0) continue;
         row.kvxMs.push_back(written.ms);
@@ -151,7 +134,7 @@ void Report(const std::vector<Row>& rows, int runs) {
                 runs);
     std::printf("%6s %7s %-5s %-9s %12s %10s %12s %8s %10s %8s\n", "pieces", "block", "type",
                 "pages", "bytes", "kvx ms", "us/piece", "kvx MiB", "gs ms", "kvx/gs");
-    bool gsMet = false, gsMeasured = false, rssMet = true;
+    bool gsMet = false, gsMeasured = false, rssMet = true, largestMeasured = false;
     for (const Row& row : rows) {
         double ms = Median(row.kvxMs);
         std::printf("%6d %3dx%-3d %-5s %-9s %12ld %10.2f %12.2f %8.2f", row.pieces, row.side, row.side,
@@ -161,6 +144,7 @@ void Report(const std::vector<Row>& rows, int runs) {
             std::printf(" %10.2f %8.3f", Median(row.gsMs), Median(row.ratios));
         std::printf("\n");
         if (row.side == 99) {
+            largestMeasured = true;
             rssMet = rssMet && row.maxRssKb < RSS_TARGET_KB;
             if (IsPostScript(row.job) && std::strcmp(row.job.separations, "all") == 0 &&
                 !row.ratios.empty()) {
@@ -172,8 +156,9 @@ void Report(const std::vector<Row>& rows, int runs) {
     if (gsMeasured)
         std::printf("Target: 99 x 99 in seven separations under %.2f of Ghostscript's time: %s\n",
                     GS_TARGET_RATIO, Verdict(gsMet));
-    std::printf("Target: peak RSS under %ld MiB at 99 x 99: %s\n", RSS_TARGET_KB / 1024,
-                Verdict(rssMet));
+    if (largestMeasured)
+        std::printf("Target: peak RSS under %ld MiB at 99 x 99: %s\n", RSS_TARGET_KB / 1024,
+                    Verdict(rssMet));
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -206,12 +191,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     if (!LoadProgramSettings(options.program)) return 1;
-    char pattern[] = "/tmp/kvx_bench_nup.XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    std::string scratch = pattern;
+    std::string scratch;
+    if (!MakeScratchDirectory("kvx_bench_nup", scratch)) return 1;
     bool sound = WriteNupDesign(scratch + "/NUP.KVX");
     if (!sound) std::fprintf(stderr, "could not write the design\n");
     bool haveGs = access(options.gs.c_str(), X_OK) == 0;
