@@ -50,6 +50,7 @@ void RecordFailure(FileHandle* file) {
 }
 
 constexpr std::size_t FILE_BUFFER_SIZE = 64 * 1024;
+constexpr std::size_t FILE_READ_BUFFER_MIN = 4096;
 
 // A save goes to the file a symbolic link points at, so that the link
 // stays; `status` is then that file's. Only a link as the last part of the
@@ -99,9 +100,10 @@ FileHandle* OpenForReading(const std::string& path) {
     if (!S_ISREG(status.st_mode)) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     auto* file = new FileHandle;
     file->descriptor = descriptor;
-    // A small file fits whole, with room for the read that finds its end.
+    // A small file fits whole, with room for the read that finds its end
+    // (some files say they are empty and are not).
     std::size_t size = S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) + 1 : FILE_BUFFER_SIZE;
-    file->buffer.resize(size < FILE_BUFFER_SIZE ? size : FILE_BUFFER_SIZE);
+    file->buffer.resize(std::clamp(size, FILE_READ_BUFFER_MIN, FILE_BUFFER_SIZE));
     return file;
 }
 
