@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/menus.h"
 #include "files/mailpiece_file.h"
 #include "model/mailpiece.h"
 #include "ui/control.h"
 #include "ui/key_hints.h"
+#include "ui/menu_surface.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
 
@@ -28,10 +28,10 @@ ResultCode ShowUnsaved(ResultCode rc) {
 
 ResultCode SaveCommand() {
     if (IsUntitled()) return RC_USER_STOPPED;
-    if (uiMode == UI_FILE_MENU) CloseMenu(UI_FILE_MENU);
+    if (uiMode == UI_FILE_MENU) CloseOpenMenus();
     const ResultCode rc = SaveMailpiece(mailpieceFileName, false);
     if (rc == RC_OK) isClean = true;
-    FocusControl(FileTitle());
+    FocusControl(*menuSurface.titles[0]);
     SetUiMode(UI_MENU_BAR);
     DrawKeyHints();
     return rc == RC_OK ? rc : ShowUnsaved(rc);

@@ -1,7 +1,9 @@
+#include "app/command_line.h"
 #include "app/main_screen.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
+    if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
     InstallMainScreen(MainScreenParts());
     return RunProgram(argc, argv);
 }

@@ -248,6 +248,19 @@ void DrawItemsAsFocused(Control (&items)[N]) {
 
 }  // namespace
 
+namespace {
+
+// F10 from the menu bar lands on the first layout item the design's reply
+// kind offers: the business-reply block, or the FIM for Courtesy Reply.
+Control* LayoutEntry() {
+    const int kind = ReplyKind(mailpiece.layout.type);
+    if (kind == REPLY_BUSINESS) return &layoutItems[LAYOUT_REPLY_BLOCK];
+    if (kind == REPLY_COURTESY) return &layoutItems[LAYOUT_FIM];
+    return nullptr;
+}
+
+}  // namespace
+
 ResultCode BuildMenus() {
     menuSurface = MenuSurface{};
     BuildCloseBox();
@@ -259,6 +272,7 @@ ResultCode BuildMenus() {
     BuildGroup(helpItems, HELP_ENTRIES, MENU_SLOTS, &titles[1], menuSurface.helpItems);
     BuildGroup(layoutItems, LAYOUT_ENTRIES, LAYOUT_SLOTS, nullptr, menuSurface.layoutItems);
     menuSurface.closeMenu = CloseMenu;
+    menuSurface.layoutEntry = LayoutEntry;
     for (PullDown* menu : {&fileMenu, &printMenu, &exportMenu, &helpMenu}) {
         menu->saved.reset();
         menu->open = false;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <new>
 
-#include "app/command_line.h"
 #include "app/headless_run.h"
 #include "app/recovery.h"
 #include "files/configuration.h"
@@ -21,9 +20,11 @@
 #include "platform/signals.h"
 #include "preview/preview_colors.h"
 #include "ui/alert_box.h"
+#include "ui/id_clock.h"
 #include "ui/control.h"
 #include "ui/keys.h"
 #include "ui/menu_surface.h"
+#include "ui/toolkit.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
 
@@ -74,6 +75,22 @@ int AskYesNoWithNoFirst(const char* text) {
     return StandardMessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO);
 }
 
+// The ID line's clock as the design has it: shown while the ID text option
+// is on, a row lower with a bleed, after the design's file name.
+IdLine DesignIdLine() {
+    return {mailpiece.settings.idText != 0, mailpiece.settings.bleed > 0 ? 24 : 23,
+            mailpieceFileName};
+}
+
+}  // namespace
+
+void InstallDesignHooks() {
+    SetYesNoQuestion(AskYesNoWithNoFirst);
+    SetIdLineSource(DesignIdLine);
+}
+
+namespace {
+
 // Takes over the screen: the terminal, or the scripted console of a
 // headless run (KVX_HEADLESS=1).
 ResultCode SetUpScreen(ScreenStartInfo& startInfo) {
@@ -87,8 +104,8 @@ ResultCode SetUpScreen(ScreenStartInfo& startInfo) {
         }
         SetActiveConsole(std::move(terminal));
     }
-    InitScreen(startInfo);
-    SetYesNoQuestion(AskYesNoWithNoFirst);
+    InitToolkit(startInfo);
+    InstallDesignHooks();
     screenSetUp = true;
     return RC_OK;
 }
@@ -232,7 +249,6 @@ int ExitStatus(ResultCode code) {
 }
 
 int RunProgram(int argc, char** argv) {
-    if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
     ScreenStartInfo startInfo;
     runningScreen = &startInfo;
     SetTerminationHandler(EndAfterTerminationSignal);

@@ -30,6 +30,10 @@ struct MainScreenHooks {
 
 void InstallMainScreen(const MainScreenHooks& hooks);
 
+// What the toolkit and the model ask of the application: the address
+// rules' yes/no question and the design's ID line for the clock.
+void InstallDesignHooks();
+
 // Start-up in its order of steps; the first failure ends it with its code
 // (already shown). `startInfo` receives the screen found at start-up.
 ResultCode StartUp(ScreenStartInfo& startInfo, const char* programPath);
@@ -60,6 +64,6 @@ int ExitStatus(ResultCode code);
 // Linux programs ended by a signal do.
 [[noreturn]] void EndAfterTerminationSignal(int signal);
 
-// Runs the program: start-up, the main screen and its command loop, and
-// shutdown. Returns the process exit status.
+// Runs the program on the screen: start-up, the main screen and its command
+// loop, and shutdown. Returns the process exit status.
 int RunProgram(int argc, char** argv);

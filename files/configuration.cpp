@@ -13,19 +13,6 @@
 #include "messages/message_file.h"
 #include "messages/message_report.h"
 
-std::int16_t configuredReservedConfigFlag = 0;
-PrinterSetup configuredPrinterSetup;
-PrintOptions configuredPrintOptions;
-PaperPosition configuredPaperPosition;
-EpsOptions configuredEpsOptions;
-MailpieceSettings DefaultSettings;
-
-std::int16_t reservedConfigFlag = 0;
-PrinterSetup printerSetup;
-PrintOptions printOptions;
-PaperPosition paperPosition;
-EpsOptions epsOptions;
-
 namespace {
 
 constexpr const char* CONFIGURATION_FILE = "KVX.CFG";
@@ -338,13 +325,4 @@ ResultCode WriteConfiguration() {
     }
     SendConfiguration(output);
     return CloseOutput(output);
-}
-
-void CopyConfiguredToCurrent() {
-    mailpiece.settings = DefaultSettings;
-    reservedConfigFlag = configuredReservedConfigFlag;
-    printerSetup = configuredPrinterSetup;
-    printOptions = configuredPrintOptions;
-    paperPosition = configuredPaperPosition;
-    epsOptions = configuredEpsOptions;
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "files/configuration.h"
+#include "files/settings_records.h"
 #include "files/file_name_check.h"
 #include "files/line_format.h"
 #include "platform/program_directory.h"

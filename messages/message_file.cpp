@@ -7,9 +7,7 @@
 
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
-#include "messages/message_report.h"
-
-char messageBuffer[MESSAGE_BUFFER_SIZE] = {};
+#include "messages/message_buffer.h"
 
 namespace {
 
@@ -109,14 +107,4 @@ ResultCode LoadMessage(int number) {
     CollectRecordText(reader);
     CloseFile(reader.file);
     return RC_OK;
-}
-
-void FormatMessage(const char* format, ...) {
-    // Formatted aside first: callers may pass messageBuffer itself as an argument.
-    char formatted[MESSAGE_BUFFER_SIZE];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(formatted, sizeof formatted, format, arguments);
-    va_end(arguments);
-    std::memcpy(messageBuffer, formatted, sizeof formatted);
 }

@@ -5,67 +5,16 @@
 #include <string>
 
 #include "platform/console.h"
+#include "messages/message_buffer.h"
 #include "messages/message_file.h"
 
-bool screenReady = false;
-
 namespace {
-
-ErrorPresenter errorPresenter = nullptr;
 
 // Shown when a run-time file problem cannot be reported by its own message
 // because the message file itself fails before the screen is set up.
 constexpr const char* RUNTIME_FILES_FAULT =
     "The Kestrova runtime data files are missing\nor corrupted. Refer to the Kestrova User's "
     "Guide and Reference\nManual to find out how to fix this problem.\n\n";
-
-// Plain text goes out as wide as the text rectangle of the start-up
-// messages, columns 2 to 78.
-constexpr std::size_t PLAIN_TEXT_WIDTH = 77;
-
-// Writes one paragraph word-wrapped at blanks; a word wider than a line is
-// cut at the line's end.
-void PrintParagraph(const std::string& paragraph) {
-    std::string line;
-    std::size_t start = 0;
-    while (start < paragraph.size()) {
-        std::size_t end = paragraph.find(' ', start);
-        if (end == std::string::npos) end = paragraph.size();
-        std::string word = paragraph.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.size() + 1 + word.size() > PLAIN_TEXT_WIDTH) {
-            std::printf("%s\n", line.c_str());
-            line.clear();
-        }
-        if (!line.empty()) line += ' ';
-        line += word;
-        while (line.size() > PLAIN_TEXT_WIDTH) {
-            std::printf("%s\n", line.substr(0, PLAIN_TEXT_WIDTH).c_str());
-            line.erase(0, PLAIN_TEXT_WIDTH);
-        }
-    }
-    std::printf("%s\n", line.c_str());
-}
-
-// The text on standard output, each of its own lines wrapped; line breaks
-// at its end are kept as they stand.
-void PrintPlainText(const char* text) {
-    std::string rest = text;
-    std::size_t trailing = 0;
-    while (!rest.empty() && rest.back() == '\n') {
-        rest.pop_back();
-        ++trailing;
-    }
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = rest.find('\n', start);
-        PrintParagraph(rest.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    for (std::size_t i = 1; i < trailing; ++i) std::printf("\n");
-    std::fflush(stdout);
-}
 
 bool IsBreakCharacter(char ch) { return std::strchr(" !,-./:;?\\\n", ch) != nullptr; }
 
@@ -87,14 +36,6 @@ void WriteAt(int column, int row, const std::string& text) {
 }
 
 }  // namespace
-
-void SetErrorPresenter(ErrorPresenter presenter) { errorPresenter = presenter; }
-
-ResultCode ShowError() {
-    if (screenReady && errorPresenter != nullptr) return errorPresenter(messageBuffer);
-    PrintPlainText(messageBuffer);
-    return RC_OK;
-}
 
 ResultCode ShowMessageNumber(int number) {
     ResultCode code = LoadMessage(number);

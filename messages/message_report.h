@@ -1,16 +1,11 @@
-// Showing a failure: in the error message box once the screen is ready,
-// as plain text before that.
+// Numbered messages: a message of KVX.MSG shown as an error or as a
+// refusal, and text wrapped into a screen rectangle.
 #pragma once
 
+#include "messages/message_buffer.h"
+#include "messages/message_file.h"
 #include "platform/result_code.h"
 
-// Set at start-up once the screen has been set up and drawn.
-extern bool screenReady;
-
-// Shows messageBuffer as an error. Once the screen is ready this is the
-// error message box of the toolkit (installed with SetErrorPresenter); before
-// that the text is written out as plain text.
-ResultCode ShowError();
 // LoadMessage, then ShowError; RC_OK after showing, else the lookup's code.
 ResultCode ShowMessageNumber(int number);
 // An operation refused with a numbered message: `code` once the message was
@@ -21,7 +16,3 @@ ResultCode RefuseWithMessage(int number, ResultCode code);
 ResultCode ShowInternalError(int number);
 // Writes a text word-wrapped into the screen rectangle x1..x2, y1..y2.
 ResultCode WrapText(const char* text, int x1, int y1, int x2, int y2);
-
-// The toolkit installs its message box here when the screen is set up.
-using ErrorPresenter = ResultCode (*)(const char* text);
-void SetErrorPresenter(ErrorPresenter presenter);

@@ -16,6 +16,10 @@ int FormCode(MPType type);
 // True for the types that print a POSTNET bar code (11-14, 31, 32).
 bool HasPostnet(MPType type);
 
+// The size pair of the mailpiece's settings that the units digit of the type
+// selects; false for an invalid type.
+bool SizePair(MPType type, Inch1000*& length, Inch1000*& height);
+
 // Length and height of the current form, from the size pair that the units
 // digit of the type selects. An invalid type is shown and gives 501.
 ResultCode GetMPHorzVert(Inch1000& horizontal, Inch1000& vertical);
@@ -39,11 +43,3 @@ ResultCode StoreMPDiemnsions(const char* selectedEntry, const CustomSizeTexts& c
 // REPLY_COURTESY; FORM_ENVELOPE or FORM_CARD). Business Reply keeps the
 // POSTNET choice of the current type.
 MPType TypeFromChoices(int kindChoice, int formChoice);
-
-// Accepts the Size & Type dialog: new type, POSTNET position, postage-block
-// text, size, Courtesy Reply inks, the layout with messages, then the Custom
-// entry, isClean and Courtesy Reply fonts. On failure the type, POSTNET
-// position, postage text, Business Reply inks and every size pair are back
-// as they were, and the failure code is returned.
-ResultCode ApplyTypeChange(int kindChoice, int formChoice, const char* selectedEntry,
-                           const CustomSizeTexts& custom);

@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 
-#include "output/output_job.h"
+constexpr int DATE_TIME_TEXT_SIZE = 32;
 
 // The text for a date and time: the hour on the 12-hour clock (0 as
 // "00"), minutes and seconds with two digits, "am" or "pm", then month,

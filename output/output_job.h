@@ -8,17 +8,12 @@
 
 #include "files/configuration.h"
 #include "model/mailpiece.h"
+#include "output/date_time_text.h"
+#include "output/job_kind.h"
 #include "platform/result_code.h"
 
 struct Output;  // files/output_stream.h
 
-enum JobKind : int {
-    JOB_PS_PRINT = 1,   // PostScript printer on the configured port
-    JOB_EPS_FILE = 2,   // one mailpiece into an EPS file
-    JOB_PCL_PRINT = 3,  // PCL 5 printer on the configured port
-};
-
-constexpr int DATE_TIME_TEXT_SIZE = 32;
 constexpr int JOB_FILE_NAME_SIZE = 256;
 
 // Everything a writer needs besides the design and the current settings

@@ -7,7 +7,7 @@
 
 #include "files/configuration.h"
 #include "model/mailpiece.h"
-#include "output/output_job.h"
+#include "output/job_kind.h"
 
 // True when an element of the ink is written for the separation: ink 7
 // goes on every separation, the composite takes every ink.

@@ -17,10 +17,10 @@
 #include <cstring>
 #include <cctype>
 
-#include "platform/program_directory.h"
 #include "platform/signals.h"
 
 int CriticalErrorStatus = FILE_STATUS_OK;
+char ProgramDirectory[256] = "./";
 
 struct FileHandle {
     FILE* stream = nullptr;      // a port, or a device or pipe written in place

@@ -17,6 +17,10 @@ constexpr int FILE_STATUS_DEVICE_ERROR = 602;
 extern int CriticalErrorStatus;
 int TakeCriticalErrorStatus();  // returns the status and resets it to 600
 
+// Where the run-time files lie; always ends in "/". Every run-time file,
+// the port map among them, is opened as ProgramDirectory + name.
+extern char ProgramDirectory[256];
+
 // An open text file or port. Files opened for writing are written to a
 // temporary file in the same directory and renamed over the target only by
 // a CloseFile after every write succeeded, so a failed save leaves the old

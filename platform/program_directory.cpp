@@ -5,8 +5,6 @@
 
 #include "platform/file_io.h"
 
-char ProgramDirectory[256] = "./";
-
 namespace {
 
 // The run-time files that no save or export may overwrite; the program's

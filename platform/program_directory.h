@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/result_code.h"
-
-// Always ends in "/"; every run-time file is opened as ProgramDirectory + name.
-extern char ProgramDirectory[256];
 
 // Fills ProgramDirectory from the program's own path (argument 0) and checks
 // the first line of KVX.CFG there. It reports a wrong or unreadable header

@@ -5,7 +5,6 @@
 #include "model/mailpiece.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
-#include "preview/preview.h"
 #include "preview/preview_cells.h"
 #include "ui/id_clock.h"
 

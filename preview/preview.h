@@ -6,16 +6,8 @@
 #pragma once
 
 #include "platform/result_code.h"
+#include "preview/preview_cells.h"
 
-// The mailpiece area ("paper") and the surround around it.
-constexpr int PAPER_LEFT = 19;
-constexpr int PAPER_TOP = 5;
-constexpr int PAPER_RIGHT = 76;
-constexpr int PAPER_BOTTOM = 22;
-constexpr int SURROUND_LEFT = 15;
-constexpr int SURROUND_TOP = 3;
-constexpr int SURROUND_RIGHT = 79;
-constexpr int SURROUND_BOTTOM = 24;
 
 // The full redraw: surround, geometry (ComputeLayout with messages; its
 // failure is returned with nothing more drawn), then DrawPaperArea.

@@ -5,11 +5,10 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "messages/message_report.h"
+#include "ui/keys.h"
 #include "ui/push_button.h"
 #include "ui/screen.h"
 
-Control messageBoxCloseBox;
-Control* messageBoxButtons[4];
 
 namespace {
 

@@ -20,10 +20,7 @@ constexpr int ANSWER_YES = 1;
 constexpr int ANSWER_NO = 0;
 constexpr int ANSWER_DONT_QUIT = RC_USER_STOPPED;
 
-extern Control messageBoxCloseBox;
-// The buttons of the open box, ending with null (for the HotList).
-extern Control* messageBoxButtons[4];
-
+// Sets up the box's close box and buttons; once, with the screen.
 void InitMessageBoxControls();
 
 // RC_OK for kind 40; 1 Yes, 0 No for 41; 1, 0 or 540 for 42. When the

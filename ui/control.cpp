@@ -4,40 +4,31 @@
 #include <cstring>
 
 #include "platform/console.h"
-#include "ui/alert_box.h"
-#include "ui/menu_surface.h"
 #include "ui/screen.h"
-
-Control* focusedControl = &nullControl;
-Control* defaultButton = nullptr;
-Control* mouseControl = &nullControl;
-int mouseColumn = -1, mouseRow = -1;
-int uiMode = UI_MENU_BAR;
-Control* HotList[HOT_LIST_SIZE];
-int hotListCount = 0;
-Control* dialogControls[DIALOG_CONTROL_LIMIT + 1];
-int insertMode = 1;
 
 Control nullControl;
 Control dialogCloseBox;
 Control helpWindowCloseBox;
 Control helpWindowOkButton;
+Control messageBoxCloseBox;
+
+// The focus and the last click are never null: they start on the nullControl.
+ToolkitState toolkitState = {.focusedControl = &nullControl,
+                             .mouseControl = &nullControl,
+                             .menuSurface = {}};
 
 ResultCode NoAction(Control&) { return RC_OK; }
 
-void InitToolkitControls() {
-    nullControl = Control{};
-    dialogCloseBox = Control{};
-    helpWindowCloseBox = Control{};
-    helpWindowOkButton = Control{};
+void ResetToolkitState() {
+    for (Control* fixed : {&nullControl, &dialogCloseBox, &helpWindowCloseBox, &helpWindowOkButton,
+                           &messageBoxCloseBox})
+        *fixed = Control{};
     helpWindowOkButton.kind = CONTROL_BUTTON;
     helpWindowOkButton.face = BUTTON_OK;
-    InitMessageBoxControls();
+    toolkitState = ToolkitState{};
     focusedControl = &nullControl;
     mouseControl = &nullControl;
-    defaultButton = nullptr;
     insertMode = 1;
-    for (Control*& entry : dialogControls) entry = nullptr;
 }
 
 void InitControl(Control& control, int x, int y, const char* label, int hotKey, int hotColor,

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/result_code.h"
-#include "ui/keys.h"
+#include "ui/key_codes.h"
 
 struct Control;
 using ControlHandler = ResultCode (*)(Control& control);
@@ -98,24 +98,97 @@ enum UiMode : int {
 constexpr int HOT_LIST_SIZE = 64;
 constexpr int DIALOG_CONTROL_LIMIT = 24;
 
-extern Control* focusedControl;
-extern Control* defaultButton;
-extern Control* mouseControl;
-extern int mouseColumn, mouseRow;
-extern int uiMode;
-extern Control* HotList[HOT_LIST_SIZE];
-extern int hotListCount;
-extern Control* dialogControls[DIALOG_CONTROL_LIMIT + 1];
-extern int insertMode;
+constexpr int MENU_TITLE_COUNT = 2;
+constexpr int LAYOUT_ITEM_COUNT = 10;
+constexpr int FILE_ITEM_COUNT = 7;
+constexpr int PRINT_ITEM_COUNT = 4;
+constexpr int EXPORT_ITEM_COUNT = 2;
+constexpr int HELP_ITEM_COUNT = 3;
+
+// The main screen's menu controls as the toolkit sees them: the
+// application shell creates them, and clicks and hot letters find them
+// through these groups.
+struct MenuSurface {
+    Control* titleCloseBox = nullptr;
+    Control* titles[MENU_TITLE_COUNT] = {};
+    Control* layoutItems[LAYOUT_ITEM_COUNT] = {};
+    Control* fileItems[FILE_ITEM_COUNT] = {};
+    Control* printItems[PRINT_ITEM_COUNT] = {};
+    Control* exportItems[EXPORT_ITEM_COUNT] = {};
+    Control* helpItems[HELP_ITEM_COUNT] = {};
+    // Puts back the screen under the open pull-down of that UI mode and
+    // gives the focus to the item that opened it.
+    void (*closeMenu)(int menuMode) = nullptr;
+    // The layout item F10 leads to from the menu bar (it depends on the
+    // design's reply kind); null leaves the focus where it is.
+    Control* (*layoutEntry)() = nullptr;
+};
+
+struct DialogRun;
+
+// The toolkit's global state, in one record so that start-up and the tests
+// reset it in one step (ResetToolkitState). The names below are the ones
+// the rest of the program uses; each stands for its field of the record.
+struct ToolkitState {
+    Control* focusedControl = nullptr;
+    Control* defaultButton = nullptr;
+    Control* mouseControl = nullptr;
+    int mouseColumn = -1, mouseRow = -1;
+    int uiMode = 100;  // UI_MENU_BAR
+    Control* hotList[HOT_LIST_SIZE] = {};
+    int hotListCount = 0;
+    Control* dialogControls[DIALOG_CONTROL_LIMIT + 1] = {};
+    DialogRun* activeDialog = nullptr;  // the dialog whose run is on top
+    // The button roles a dialog points at its own controls; the second set
+    // serves a dialog opened from another dialog.
+    Control *okButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;
+    Control *colorsButton = nullptr, *fontsButton = nullptr, *zoomButton = nullptr;
+    Control *decimalsButton = nullptr, *moreButton = nullptr, *goBackButton = nullptr;
+    Control* doneButton = nullptr;
+    Control *okButton2 = nullptr, *cancelButton2 = nullptr, *helpButton2 = nullptr;
+    // The buttons of the open message box, ending with null (for the HotList).
+    Control* messageBoxButtons[4] = {};
+    MenuSurface menuSurface;
+};
+
+extern ToolkitState toolkitState;
+
+inline Control*& focusedControl = toolkitState.focusedControl;
+inline Control*& defaultButton = toolkitState.defaultButton;
+inline Control*& mouseControl = toolkitState.mouseControl;
+inline int& mouseColumn = toolkitState.mouseColumn;
+inline int& mouseRow = toolkitState.mouseRow;
+inline int& uiMode = toolkitState.uiMode;
+inline Control* (&HotList)[HOT_LIST_SIZE] = toolkitState.hotList;
+inline int& hotListCount = toolkitState.hotListCount;
+inline Control* (&dialogControls)[DIALOG_CONTROL_LIMIT + 1] = toolkitState.dialogControls;
+inline DialogRun*& activeDialog = toolkitState.activeDialog;
+inline Control*& okButton = toolkitState.okButton;
+inline Control*& cancelButton = toolkitState.cancelButton;
+inline Control*& helpButton = toolkitState.helpButton;
+inline Control*& colorsButton = toolkitState.colorsButton;
+inline Control*& fontsButton = toolkitState.fontsButton;
+inline Control*& zoomButton = toolkitState.zoomButton;
+inline Control*& decimalsButton = toolkitState.decimalsButton;
+inline Control*& moreButton = toolkitState.moreButton;
+inline Control*& goBackButton = toolkitState.goBackButton;
+inline Control*& doneButton = toolkitState.doneButton;
+inline Control*& okButton2 = toolkitState.okButton2;
+inline Control*& cancelButton2 = toolkitState.cancelButton2;
+inline Control*& helpButton2 = toolkitState.helpButton2;
+inline Control* (&messageBoxButtons)[4] = toolkitState.messageBoxButtons;
+inline MenuSurface& menuSurface = toolkitState.menuSurface;
 
 // The fixed controls.
 extern Control nullControl;
 extern Control dialogCloseBox;
 extern Control helpWindowCloseBox;
 extern Control helpWindowOkButton;
+extern Control messageBoxCloseBox;
 
-// Sets up the fixed controls; called when the screen is set up.
-void InitToolkitControls();
+// Every field of the toolkit's state as at start, and the fixed controls
+// blank, with the focus and the last click on the nullControl.
+void ResetToolkitState();
 
 inline bool IsButton(const Control* control) {
     return control != nullptr && control->kind == CONTROL_BUTTON;

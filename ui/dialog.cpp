@@ -4,12 +4,12 @@
 
 #include "platform/clock.h"
 #include "ui/allocation.h"
-#include "ui/choice_marks.h"
+#include "ui/dialog_window.h"
+#include "ui/radio_and_check_box.h"
+#include "ui/keys.h"
 #include "ui/key_hints.h"
 #include "messages/message_report.h"
 #include "ui/push_button.h"
-
-DialogRun* activeDialog = nullptr;
 
 namespace {
 
@@ -59,73 +59,120 @@ ResultCode FieldGetsFocus(Control&) {
 }
 
 struct KindHandlers {
-    ControlHandler onFocus, onBlur, onActivate;
+    ControlHandler onFocus, onBlur;
 };
 
-KindHandlers HandlersFor(const DialogItem& item) {
-    switch (item.kind) {
-        case CONTROL_BUTTON: {
-            ControlHandler press = item.onActivate;
-            if (press == nullptr && item.face == BUTTON_OK) press = DialogOk;
-            if (press == nullptr && item.face == BUTTON_CANCEL) press = DialogCancel;
-            if (press == nullptr && item.face == BUTTON_HELP) press = DialogHelp;
-            return {ButtonGetsFocus, ButtonLosesFocus, press != nullptr ? press : NoAction};
-        }
-        case CONTROL_RADIO: return {RadioGetsFocus, RadioLosesFocus, NoAction};
-        case CONTROL_CHECK_BOX: return {CheckBoxGetsFocus, CheckBoxLosesFocus, CheckBoxToggle};
-        default:
-            return {FieldGetsFocus, NoAction,
-                    item.onActivate != nullptr ? item.onActivate : NoAction};
+KindHandlers HandlersFor(const DialogRow& row) {
+    switch (row.kind) {
+        case CONTROL_BUTTON: return {ButtonGetsFocus, ButtonLosesFocus};
+        case CONTROL_RADIO: return {RadioGetsFocus, RadioLosesFocus};
+        case CONTROL_CHECK_BOX: return {CheckBoxGetsFocus, CheckBoxLosesFocus};
+        default: return {FieldGetsFocus, NoAction};
     }
 }
 
-void HitRectFor(const DialogItem& item, int& left, int& top, int& right, int& bottom) {
-    top = bottom = item.y;
-    left = item.x;
-    switch (item.kind) {
+void HitRectFor(const DialogRow& row, int& left, int& top, int& right, int& bottom) {
+    top = bottom = row.y;
+    left = row.x;
+    switch (row.kind) {
         case CONTROL_BUTTON:
-            left = ButtonFirstColumn(item.face, item.x);
-            right = ButtonLastColumn(item.face, item.x);
-            bottom = item.y + 2;
+            left = ButtonFirstColumn(row.face, row.x);
+            right = ButtonLastColumn(row.face, row.x);
+            bottom = row.y + 2;
             break;
         case CONTROL_FIELD:
-            left = FieldColumn(item) - 2;
-            right = FieldColumn(item) + item.width;
+            left = FieldColumn(row) - 2;
+            right = FieldColumn(row) + row.width;
             break;
-        default: right = item.x + ShownLength(item.label) - 1; break;
+        default: right = row.x + ShownLength(row.label) - 1; break;
     }
 }
 
-void FillControl(Control& c, const DialogItem& item, Control* owner) {
-    const KindHandlers handlers = HandlersFor(item);
+// A dialog's controls act through the run (PressControl), not through
+// their own onActivate.
+void FillControl(Control& c, const DialogRow& row, int dialogHelpTopic, Control* owner) {
+    const KindHandlers handlers = HandlersFor(row);
     int left = 0, top = 0, right = 0, bottom = 0;
-    HitRectFor(item, left, top, right, bottom);
-    const int hotKey = item.kind == CONTROL_BUTTON ? ButtonHotKey(item.face) : HotLetterOf(item.label);
-    InitControl(c, item.x, item.y, item.label, hotKey, SlotColor(SLOT_DIALOG_HOT),
+    HitRectFor(row, left, top, right, bottom);
+    const int hotKey = row.kind == CONTROL_BUTTON ? ButtonHotKey(row.face) : HotLetterOf(row.label);
+    const int helpTopic = row.helpTopic != 0 ? row.helpTopic : dialogHelpTopic;
+    InitControl(c, row.x, row.y, row.label, hotKey, SlotColor(SLOT_DIALOG_HOT),
                 SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK),
                 SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_FOCUS_TEXT),
-                SlotColor(SLOT_DIALOG_FOCUS_BACK), 0, left, top, right, bottom, item.helpTopic,
-                handlers.onFocus, handlers.onBlur, handlers.onActivate, NoAction, owner, nullptr,
-                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    c.kind = item.kind;
-    c.face = item.face;
-    c.group = item.group;
-    c.onEdit = item.onEdit;
+                SlotColor(SLOT_DIALOG_FOCUS_BACK), 0, left, top, right, bottom, helpTopic,
+                handlers.onFocus, handlers.onBlur, NoAction, NoAction, owner, nullptr, nullptr,
+                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    c.kind = row.kind;
+    c.face = row.face;
+    c.group = row.group;
+    c.onEdit = row.onEdit;
 }
 
-// The controls a definition gets: the list holds no more than its limit.
-int ControlCount(const DialogDefinition& def) {
-    return def.itemCount < DIALOG_CONTROL_LIMIT ? def.itemCount : DIALOG_CONTROL_LIMIT;
+bool InGroupOf(const DialogShape& shape, int index, int group) {
+    return group != 0 && shape.rows[index].kind == CONTROL_RADIO &&
+           shape.rows[index].group == group;
+}
+
+// The row a Tab or Shift+Tab from row `from` reaches in table order: the
+// items of the row's own radio group are passed over, and a row of
+// another group stands for that group (its first item; the run points the
+// link at the group's selection).
+int StepInTableOrder(const DialogShape& shape, int from, int step) {
+    const int count = shape.rowCount;
+    const int group = shape.rows[from].kind == CONTROL_RADIO ? shape.rows[from].group : 0;
+    int index = from;
+    for (int tries = 0; tries < count; ++tries) {
+        index = (index + step + count) % count;
+        if (index == from) return NO_LINK;
+        if (InGroupOf(shape, index, group)) continue;
+        const DialogRow& row = shape.rows[index];
+        if (row.kind != CONTROL_RADIO) return index;
+        for (int first = 0; first < count; ++first) {
+            if (InGroupOf(shape, first, row.group)) return first;
+        }
+    }
+    return NO_LINK;
+}
+
+// Up and Down of a radio item: the item before or after it in its group,
+// wrapping round; other rows have none unless they say so.
+int StepInGroup(const DialogShape& shape, int from, int step) {
+    const DialogRow& row = shape.rows[from];
+    if (row.kind != CONTROL_RADIO) return NO_LINK;
+    const int count = shape.rowCount;
+    for (int index = (from + step + count) % count; index != from;
+         index = (index + step + count) % count) {
+        if (InGroupOf(shape, index, row.group)) return index;
+    }
+    return NO_LINK;
 }
 
 Control* Linked(int index) {
     return index < 0 || index >= DIALOG_CONTROL_LIMIT ? nullptr : dialogControls[index];
 }
 
+Control* LinkOf(const DialogShape& shape, int from, int link, int (*derive)(const DialogShape&, int, int),
+                int step) {
+    return Linked(link == LINK_DERIVED ? derive(shape, from, step) : link);
+}
+
+void LinkControls(const DialogShape& shape) {
+    for (int i = 0; i < shape.rowCount; ++i) {
+        Control& c = *dialogControls[i];
+        const DialogLinks& links = shape.rows[i].links;
+        c.next = LinkOf(shape, i, links.next, StepInTableOrder, 1);
+        c.prev = LinkOf(shape, i, links.prev, StepInTableOrder, -1);
+        c.down = LinkOf(shape, i, links.down, StepInGroup, 1);
+        c.up = LinkOf(shape, i, links.up, StepInGroup, -1);
+        c.left = Linked(links.left);
+        c.right = Linked(links.right);
+        c.child = Linked(shape.rows[i].child);
+    }
+}
+
 ResultCode CreateControls(DialogRun& run) {
-    const DialogDefinition& def = *run.definition;
-    const int count = ControlCount(def);
-    for (int i = 0; i < count; ++i) {
+    const DialogShape& shape = *run.shape;
+    for (int i = 0; i < shape.rowCount; ++i) {
         Control* c = AllocateRecord<Control>();
         if (c == nullptr) {
             FreeDialogControls();
@@ -134,18 +181,11 @@ ResultCode CreateControls(DialogRun& run) {
         }
         dialogControls[i] = c;
         dialogControls[i + 1] = nullptr;
-        FillControl(*c, def.items[i], run.opener);
-        Control** role = RoleOf(def.items[i].face, run.nested);
-        if (role != nullptr && def.items[i].kind == CONTROL_BUTTON) *role = c;
+        FillControl(*c, shape.rows[i], shape.helpTopic, run.opener);
+        Control** role = RoleOf(shape.rows[i].face, run.nested);
+        if (role != nullptr && shape.rows[i].kind == CONTROL_BUTTON) *role = c;
     }
-    for (int i = 0; i < count; ++i) {
-        Control& c = *dialogControls[i];
-        c.next = Linked(def.items[i].next);
-        c.prev = Linked(def.items[i].prev);
-        c.up = Linked(def.items[i].up);
-        c.down = Linked(def.items[i].down);
-        c.child = Linked(def.items[i].child);
-    }
+    LinkControls(shape);
     return RC_OK;
 }
 
@@ -160,26 +200,61 @@ void DrawControls() {
     }
 }
 
-void Begin(DialogRun& run) {
-    const DialogDefinition& def = *run.definition;
-    SetUiMode(UI_DIALOG);
-    if (!run.nested) DrawKeyHints();
-    if (def.prepare != nullptr) def.prepare(run);
-    defaultButton = run.nested ? okButton2 : okButton;
-    // Labels first: fields of a number may sit inside their label.
-    DrawControls();
-    if (def.draw != nullptr) def.draw(run);
-    if (def.firstFocus >= 0 && def.firstFocus < ControlCount(def)) {
-        focusedControl = dialogControls[def.firstFocus];
-        if (focusedControl->onFocus != nullptr) focusedControl->onFocus(*focusedControl);
+void DrawBoxesAndTexts(const DialogShape& shape) {
+    const int text = SlotColor(SLOT_DIALOG_TEXT), back = SlotColor(SLOT_DIALOG_BACK);
+    const int hot = SlotColor(SLOT_DIALOG_HOT);
+    for (const GroupBox& box : shape.boxes) {
+        DrawGroupBox(box.x1, box.y1, box.x2, box.y2, text, back, "");
+        DrawHotLabel(box.title, box.x1 + 1, box.y1, text, back, hot);
+    }
+    for (const FixedText& fixed : shape.texts) DrawHotLabel(fixed.text, fixed.x, fixed.y, text, back, hot);
+}
+
+// The links that lead into each radio group point at its selected item,
+// whatever the values made it.
+void PointLinksAtSelections(const DialogShape& shape) {
+    for (int i = 0; i < shape.rowCount; ++i) {
+        Control& c = *dialogControls[i];
+        if (c.kind == CONTROL_RADIO && c.state == 1) PointLinksIntoGroupAt(c);
     }
 }
 
+// The first control to edit: a group's selected item (its first item when
+// none is selected), or a fixed row.
+Control* FirstFocus(const DialogShape& shape) {
+    if (shape.firstFocusGroup != 0) {
+        if (Control* selected = SelectedRadioItem(shape.firstFocusGroup)) return selected;
+        for (int i = 0; i < shape.rowCount; ++i)
+            if (InGroupOf(shape, i, shape.firstFocusGroup)) return dialogControls[i];
+    }
+    return shape.firstFocus >= 0 && shape.firstFocus < shape.rowCount
+               ? dialogControls[shape.firstFocus]
+               : nullptr;
+}
+
+void Begin(DialogRun& run) {
+    const DialogShape& shape = *run.shape;
+    SetUiMode(UI_DIALOG);
+    if (!run.nested) DrawKeyHints();
+    if (run.steps->prepare != nullptr) run.steps->prepare(run);
+    PointLinksAtSelections(shape);
+    defaultButton = run.nested ? okButton2 : okButton;
+    DrawBoxesAndTexts(shape);
+    // Labels first: fields of a number may sit inside their label.
+    DrawControls();
+    if (run.steps->draw != nullptr) run.steps->draw(run);
+    if (Control* first = FirstFocus(shape)) {
+        focusedControl = first;
+        if (first->onFocus != nullptr) first->onFocus(*first);
+    }
+    Pause(shape.openPauseMs);
+}
+
 void End(DialogRun& run, const DialogContext& outer) {
-    const DialogDefinition& def = *run.definition;
+    const DialogShape& shape = *run.shape;
     FreeDialogControls();
-    Pause(def.closePauseMs);
-    CloseDialog(def.x1, def.y1, def.x2, def.y2, run.window);
+    Pause(shape.closePauseMs);
+    CloseDialog(shape.frame.x1, shape.frame.y1, shape.frame.x2, shape.frame.y2, run.window);
     insertMode = 1;
     SetCursor(CURSOR_HIDDEN);
     if (run.nested) {
@@ -193,6 +268,7 @@ void End(DialogRun& run, const DialogContext& outer) {
         SetUiMode(run.openerMode);
         DrawKeyHints();
     }
+    if (run.steps->afterClose != nullptr) run.steps->afterClose(run);
 }
 
 void FollowLink(Control* link) {
@@ -209,6 +285,40 @@ void FocusByHotLetter(KeyCode key) {
     }
 }
 
+int RowOf(const Control& control) {
+    for (int i = 0; dialogControls[i] != nullptr; ++i)
+        if (dialogControls[i] == &control) return i;
+    return NO_LINK;
+}
+
+// OK: the dialog's checks and values; a refusal (already shown) keeps it
+// open.
+ResultCode PressOk(DialogRun& run) {
+    const ResultCode rc = run.steps->apply != nullptr ? run.steps->apply(run) : RC_OK;
+    if (rc == RC_OK) run.Finish(RC_OK);
+    return rc;
+}
+
+ResultCode PressButton(DialogRun& run, Control& button) {
+    const int row = RowOf(button);
+    const bool ownAction = row != NO_LINK && run.shape->rows[row].kind == CONTROL_BUTTON &&
+                           run.steps->press != nullptr;
+    switch (button.face) {
+        case BUTTON_OK: return PressOk(run);
+        case BUTTON_CANCEL: run.Finish(RC_USER_STOPPED); return RC_OK;
+        case BUTTON_HELP: ShowHelpTopic(button.helpTopic); return RC_OK;
+        default: return ownAction ? run.steps->press(run, row) : RC_OK;
+    }
+}
+
+// A button whose action failed has shown why (a message box hid the
+// cursor): the dialog goes on with the focus drawn where it is.
+void Press(DialogRun& run, Control& control) {
+    const ResultCode rc = PressControl(run, control);
+    if (rc != RC_OK && !run.finished && focusedControl->onFocus != nullptr)
+        focusedControl->onFocus(*focusedControl);
+}
+
 // A click: nothing on no control, Cancel on the close box, otherwise the
 // control gets the focus and a button is pressed at once. A click on a
 // field is handed on to its editor.
@@ -221,7 +331,7 @@ void HandleClick(DialogRun& run, KeyCode& pending) {
     }
     if (target != focusedControl) FocusControl(*target);
     if (IsButton(target)) {
-        PressControl(*target);
+        Press(run, *target);
     } else if (target->kind == CONTROL_FIELD) {
         pending = KEY_CLICK;
     }
@@ -234,12 +344,17 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
         case KEY_SHIFT_TAB: FollowLink(focused->prev); return;
         case KEY_UP: FollowLink(focused->up); return;
         case KEY_DOWN: FollowLink(focused->down); return;
+        case KEY_LEFT:
+            if (focused->left != nullptr) return FollowLink(focused->left);
+            break;
+        case KEY_RIGHT:
+            if (focused->right != nullptr) return FollowLink(focused->right);
+            break;
         case KEY_RETURN:
-            if (defaultButton != nullptr) PressControl(*defaultButton);
+            if (defaultButton != nullptr) Press(run, *defaultButton);
             return;
         case KEY_SPACE:
-            if (focused == defaultButton || focused->kind == CONTROL_CHECK_BOX)
-                PressControl(*focused);
+            if (focused == defaultButton || focused->kind == CONTROL_CHECK_BOX) Press(run, *focused);
             return;
         case KEY_ESC:
         case KEY_ALT_F4:
@@ -252,65 +367,43 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
     }
     if (key > 0 && key < 128) {
         FocusByHotLetter(key);
-    } else if (run.definition->onKey != nullptr) {
-        run.definition->onKey(run, key);
+    } else if (run.steps->onKey != nullptr) {
+        run.steps->onKey(run, key);
     }
 }
 
 }  // namespace
 
-int FieldColumn(const DialogItem& item) {
-    if (item.fieldX > 0) return item.fieldX;
-    return item.label[0] == '\0' ? item.x : item.x + ShownLength(item.label) + 1;
+int FieldColumn(const DialogRow& row) {
+    if (row.fieldX > 0) return row.fieldX;
+    return row.label[0] == '\0' ? row.x : row.x + ShownLength(row.label) + 1;
 }
 
-void PressControl(Control& control) {
-    if (control.onActivate != nullptr) control.onActivate(control);
-}
-
-ResultCode DialogOk(Control&) {
-    DialogRun& run = *activeDialog;
-    const ResultCode rc =
-        run.definition->apply != nullptr ? run.definition->apply(run) : RC_OK;
-    if (rc == RC_OK) {
-        run.Finish(RC_OK);
-    } else if (focusedControl->onFocus != nullptr) {
-        // The refusal's message box hid the cursor; the dialog goes on
-        // with the focus drawn where it is.
-        focusedControl->onFocus(*focusedControl);
-    }
-    return rc;
-}
-
-ResultCode DialogCancel(Control&) {
-    activeDialog->Finish(RC_USER_STOPPED);
+ResultCode PressControl(DialogRun& run, Control& control) {
+    if (control.kind == CONTROL_CHECK_BOX) return CheckBoxToggle(control);
+    if (control.kind == CONTROL_BUTTON) return PressButton(run, control);
     return RC_OK;
 }
 
-ResultCode DialogHelp(Control& button) {
-    ShowHelpTopic(button.helpTopic);
-    return RC_OK;
-}
-
-ResultCode RunDialog(const DialogDefinition& definition, void* data) {
+ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
     DialogRun run;
-    run.definition = &definition;
-    run.data = data;
+    run.shape = &shape;
+    run.steps = &steps;
     run.nested = uiMode == UI_DIALOG && activeDialog != nullptr;
     run.opener = run.nested ? activeDialog->opener : focusedControl;
     run.openerMode = run.nested ? UI_DIALOG : uiMode;
+    const DialogFrame& frame = shape.frame;
     DialogContext outer;
     if (run.nested) SaveDialogContext(outer);
     const RoleSet outerRoles = run.nested ? CurrentRoles() : RoleSet{};
     // The menu item that opened the dialog shows its normal look while the
     // dialog runs; drawn before the window opens, it never shows through it.
     if (!run.nested) DrawNormalItem(*run.opener);
-    ResultCode rc = OpenDialog(definition.x1, definition.y1, definition.x2, definition.y2,
-                               definition.title, run.window);
+    ResultCode rc = OpenDialog(frame.x1, frame.y1, frame.x2, frame.y2, frame.title, run.window);
     if (rc == RC_OK) rc = CreateControls(run);
     if (rc != RC_OK) {
         SetRoles(outerRoles);
-        CloseDialog(definition.x1, definition.y1, definition.x2, definition.y2, run.window);
+        CloseDialog(frame.x1, frame.y1, frame.x2, frame.y2, run.window);
         if (run.nested) {
             RestoreDialogContext(outer);
         } else {

@@ -1,79 +1,230 @@
-// Dialogs: what a dialog declares (its window, a table of controls and a
-// few handlers) and the standard run that every dialog goes through:
-// open the window, create the controls, draw them, follow keys and clicks
-// (focus links, hot letters, the default button, Esc), and on every way out
-// free the controls and put the screen back. A dialog opened from a dialog
+// Dialogs: what a dialog declares (its window, a table of controls, its
+// group boxes and fixed texts, and a few steps that work on its own typed
+// values) and the standard run that every dialog goes through: open the
+// window, create the controls, draw them, follow keys and clicks (focus
+// links, hot letters, the default button, Esc), and on every way out free
+// the controls and put the screen back. A dialog opened from a dialog
 // saves and restores the outer dialog's state.
 //
 // A dialog is declared, not coded:
 //
-//   constexpr DialogItem ITEMS[] = {
-//       {CONTROL_RADIO, 4, 5, "( ) At ^top", BUTTON_NONE, 41, 1, OK, CANCEL, BOTTOM, BOTTOM},
+//   struct FimValues { int position; };
+//   using Row = DialogRows<FimValues>;
+//   enum { TOP, MIDDLE, BELOW, COLORS, OK, CANCEL, HELP };
+//   constexpr DialogItem<FimValues> ITEMS[] = {
+//       Row::Radio(26, 11, "( ) At ^top of mailpiece", 1, 41),
 //       ...
-//       {CONTROL_BUTTON, 10, 12, "", BUTTON_OK, 40, 0, CANCEL, ...},
+//       Row::Button(10, 16, BUTTON_COLORS, 41, ChooseColors),
+//       Row::Button(25, 16, BUTTON_OK, 41),
 //   };
-//   const DialogDefinition FIM_DIALOG = {x1, y1, x2, y2, "FIM", ITEMS, count, first,
-//                                        300, Prepare, Draw, Apply, nullptr};
-//   ResultCode FimCommand(Control&) { FimValues v; return RunDialog(FIM_DIALOG, &v); }
+//   constexpr GroupBox BOXES[] = {{24, 10, 53, 14, " Position of FIM bar code "}};
+//   const DialogSpec<FimValues> FIM_DIALOG = {
+//       .frame = {20, 6, 60, 20, "FIM"}, .controls = Controls(ITEMS), .boxes = BOXES,
+//       .firstFocusGroup = 1, .prepare = Prepare, .apply = Apply};
+//   FimValues values{...};
+//   RunDialog(FIM_DIALOG, values);
 //
-// Prepare sets the controls' states and field values from the records,
-// Draw adds group boxes and fixed texts, Apply checks and writes back
-// (RC_OK closes). Text fields use EditTextControl with an EditField as
+// The Tab, Shift+Tab, Up and Down links follow the table unless a row says
+// otherwise (WithLinks): Tab goes to the next row and Shift+Tab to the one
+// before, wrapping round; a radio group counts as one stop that Tab and
+// Shift+Tab enter at its selected item, and Up and Down cycle through the
+// group's items. Text fields use EditTextControl with an EditField bound as
 // the control's value, number parts EditNumberControl with a NumberField.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <span>
 
-#include "platform/result_code.h"
 #include "platform/console.h"
+#include "platform/result_code.h"
 #include "ui/control.h"
 #include "ui/screen.h"
 
 constexpr int NO_LINK = -1;
+// A link that follows the order of the dialog's table.
+constexpr int LINK_DERIVED = -2;
 
-// One row of a dialog's table of controls. Links are indexes into the same
-// table. For buttons x, y is the box and the label comes from the face; a
-// field's x, y is its label, and the field itself starts one column after
-// the label (at x when there is no label), or at fieldX on the same row for
-// a number part shown inside its label ("^Width:   .   \"").
-struct DialogItem {
+// The links of one row: LINK_DERIVED, NO_LINK or the index of a row.
+struct DialogLinks {
+    int next = LINK_DERIVED, prev = LINK_DERIVED;
+    int up = LINK_DERIVED, down = LINK_DERIVED;
+    int left = NO_LINK, right = NO_LINK;
+};
+
+struct DialogFrame {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const char* title = "";
+};
+
+// A frame with a caption drawn behind the controls; the caption is drawn
+// as it stands, from x1 + 1.
+struct GroupBox {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const char* title = "";
+};
+
+// A text drawn in the dialog's colours; a "^" marks a letter drawn in the
+// hot colour.
+struct FixedText {
+    int x = 0, y = 0;
+    const char* text = "";
+};
+
+struct DialogRun;
+
+template <typename Values>
+using DialogStep = ResultCode (*)(DialogRun& run, Values& values);
+
+// What the run needs of one row of a table, whatever the dialog's values.
+// For buttons x, y is the box and the label comes from the face; a field's
+// x, y is its label, and the field itself starts one column after the
+// label (at x when there is no label), or at fieldX on the same row for a
+// number part shown inside its label ("^Width:   .   \"").
+struct DialogRow {
     ControlKind kind = CONTROL_PLAIN;
     int x = 0, y = 0;
     const char* label = "";
     ButtonFace face = BUTTON_NONE;
     int helpTopic = 0;
     int group = 0;  // radio items of one group share it
-    int next = NO_LINK, prev = NO_LINK, up = NO_LINK, down = NO_LINK;
-    ControlHandler onActivate = nullptr;  // other than OK, Cancel, Help and check boxes
-    FieldEditor onEdit = nullptr;         // fields
-    int width = 0;                        // fields: visible cells
-    int child = NO_LINK;                  // a decimal part: its integer part
-    int fieldX = 0;                       // fields inside their label: the first column
+    DialogLinks links;
+    FieldEditor onEdit = nullptr;  // fields
+    int width = 0;                 // fields: visible cells
+    int child = NO_LINK;           // a decimal part: its integer part
+    int fieldX = 0;                // fields inside their label: the first column
 };
 
-struct DialogRun;
+// One row of a dialog's table: the row and, for a button other than OK,
+// Cancel and Help, what pressing it does.
+template <typename Values>
+struct DialogItem : DialogRow {
+    DialogStep<Values> onPress = nullptr;
+};
 
-struct DialogDefinition {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    const char* title = "";
-    const DialogItem* items = nullptr;
-    int itemCount = 0;
+// The row helpers a table is written with.
+template <typename Values>
+struct DialogRows {
+    using Item = DialogItem<Values>;
+
+    static constexpr Item Of(ControlKind kind, int x, int y, const char* label, int helpTopic) {
+        Item item;
+        item.kind = kind;
+        item.x = x;
+        item.y = y;
+        item.label = label;
+        item.helpTopic = helpTopic;
+        return item;
+    }
+    static constexpr Item Radio(int x, int y, const char* label, int group, int helpTopic) {
+        Item item = Of(CONTROL_RADIO, x, y, label, helpTopic);
+        item.group = group;
+        return item;
+    }
+    static constexpr Item CheckBox(int x, int y, const char* label, int helpTopic) {
+        return Of(CONTROL_CHECK_BOX, x, y, label, helpTopic);
+    }
+    // A field edited by editor, width cells wide.
+    static constexpr Item Field(int x, int y, const char* label, FieldEditor editor, int width,
+                                int helpTopic) {
+        Item item = Of(CONTROL_FIELD, x, y, label, helpTopic);
+        item.onEdit = editor;
+        item.width = width;
+        return item;
+    }
+    // A number part inside its label, from column fieldX; a decimal part
+    // names its integer part.
+    static constexpr Item NumberPart(int x, int y, const char* label, FieldEditor editor,
+                                     int width, int fieldX, int helpTopic,
+                                     int integerPart = NO_LINK) {
+        Item item = Field(x, y, label, editor, width, helpTopic);
+        item.fieldX = fieldX;
+        item.child = integerPart;
+        return item;
+    }
+    static constexpr Item Button(int x, int y, ButtonFace face, int helpTopic,
+                                 DialogStep<Values> onPress = nullptr) {
+        Item item = Of(CONTROL_BUTTON, x, y, "", helpTopic);
+        item.face = face;
+        item.onPress = onPress;
+        return item;
+    }
+};
+
+// A row whose links are not (all) those of the table order.
+template <typename Values>
+constexpr DialogItem<Values> WithLinks(DialogItem<Values> item, DialogLinks links) {
+    item.links = links;
+    return item;
+}
+
+template <typename Values>
+struct DialogControls {
+    const DialogItem<Values>* items = nullptr;
+    int count = 0;
+};
+
+// A table's controls; a table with more rows than a dialog can hold does
+// not compile.
+template <typename Values, std::size_t N>
+constexpr DialogControls<Values> Controls(const DialogItem<Values> (&items)[N]) {
+    static_assert(N <= DIALOG_CONTROL_LIMIT, "a dialog holds at most 24 controls");
+    return {items, static_cast<int>(N)};
+}
+
+template <typename Values>
+struct DialogSpec {
+    DialogFrame frame = {};
+    DialogControls<Values> controls = {};
+    std::span<const GroupBox> boxes = {};
+    std::span<const FixedText> texts = {};
+    // The first control to get the focus: the selected item of radio group
+    // firstFocusGroup when that is not 0, otherwise row firstFocus.
     int firstFocus = 0;
+    int firstFocusGroup = 0;
+    // The help topic of every row that names none.
+    int helpTopic = 0;
+    int openPauseMs = 0;
     int closePauseMs = 200;
-    // Sets the controls from the records (states, field values, value links).
-    void (*prepare)(DialogRun& run) = nullptr;
-    // Draws what is not a control: group boxes, labels, fields.
-    void (*draw)(DialogRun& run) = nullptr;
+    // Sets the controls from the values (states, field bindings, availability).
+    void (*prepare)(DialogRun& run, Values& values) = nullptr;
+    // Draws what is not a control, a group box or a fixed text.
+    void (*draw)(DialogRun& run, const Values& values) = nullptr;
     // OK: checks and applies; RC_OK closes, anything else (already shown)
     // keeps the dialog open.
-    ResultCode (*apply)(DialogRun& run) = nullptr;
+    DialogStep<Values> apply = nullptr;
     // Keys the standard run does not act on.
+    void (*onKey)(DialogRun& run, Values& values, KeyCode key) = nullptr;
+    // After the window has closed, with the dialog's result: the redraws.
+    void (*afterClose)(const Values& values, ResultCode result) = nullptr;
+};
+
+// The steps of a dialog without their values' type, as the standard run
+// calls them; RunDialog fills them from a DialogSpec.
+struct DialogSteps {
+    const void* spec = nullptr;
+    void* values = nullptr;
+    void (*prepare)(DialogRun& run) = nullptr;
+    void (*draw)(DialogRun& run) = nullptr;
+    ResultCode (*apply)(DialogRun& run) = nullptr;
+    ResultCode (*press)(DialogRun& run, int row) = nullptr;  // null: the row has no action
     void (*onKey)(DialogRun& run, KeyCode key) = nullptr;
+    void (*afterClose)(DialogRun& run) = nullptr;
+};
+
+// What the standard run needs of a declaration.
+struct DialogShape {
+    DialogFrame frame = {};
+    DialogRow rows[DIALOG_CONTROL_LIMIT];
+    int rowCount = 0;
+    std::span<const GroupBox> boxes = {};
+    std::span<const FixedText> texts = {};
+    int firstFocus = 0, firstFocusGroup = 0;
+    int helpTopic = 0, openPauseMs = 0, closePauseMs = 200;
 };
 
 struct DialogRun {
-    const DialogDefinition* definition = nullptr;
-    void* data = nullptr;  // the dialog's own working values
+    const DialogShape* shape = nullptr;
+    const DialogSteps* steps = nullptr;
     Control* opener = nullptr;
     int openerMode = UI_MENU_BAR;
     bool nested = false;
@@ -82,28 +233,67 @@ struct DialogRun {
     ScreenCopy window;
 
     Control& control(int index) const { return *dialogControls[index]; }
+    // Ends the dialog with this result once the current key is handled.
     void Finish(ResultCode code) {
         finished = true;
         result = code;
     }
 };
 
-// The dialog whose run is on top (null on the main screen).
-extern DialogRun* activeDialog;
-
 // Runs a dialog from open to close. RC_OK after OK, 540 after Cancel, Esc
-// or the close box; 518 when memory ran out (shown).
-ResultCode RunDialog(const DialogDefinition& definition, void* data);
+// or the close box, or what a step passed to Finish; 518 when memory ran
+// out (shown).
+ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps);
+
+template <typename Values>
+struct DialogStepsOf {
+    static const DialogSpec<Values>& Spec(DialogRun& run) {
+        return *static_cast<const DialogSpec<Values>*>(run.steps->spec);
+    }
+    static Values& ValuesOf(DialogRun& run) { return *static_cast<Values*>(run.steps->values); }
+    static void Prepare(DialogRun& run) { Spec(run).prepare(run, ValuesOf(run)); }
+    static void Draw(DialogRun& run) { Spec(run).draw(run, ValuesOf(run)); }
+    static ResultCode Apply(DialogRun& run) { return Spec(run).apply(run, ValuesOf(run)); }
+    static ResultCode Press(DialogRun& run, int row) {
+        const DialogStep<Values> step = Spec(run).controls.items[row].onPress;
+        return step != nullptr ? step(run, ValuesOf(run)) : RC_OK;
+    }
+    static void OnKey(DialogRun& run, KeyCode key) { Spec(run).onKey(run, ValuesOf(run), key); }
+    static void AfterClose(DialogRun& run) { Spec(run).afterClose(ValuesOf(run), run.result); }
+};
+
+template <typename Values>
+ResultCode RunDialog(const DialogSpec<Values>& spec, Values& values) {
+    using Of = DialogStepsOf<Values>;
+    DialogShape shape;
+    shape.frame = spec.frame;
+    shape.rowCount = spec.controls.count;
+    for (int i = 0; i < spec.controls.count; ++i) shape.rows[i] = spec.controls.items[i];
+    shape.boxes = spec.boxes;
+    shape.texts = spec.texts;
+    shape.firstFocus = spec.firstFocus;
+    shape.firstFocusGroup = spec.firstFocusGroup;
+    shape.helpTopic = spec.helpTopic;
+    shape.openPauseMs = spec.openPauseMs;
+    shape.closePauseMs = spec.closePauseMs;
+    DialogSteps steps;
+    steps.spec = &spec;
+    steps.values = &values;
+    if (spec.prepare != nullptr) steps.prepare = Of::Prepare;
+    if (spec.draw != nullptr) steps.draw = Of::Draw;
+    if (spec.apply != nullptr) steps.apply = Of::Apply;
+    steps.press = Of::Press;
+    if (spec.onKey != nullptr) steps.onKey = Of::OnKey;
+    if (spec.afterClose != nullptr) steps.afterClose = Of::AfterClose;
+    return RunDialogShape(shape, steps);
+}
 
 // The first column of a field.
-int FieldColumn(const DialogItem& item);
+int FieldColumn(const DialogRow& row);
 
-// Presses a control: its onActivate.
-void PressControl(Control& control);
-// The standard handlers of OK, Cancel and Help.
-ResultCode DialogOk(Control& button);
-ResultCode DialogCancel(Control& button);
-ResultCode DialogHelp(Control& button);
+// Presses a control of the running dialog (a button, a check box) and
+// returns what its action returned.
+ResultCode PressControl(DialogRun& run, Control& control);
 
 struct DialogContext {
     std::uint8_t textColor = 7, backColor = 0;

@@ -2,22 +2,24 @@
 
 #include <cstdio>
 
-#include "model/mailpiece.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
 #include "ui/screen.h"
 
 namespace {
 ClockSource clockSource = nullptr;
+IdLineSource idLineSource = nullptr;
 int shownMinute = -1;
 
-int IdClockColumn() {
-    const auto length = static_cast<int>(NamePart(mailpieceFileName).size());
+int IdClockColumn(const IdLine& line) {
+    const auto length = static_cast<int>(NamePart(line.fileName).size());
     return ID_TEXT_NAME_COLUMN + (length < ID_TEXT_NAME_CELLS ? length : ID_TEXT_NAME_CELLS) + 1;
 }
-
-int IdClockRow() { return mailpiece.settings.bleed > 0 ? 24 : 23; }
 }  // namespace
+
+void SetIdLineSource(IdLineSource source) { idLineSource = source; }
+
+IdLine CurrentIdLine() { return idLineSource != nullptr ? idLineSource() : IdLine{}; }
 
 void FormatClockText(const LocalDateTime& time, char* out, std::size_t size) {
     char hours[4];
@@ -41,7 +43,8 @@ bool RefreshIdTextClock(bool force) {
     ScreenGrid& grid = Screen();
     const std::uint8_t text0 = grid.textColor, back0 = grid.backColor;
     const int column0 = grid.cursorColumn, row0 = grid.cursorRow;
-    const int column = IdClockColumn(), row = IdClockRow();
+    const IdLine line = CurrentIdLine();
+    const int column = IdClockColumn(line), row = line.row;
     if (column <= ID_CLOCK_BLANK_TO) {
         FillRect(column, row, ID_CLOCK_BLANK_TO, row, SlotColor(SLOT_SURROUND_TEXT),
                  SlotColor(SLOT_SURROUND_BACK));

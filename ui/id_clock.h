@@ -26,6 +26,18 @@ bool RefreshIdTextClock(bool force);
 // The next refresh draws whatever the minute.
 void ForgetShownMinute();
 
+// What the clock needs of the design: whether its ID text is shown, the row
+// of the ID line and the design's file name. The application installs the
+// source at start-up; without one the line is not shown.
+struct IdLine {
+    bool shown = false;
+    int row = 23;
+    const char* fileName = "";
+};
+using IdLineSource = IdLine (*)();
+void SetIdLineSource(IdLineSource source);
+IdLine CurrentIdLine();
+
 // Where the time comes from: the local clock, or a fixed one in tests.
 using ClockSource = LocalDateTime (*)();
 void SetClockSource(ClockSource source);  // nullptr: the local clock

@@ -1,6 +1,5 @@
 #include "ui/keys.h"
 
-#include "model/mailpiece.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/signals.h"
@@ -23,7 +22,7 @@ void HandleTerminationSignal() {
 // Runs every time the wait for a key times out: the screen is sent again
 // only when the clock changed it.
 void IdleWork() {
-    if (mailpiece.settings.idText == 0) return;
+    if (!CurrentIdLine().shown) return;
     if (RefreshIdTextClock(false)) PresentScreen();
 }
 }  // namespace

@@ -2,12 +2,8 @@
 
 #include <cctype>
 
-#include "model/mailpiece.h"
-#include "model/mp_type.h"
 #include "ui/key_hints.h"
 #include "messages/message_report.h"
-
-MenuSurface menuSurface;
 
 namespace {
 
@@ -53,10 +49,7 @@ ResultCode MoveAlong(Control* link) {
 ResultCode SwitchMenuAndLayout() {
     Blur(*focusedControl);
     if (uiMode == UI_MENU_BAR) {
-        const int kind = ReplyKind(mailpiece.layout.type);
-        Control* target = nullptr;
-        if (kind == REPLY_BUSINESS) target = menuSurface.layoutItems[0];
-        if (kind == REPLY_COURTESY) target = menuSurface.layoutItems[1];
+        Control* target = menuSurface.layoutEntry != nullptr ? menuSurface.layoutEntry() : nullptr;
         if (target != nullptr) {
             MoveFocus(*focusedControl, target);
             SetUiMode(UI_LAYOUT_MENU);

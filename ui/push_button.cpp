@@ -5,20 +5,6 @@
 #include "platform/console.h"
 #include "ui/screen.h"
 
-Control* okButton = nullptr;
-Control* cancelButton = nullptr;
-Control* helpButton = nullptr;
-Control* colorsButton = nullptr;
-Control* fontsButton = nullptr;
-Control* zoomButton = nullptr;
-Control* decimalsButton = nullptr;
-Control* moreButton = nullptr;
-Control* goBackButton = nullptr;
-Control* doneButton = nullptr;
-Control* okButton2 = nullptr;
-Control* cancelButton2 = nullptr;
-Control* helpButton2 = nullptr;
-
 namespace {
 
 enum BoxKind { BOX_STANDARD, BOX_WIDE, BOX_SMALL_10, BOX_SMALL_12 };

@@ -5,22 +5,6 @@
 
 #include "ui/control.h"
 
-// The button roles a dialog points at its own controls; the second set
-// serves a dialog opened from another dialog.
-extern Control* okButton;
-extern Control* cancelButton;
-extern Control* helpButton;
-extern Control* colorsButton;
-extern Control* fontsButton;
-extern Control* zoomButton;
-extern Control* decimalsButton;
-extern Control* moreButton;
-extern Control* goBackButton;
-extern Control* doneButton;
-extern Control* okButton2;
-extern Control* cancelButton2;
-extern Control* helpButton2;
-
 // Draws a button of that face at (x, y) and leaves the cursor on its
 // cursor cell.
 void DrawButton(ButtonFace face, int x, int y, int textColor, int backColor, int hotColor);

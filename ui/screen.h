@@ -101,6 +101,9 @@ void RestoreScreen(const ScreenStartInfo& startInfo);
 
 void SetCursor(int state);  // 0 hidden, 1 underline, 2 block
 void SetCursorForInsertMode(int on);
+// 1 insert, 0 overwrite: the field editors' mode, which the cursor shows.
+// It starts at 1 and every dialog sets it back to 1 when it closes.
+extern int insertMode;
 
 // A saved screen area: the cells of its rectangle, row by row.
 using ScreenCopy = std::unique_ptr<Cell[]>;
@@ -116,10 +119,6 @@ void DrawFrame(int x1, int y1, int x2, int y2, int textColor, int backColor, int
 ResultCode OpenWindow(int x1, int y1, int x2, int y2, int textColor, int backColor,
                       int frameColor, int style, ScreenCopy& copy);
 void CloseWindow(int x1, int y1, int x2, int y2, ScreenCopy& copy);
-// The standard dialog window: shadow (colour), body, title bar or frame,
-// close box and centred title; leaves the dialog colours current.
-ResultCode OpenDialog(int x1, int y1, int x2, int y2, const char* title, ScreenCopy& copy);
-void CloseDialog(int x1, int y1, int x2, int y2, ScreenCopy& copy);
 void DrawGroupBox(int x1, int y1, int x2, int y2, int textColor, int backColor,
                   const char* caption);
 

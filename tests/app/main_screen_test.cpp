@@ -19,6 +19,7 @@
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
+#include "ui/toolkit.h"
 #include "ui/control.h"
 #include "ui/keys.h"
 #include "ui/menu_surface.h"
@@ -38,7 +39,8 @@ class MainScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         console_ = &UseHeadlessConsole(true);
-        InitScreen(startInfo_);
+        InitToolkit(startInfo_);
+        InstallDesignHooks();
         screenReady = true;
         std::strcpy(ProgramDirectory, directory_.path().c_str());
         CopyRuntimeFile("KVX.MSG", directory_.path());
@@ -106,7 +108,7 @@ TEST_F(MainScreenTest, EveryAreaAtItsCellsAndColours) {
 
 TEST_F(MainScreenTest, MonochromeShowsFocusReversed) {
     console_ = &UseHeadlessConsole(false);
-    InitScreen(startInfo_);
+    InitToolkit(startInfo_);
     BuildMenus();
     DrawMainScreen();
     FocusControl(FileTitle());

@@ -11,6 +11,7 @@
 #include "platform/program_directory.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
+#include "ui/toolkit.h"
 #include "ui/control.h"
 #include "ui/keys.h"
 #include "ui/menu_surface.h"
@@ -37,9 +38,8 @@ class StartupCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         console = &UseHeadlessConsole(true);
-        InitScreen(startInfo);
+        InitToolkit(startInfo);
         screenReady = true;
-        menuSurface = MenuSurface{};
         SetUiMode(UI_MENU_BAR);
         std::strcpy(ProgramDirectory, directory.path().c_str());
         CopyRuntimeFile("KVX.MSG", directory.path());

@@ -1,4 +1,5 @@
 #include "model/mp_type.h"
+#include "model/type_change.h"
 
 #include "model/geometry.h"
 #include "tests/model/model_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "tests/support/shown_errors.h"
 #include "tests/ui/toolkit_fixture.h"
-#include "ui/choice_marks.h"
+#include "ui/radio_and_check_box.h"
 #include "ui/edit_text.h"
 #include "ui/keys.h"
 #include "ui/key_hints.h"
@@ -25,8 +25,7 @@ struct Values {
 std::vector<int> focusTrail;  // help topics of the focused control at each F1
 void NoteFocus(int topic) { focusTrail.push_back(topic); }
 
-void Prepare(DialogRun& run) {
-    auto& v = *static_cast<Values*>(run.data);
+void Prepare(DialogRun& run, Values& v) {
     SetUpEditField(v.name, 11, 4, 20, 40, "");
     run.control(NAME).value = &v.name;
     run.control(TOP).state = v.position == 0;
@@ -34,12 +33,9 @@ void Prepare(DialogRun& run) {
     run.control(CENTRED).state = v.centred;
 }
 
-void Draw(DialogRun& run) {
-    DrawEditField(static_cast<Values*>(run.data)->name);
-}
+void Draw(DialogRun&, const Values& v) { DrawEditField(v.name); }
 
-ResultCode Apply(DialogRun& run) {
-    auto& v = *static_cast<Values*>(run.data);
+ResultCode Apply(DialogRun& run, Values& v) {
     ++v.applied;
     if (v.refuse) return RC_DOES_NOT_FIT;
     v.position = SelectedRadioItem(1) == &run.control(BOTTOM) ? 1 : 0;
@@ -47,40 +43,47 @@ ResultCode Apply(DialogRun& run) {
     return RC_OK;
 }
 
-ResultCode OpenInner(Control&);
+ResultCode OpenInner(DialogRun&, Values& v);
 
-constexpr DialogItem ITEMS[ITEM_COUNT] = {
-    {CONTROL_FIELD, 4, 4, "^Name:", BUTTON_NONE, 1, 0, TOP, MORE, NO_LINK, NO_LINK, nullptr,
-     EditTextControl, 20},
-    {CONTROL_RADIO, 4, 6, "( ) ^Top", BUTTON_NONE, 2, 1, CENTRED, NAME, BOTTOM, BOTTOM},
-    {CONTROL_RADIO, 4, 7, "( ) ^Bottom", BUTTON_NONE, 3, 1, CENTRED, NAME, TOP, TOP},
-    {CONTROL_CHECK_BOX, 4, 9, "[ ] ^Centred", BUTTON_NONE, 4, 0, OK, TOP},
-    {CONTROL_BUTTON, 5, 11, "", BUTTON_OK, 5, 0, CANCEL, CENTRED},
-    {CONTROL_BUTTON, 20, 11, "", BUTTON_CANCEL, 6, 0, MORE, OK},
-    {CONTROL_BUTTON, 35, 11, "", BUTTON_MORE, 7, 0, NAME, CANCEL, NO_LINK, NO_LINK, OpenInner},
+using Row = DialogRows<Values>;
+// Tab from the name goes to the selected position, Shift+Tab to More...;
+// the rest follows the table.
+constexpr DialogItem<Values> ITEMS[ITEM_COUNT] = {
+    Row::Field(4, 4, "^Name:", EditTextControl, 20, 1),
+    Row::Radio(4, 6, "( ) ^Top", 1, 2),
+    Row::Radio(4, 7, "( ) ^Bottom", 1, 3),
+    Row::CheckBox(4, 9, "[ ] ^Centred", 4),
+    Row::Button(5, 11, BUTTON_OK, 5),
+    Row::Button(20, 11, BUTTON_CANCEL, 6),
+    Row::Button(35, 11, BUTTON_MORE, 7, OpenInner),
 };
 
-const DialogDefinition OUTER = {2, 2, 60, 14, "Test Dialog", ITEMS, ITEM_COUNT, NAME, 200,
-                                Prepare, Draw, Apply, nullptr};
+const DialogSpec<Values> OUTER = {.frame = {2, 2, 60, 14, "Test Dialog"},
+                                  .controls = Controls(ITEMS),
+                                  .firstFocus = NAME,
+                                  .prepare = Prepare,
+                                  .draw = Draw,
+                                  .apply = Apply};
 
 // The inner dialog: OK, Cancel and a More... of its own.
-constexpr DialogItem INNER_ITEMS[] = {
-    {CONTROL_BUTTON, 22, 8, "", BUTTON_OK, 8, 0, 1, 2},
-    {CONTROL_BUTTON, 38, 8, "", BUTTON_CANCEL, 9, 0, 2, 0},
-    {CONTROL_BUTTON, 54, 8, "", BUTTON_MORE, 10, 0, 0, 1},
+struct NoValues {};
+using InnerRow = DialogRows<NoValues>;
+constexpr DialogItem<NoValues> INNER_ITEMS[] = {
+    InnerRow::Button(22, 8, BUTTON_OK, 8),
+    InnerRow::Button(38, 8, BUTTON_CANCEL, 9),
+    InnerRow::Button(54, 8, BUTTON_MORE, 10),
 };
-const DialogDefinition INNER = {20, 6, 70, 11, "Inner", INNER_ITEMS, 3, 0, 200,
-                                nullptr, nullptr, nullptr, nullptr};
+const DialogSpec<NoValues> INNER = {.frame = {20, 6, 70, 11, "Inner"},
+                                    .controls = Controls(INNER_ITEMS)};
 
 // Allocations the inner dialog is to be refused: its screen copy and OK
 // succeed, then Cancel fails.
 bool starveInner = false;
 
-ResultCode OpenInner(Control&) {
-    auto& v = *static_cast<Values*>(activeDialog->data);
+ResultCode OpenInner(DialogRun&, Values& v) {
     if (starveInner) FailAllocationsForTesting(2, 1);
-    const ResultCode rc = RunDialog(INNER, nullptr);
-    v.inner = rc;
+    NoValues none;
+    v.inner = RunDialog(INNER, none);
     return RC_OK;
 }
 
@@ -107,7 +110,7 @@ protected:
     void Keys(std::initializer_list<int> keys) {
         for (int key : keys) console_->QueueKey(key);
     }
-    ResultCode Run() { return RunDialog(OUTER, &values_); }
+    ResultCode Run() { return RunDialog(OUTER, values_); }
 
     Control opener_;
     Values values_;
@@ -308,29 +311,29 @@ TEST_F(DialogTest, AfterANestedDialogTheOuterCursorShowsWhereItWas) {
     EXPECT_EQ(looks[1], looks[0]);
 }
 
-TEST_F(DialogTest, ADialogHoldsAtMostTwentyFourControls) {
-    // Thirty check boxes, each linked to the next; the last ones are never made.
-    static DialogItem many[30];
-    for (int i = 0; i < 30; ++i) {
-        many[i] = DialogItem{};
-        many[i].kind = CONTROL_CHECK_BOX;
-        many[i].x = 4 + (i / 10) * 18;
-        many[i].y = 3 + i % 10;
-        many[i].label = "[ ] Box";
-        many[i].next = (i + 1) % 30;
-    }
-    const DialogDefinition crowded = {2, 2, 60, 14, "Crowded", many, 30, 0, 200,
-                                      nullptr, nullptr, nullptr, nullptr};
+TEST_F(DialogTest, ADialogHoldsTwentyFourControlsAndTheLastTabWrapsRound) {
+    // A table of more rows does not compile; a full one makes every control.
+    using BoxRow = DialogRows<NoValues>;
+    static constexpr auto box = [](int i) {
+        return BoxRow::CheckBox(4 + (i / 10) * 18, 3 + i % 10, "[ ] Box", 0);
+    };
+    static constexpr DialogItem<NoValues> full[DIALOG_CONTROL_LIMIT] = {
+        box(0),  box(1),  box(2),  box(3),  box(4),  box(5),  box(6),  box(7),
+        box(8),  box(9),  box(10), box(11), box(12), box(13), box(14), box(15),
+        box(16), box(17), box(18), box(19), box(20), box(21), box(22), box(23)};
+    const DialogSpec<NoValues> crowded = {.frame = {2, 2, 60, 14, "Crowded"},
+                                          .controls = Controls(full)};
     static int listed = 0;
-    static bool lastLinkEnds = false;
+    static bool lastLinksFirst = false;
     SetHelpPresenter([](int) {
         listed = hotListCount;
-        lastLinkEnds = dialogControls[DIALOG_CONTROL_LIMIT - 1]->next == nullptr;
+        lastLinksFirst = dialogControls[DIALOG_CONTROL_LIMIT - 1]->next == dialogControls[0];
     });
     Keys({KEY_F1, KEY_ESC});
-    EXPECT_EQ(RunDialog(crowded, nullptr), RC_USER_STOPPED);
+    NoValues none;
+    EXPECT_EQ(RunDialog(crowded, none), RC_USER_STOPPED);
     EXPECT_EQ(listed, 1 + DIALOG_CONTROL_LIMIT);
-    EXPECT_TRUE(lastLinkEnds);
+    EXPECT_TRUE(lastLinksFirst);
     EXPECT_EQ(dialogControls[0], nullptr);
 }
 

@@ -1,117 +1,122 @@
-// A length edited as two number parts inside its label, in a dialog.
+#include "ui/number_field.h"
+
+#include <cmath>
+#include <limits>
+
+#include "tests/support/shown_errors.h"
 #include "tests/ui/toolkit_fixture.h"
-#include "ui/dialog.h"
-#include "ui/int_field.h"
 
 namespace {
 
-enum { WHOLE, DECIMALS, OK, CANCEL, ITEM_COUNT };
+constexpr int X = 30, Y = 12;
 
-struct Length {
-    NumberField whole, decimals;
-    std::string result;
-};
-
-void Prepare(DialogRun& run) {
-    auto& v = *static_cast<Length*>(run.data);
-    char whole[8], decimals[4];
-    SplitNumber(5.25, whole, decimals);
-    SetUpIntegerPart(v.whole, 11, 4, whole, 0);
-    SetUpDecimalPart(v.decimals, 14, 4, decimals);
-    run.control(WHOLE).value = &v.whole;
-    run.control(DECIMALS).value = &v.decimals;
-}
-
-void Draw(DialogRun& run) {
-    auto& v = *static_cast<Length*>(run.data);
-    DrawNumberField(v.whole);
-    DrawNumberField(v.decimals);
-}
-
-ResultCode Apply(DialogRun& run) {
-    auto& v = *static_cast<Length*>(run.data);
-    v.result = std::string(v.whole.text) + "." + v.decimals.text;
-    return RC_OK;
-}
-
-constexpr DialogItem ITEMS[ITEM_COUNT] = {
-    {CONTROL_FIELD, 4, 4, "^Width:   .   \"", BUTTON_NONE, 1, 0, DECIMALS, CANCEL, NO_LINK,
-     NO_LINK, nullptr, EditNumberControl, 2, NO_LINK, 11},
-    {CONTROL_FIELD, 14, 4, "", BUTTON_NONE, 1, 0, OK, WHOLE, NO_LINK, NO_LINK, nullptr,
-     EditNumberControl, 3, WHOLE},
-    {CONTROL_BUTTON, 5, 7, "", BUTTON_OK, 2, 0, CANCEL, DECIMALS},
-    {CONTROL_BUTTON, 20, 7, "", BUTTON_CANCEL, 3, 0, WHOLE, OK},
-};
-
-const DialogDefinition DIALOG = {2, 2, 40, 11, "Size", ITEMS, ITEM_COUNT, WHOLE, 200,
-                                 Prepare, Draw, Apply, nullptr};
-
-class NumberFieldTest : public ToolkitTest {
-protected:
-    void SetUp() override {
-        ToolkitTest::SetUp();
-        focusedControl = &opener_;
-    }
-    ResultCode Run(const std::vector<Input>& inputs) {
-        Queue(inputs);
-        return RunDialog(DIALOG, &length_);
-    }
-    Control opener_;
-    Length length_;
-};
-
-struct LengthCase {
+struct NumberCase {
     const char* name;
+    const char* text;
+    int width;
+    int autoAdvance, dotExits, isSigned, leftExits, padKind, cursorStart;
     std::vector<Input> inputs;
-    ResultCode result;
-    const char* length;
+    KeyCode endKey;
+    const char* expected;
 };
 
-TEST_F(NumberFieldTest, TheTwoPartsHandOverToEachOther) {
-    const std::vector<LengthCase> cases = {
-        {"a dot goes on to the decimals", {{'7'}, {'.'}, {'5'}, {KEY_RETURN}}, RC_OK, "75.550"},
-        {"the last digit goes on", {{'1'}, {'2'}, {'7'}, {'5'}, {KEY_RETURN}}, RC_OK, "12.750"},
-        {"Right past the end goes on", {{KEY_RIGHT}, {KEY_RIGHT}, {'1'}, {KEY_RETURN}}, RC_OK,
-         "05.150"},
-        {"Backspace on the first decimal goes back to the last digit",
-         {{'1'}, {'2'}, {KEY_BACK_SPACE}, {'9'}, {KEY_RETURN}}, RC_OK, "19.250"},
-        {"Tab leaves for the next control", {{KEY_TAB}, {KEY_TAB}, {KEY_RETURN}}, RC_OK,
-         "05.250"},
-        {"a hot letter moves the focus", {{'c'}, {KEY_RETURN}}, RC_USER_STOPPED, ""},
-        {"a leading blank is dropped", {{' '}, {'3'}, {KEY_RETURN}}, RC_OK, "03.250"},
-        {"a click on the decimals edits them", {Click(15, 4), {'0'}, {KEY_RETURN}}, RC_OK,
-         "05.050"},
+class IntFieldTest : public ToolkitTest {
+protected:
+    KeyCode Edit(const NumberCase& c, char* text) {
+        Queue(c.inputs);
+        std::strcpy(text, c.text);
+        return LetUserEditIntStr(X, Y, text, c.width, c.autoAdvance, c.dotExits, c.isSigned,
+                                 c.leftExits, c.padKind, c.cursorStart, "OC", 15, 2);
+    }
+};
+
+constexpr int F = CURSOR_FIRST_CELL, L = CURSOR_LAST_CELL;
+
+TEST_F(IntFieldTest, EditingEndsAndNormalisesAsTheOptionsSay) {
+    const std::vector<NumberCase> cases = {
+        {"two digits of a width-2 part advance", "00", 2, 1, 1, 0, 0, PAD_INTEGER, F,
+         {{'4'}, {'7'}}, KEY_NEXT_PART, "47"},
+        {"a dot after one digit keeps the second cell", "05", 2, 1, 1, 0, 0, PAD_INTEGER, F,
+         {{'3'}, {'.'}}, KEY_NEXT_PART, "35"},
+        {"without auto-advance the cursor stays on the last cell", "00", 2, 0, 0, 0, 0,
+         PAD_INTEGER, F, {{'1'}, {'2'}, {'3'}, {KEY_TAB}}, KEY_TAB, "13"},
+        {"an integer part is zero-filled on the left", "12", 2, 1, 1, 0, 0, PAD_INTEGER, F,
+         {{KEY_DEL}, {KEY_DEL}, {'5'}, {KEY_RETURN}}, KEY_RETURN, "05"},
+        {"a signed part left as 5 becomes +05", "   ", 3, 1, 1, 1, 0, PAD_INTEGER, F,
+         {{'5'}, {KEY_TAB}}, KEY_TAB, "+05"},
+        {"a full signed part typed 123 becomes +23", "000", 3, 1, 1, 1, 0, PAD_INTEGER, F,
+         {{'1'}, {'2'}, {'3'}}, KEY_NEXT_PART, "+23"},
+        {"a negative part keeps its sign", "   ", 3, 0, 0, 1, 0, PAD_INTEGER, F,
+         {{'-'}, {'4'}, {KEY_TAB}}, KEY_TAB, "-04"},
+        {"signs are ignored unless signed", "   ", 3, 0, 0, 0, 0, PAD_INTEGER, F,
+         {{'-'}, {'4'}, {KEY_TAB}}, KEY_TAB, "004"},
+        {"a decimal part is zero-filled on the right", "250", 3, 0, 0, 0, 1, PAD_DECIMAL, L,
+         {{KEY_DEL}, {KEY_LEFT}, {KEY_DEL}, {KEY_TAB}}, KEY_TAB, "200"},
+        {"Left on the first cell leaves with 331", "250", 3, 0, 0, 0, 1, PAD_DECIMAL, F,
+         {{KEY_LEFT}}, KEY_LEFT, "250"},
+        {"Backspace on the first cell leaves with 331", "250", 3, 0, 0, 0, 1, PAD_DECIMAL, F,
+         {{KEY_BACK_SPACE}}, KEY_LEFT, "250"},
+        {"Left on the first cell stays without leftExits", "250", 3, 0, 0, 0, 0, PAD_DECIMAL, F,
+         {{KEY_LEFT}, {'9'}, {KEY_RETURN}}, KEY_RETURN, "950"},
+        {"Backspace blanks the cell before", "250", 3, 0, 0, 0, 1, PAD_DECIMAL, L,
+         {{KEY_BACK_SPACE}, {'7'}, {KEY_TAB}}, KEY_TAB, "270"},
+        {"Right on the last cell leaves with 333", "12", 2, 0, 0, 0, 0, PAD_INTEGER, L,
+         {{KEY_RIGHT}}, KEY_RIGHT, "12"},
+        {"a dialog's hot letter leaves with the key typed", "12", 2, 0, 0, 0, 0, PAD_INTEGER, F,
+         {{'x'}, {'o'}}, 'o', "12"},
+        {"a click leaves", "12", 2, 0, 0, 0, 0, PAD_INTEGER, F, {Click(1, 1)}, KEY_CLICK, "12"},
+        {"Esc leaves the text as it was", "12", 2, 0, 0, 0, 0, PAD_INTEGER, F,
+         {{'9'}, {KEY_ESC}}, KEY_ESC, "12"},
+        {"Alt+F4 leaves the text as it was", "12", 2, 0, 0, 0, 0, PAD_INTEGER, F,
+         {{'9'}, {KEY_ALT_F4}}, KEY_ALT_F4, "12"},
+        {"a typed blank keeps the editing going from the first cell", "123", 3, 0, 0, 0, 0,
+         PAD_INTEGER, F, {{KEY_RIGHT}, {' '}, {KEY_TAB}, {'5'}, {'5'}, {KEY_TAB}}, KEY_TAB,
+         "553"},
+        {"other padding leaves a short text short", "12", 2, 0, 0, 0, 0, PAD_NONE, F,
+         {{KEY_DEL}, {KEY_TAB}}, KEY_TAB, "2"},
     };
-    for (const LengthCase& c : cases) {
-        length_ = Length{};
-        focusedControl = &opener_;
-        EXPECT_EQ(Run(c.inputs), c.result) << c.name;
-        EXPECT_EQ(length_.result, c.length) << c.name;
+    char text[16];
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(Edit(c, text), c.endKey) << c.name;
+        EXPECT_STREQ(text, c.expected) << c.name;
         EXPECT_EQ(console_->PendingInput(), 0u) << c.name;
+        if (std::strlen(c.expected) == static_cast<std::size_t>(c.width)) {
+            EXPECT_EQ(Cells(Y, X, X + c.width - 1), c.expected) << c.name;
+        }
     }
 }
 
-TEST_F(NumberFieldTest, ThePartsSitInsideTheirLabel) {
-    static std::string row;
-    SetHelpPresenter([](int) { row = Cells(4, 4, 17); });
-    Run({{'7'}, {KEY_F1}, {KEY_ESC}});
-    SetHelpPresenter(nullptr);
-    // F1 shows help from inside the integer part's editing, which goes on
-    // with the "7" typed into its first cell.
-    EXPECT_EQ(row, "Width: 75.250\"");
+TEST_F(IntFieldTest, NoMemoryForTheWorkCopyLeavesTheTextAlone) {
+    ShownErrors errors;
+    FailAllocationsForTesting(0, 1);
+    char text[4] = "12";
+    EXPECT_EQ(LetUserEditIntStr(X, Y, text, 2, 1, 1, 0, 0, PAD_INTEGER, F, "", 15, 2),
+              RC_OUT_OF_MEMORY);
+    EXPECT_STREQ(text, "12");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Out of memory in LetUserEditIntStr()");
 }
 
-TEST_F(NumberFieldTest, AHandOverIsNoKeyForTheDialog) {
-    static std::vector<KeyCode> unhandled;
-    unhandled.clear();
-    DialogDefinition noting = DIALOG;
-    noting.onKey = [](DialogRun&, KeyCode key) { unhandled.push_back(key); };
-    // 500 after two digits, 331 back from the decimals, then on OK a
-    // Ctrl+Home, which only the dialog's own handler can know.
-    Queue({{'1'}, {'2'}, {KEY_LEFT}, {KEY_TAB}, {KEY_TAB}, {KEY_CTRL_HOME}, {KEY_ESC}});
-    focusedControl = &opener_;
-    EXPECT_EQ(RunDialog(noting, &length_), RC_USER_STOPPED);
-    EXPECT_EQ(unhandled, (std::vector<KeyCode>{KEY_CTRL_HOME}));
+struct SplitCase {
+    double value;
+    const char* integerPart;
+    const char* decimalPart;
+};
+
+TEST(SplitNumberTest, PartsOfALength) {
+    const SplitCase cases[] = {
+        {5.25, "05", "250"}, {-3.5, "-03", "500"}, {12, "12", "000"},
+        {0, "00", "000"},    {9.9996, "10", "000"}, {1.5, "01", "500"},
+        // Out of any length's range: cut to the parts' room, never past it.
+        {1e300, "1000000", "000"}, {std::nan(""), "00", "000"},
+        {-std::numeric_limits<double>::infinity(), "00", "000"},
+    };
+    for (const SplitCase& c : cases) {
+        char integerPart[8], decimalPart[4];
+        SplitNumber(c.value, integerPart, decimalPart);
+        EXPECT_STREQ(integerPart, c.integerPart) << c.value;
+        EXPECT_STREQ(decimalPart, c.decimalPart) << c.value;
+    }
 }
 
 }  // namespace

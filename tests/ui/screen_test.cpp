@@ -1,3 +1,4 @@
+#include "ui/dialog_window.h"
 #include "ui/screen.h"
 
 #include "tests/support/shown_errors.h"

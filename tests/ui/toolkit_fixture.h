@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "model/mailpiece.h"
 #include "platform/console.h"
 #include "platform/program_directory.h"
@@ -19,6 +20,7 @@
 #include "messages/message_report.h"
 #include "ui/push_button.h"
 #include "ui/screen.h"
+#include "ui/toolkit.h"
 
 // An input step of a script: a key, or a click on a cell.
 struct Input {
@@ -43,10 +45,9 @@ protected:
         console_ = &UseHeadlessConsole(color);
         mailpiece = Mailpiece{};
         std::strcpy(mailpieceFileName, "UNTITLED.KVX");
-        menuSurface = MenuSurface{};
-        InitScreen(startInfo_);
+        InitToolkit(startInfo_);
+        InstallDesignHooks();
         screenReady = true;
-        activeDialog = nullptr;
         FailAllocationsForTesting(0, 0);
         std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s/", KVX_DATA_DIR);
         SetUiMode(UI_MENU_BAR);

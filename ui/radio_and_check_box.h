@@ -18,6 +18,9 @@ void ToggleCheckBox(Control& control, int& state);
 // group and re-points the links that lead into the group at it.
 ResultCode RadioGetsFocus(Control& item);
 ResultCode RadioLosesFocus(Control& item);
+// Points the links that lead into the item's group from outside it at the
+// item, so Tab and Shift+Tab come back to the selection.
+void PointLinksIntoGroupAt(Control& item);
 // Draws an item with its mark as its state says (normal look).
 void DrawRadioItem(Control& item);
 // The selected item of a group among dialogControls, null when none.

@@ -1,4 +1,4 @@
-#include "ui/choice_marks.h"
+#include "ui/radio_and_check_box.h"
 
 #include "platform/console.h"
 #include "ui/push_button.h"
@@ -44,7 +44,9 @@ bool InGroup(const Control* control, int group) {
     return control != nullptr && control->kind == CONTROL_RADIO && control->group == group;
 }
 
-void RepointLinksInto(Control& item) {
+}  // namespace
+
+void PointLinksIntoGroupAt(Control& item) {
     for (int i = 0; dialogControls[i] != nullptr; ++i) {
         Control* c = dialogControls[i];
         if (InGroup(c, item.group)) continue;
@@ -55,8 +57,6 @@ void RepointLinksInto(Control& item) {
         }
     }
 }
-
-}  // namespace
 
 void DrawRadioMark(int x, int y, int textColor, int backColor) {
     PutMark(x, y, RADIO_MARK, textColor, backColor);
@@ -97,7 +97,7 @@ ResultCode RadioGetsFocus(Control& item) {
     }
     item.state = 1;
     DrawChoice(item, true, RADIO_MARK);
-    RepointLinksInto(item);
+    PointLinksIntoGroupAt(item);
     return RC_OK;
 }
 

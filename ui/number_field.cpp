@@ -1,4 +1,4 @@
-#include "ui/int_field.h"
+#include "ui/number_field.h"
 
 #include <cctype>
 #include <cfloat>

@@ -1,0 +1,27 @@
+// The one shared message buffer, and showing a failure from it: in the
+// error message box once the screen is ready, as plain text before that.
+#pragma once
+
+#include "platform/result_code.h"
+
+constexpr int MESSAGE_BUFFER_SIZE = 288;  // a message holds at most 287 characters
+extern char messageBuffer[MESSAGE_BUFFER_SIZE];
+
+// Formats into messageBuffer (truncated to fit).
+void FormatMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Set at start-up once the screen has been set up and drawn.
+extern bool screenReady;
+
+// Shows messageBuffer as an error. Once the screen is ready this is the
+// error message box of the toolkit (installed with SetErrorPresenter); before
+// that the text is written out as plain text.
+ResultCode ShowError();
+
+// Writes a text on standard output, each of its lines word-wrapped to the
+// width of the start-up messages.
+void PrintPlainText(const char* text);
+
+// The toolkit installs its message box here when the screen is set up.
+using ErrorPresenter = ResultCode (*)(const char* text);
+void SetErrorPresenter(ErrorPresenter presenter);
