@@ -119,8 +119,9 @@ ResultCode Corrupted(const FontTable& table, ResultCode code) {
     return Report(TABLE_CORRUPTED, table.name, code);
 }
 
-// Whether a font line read after the seven that the load reads can still
-// be reached by a lookup, and whether reading can stop after it.
+// Whether a font line is kept: the seven that the load reads always, a
+// later one when a look-up can still reach it. `last` when no line after
+// it can be reached.
 bool KeepFontLine(const char* line, std::size_t fontLine, bool (&numberSeen)[256], bool& last) {
     int number = 0;
     if (!NumberField(line, 0, number)) {
@@ -153,9 +154,9 @@ bool ReadTable(const std::string& path, KeptTable& kept) {
     return true;
 }
 
-// Reads the head of the table of the printer kind, leaving it at the first
-// font entry. The first line gives the number of fonts to offer; the second
-// is free text.
+// Goes through the head of a kept table, leaving it at the first font
+// entry. The first line gives the number of fonts to offer; the second is
+// free text.
 ResultCode OpenTable(FontTable& table, const KeptTable& kept, int& offered) {
     table.lines = &kept.lines;
     if (!NextLine(table)) return Corrupted(table, RC_CANNOT_READ);
