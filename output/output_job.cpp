@@ -41,9 +41,10 @@ bool AskYesNo(const JobScreen& screen) {
 // fonts whatever printer is configured: a design made for a PCL 5 printer
 // has its address measured in the PostScript equivalents of its fonts,
 // which the writer uses too; its own font numbers stay as they are.
-ResultCode LayOutForJob(JobKind kind) {
+ResultCode LayOutForJob(JobKind kind, bool sizeChecked) {
+    auto layOut = [sizeChecked] { return sizeChecked ? ComputeLayout(false) : ComputeLayoutOfAnySize(false); };
     bool convert = kind == JOB_EPS_FILE && !IsPostScriptPrinter();
-    if (!convert) return ComputeLayout(false);
+    if (!convert) return layOut();
     FontIndex fonts[ADDRESS_LINE_COUNT];
     TextLine* lines = mailpiece.address.lines;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
@@ -52,24 +53,10 @@ ResultCode LayOutForJob(JobKind kind) {
     }
     int configured = layoutPrinterType;
     layoutPrinterType = PRINTER_PS1;
-    ResultCode laidOut = ComputeLayout(false);
+    ResultCode laidOut = layOut();
     layoutPrinterType = configured;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) lines[line].font = fonts[line];
     return laidOut;
-}
-
-ResultCode MeasureAndFit(JobKind kind) {
-    // A Courtesy Reply piece has no business-reply block: nothing to
-    // measure, nothing to fit.
-    Inch1000 width = 0;
-    if (!IsCourtesyReply()) {
-        ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
-        if (measured != RC_OK) return measured;
-    }
-    ResultCode laidOut = LayOutForJob(kind);
-    if (laidOut != RC_OK) return laidOut;
-    if (IsCourtesyReply()) return RC_OK;
-    return FitBusinessReplyBlock(width);
 }
 
 // Builds the writer's context for an opened output.
@@ -98,6 +85,28 @@ ResultCode RunWriter(const OutputJob& job) {
 }
 
 }  // namespace
+
+ResultCode LayOutAsJob(JobKind kind, bool sizeChecked) {
+    // A Courtesy Reply piece has no business-reply block: nothing to
+    // measure, nothing to fit.
+    Inch1000 width = 0;
+    if (!IsCourtesyReply()) {
+        ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
+        if (measured != RC_OK) return measured;
+    }
+    ResultCode laidOut = LayOutForJob(kind, sizeChecked);
+    if (laidOut != RC_OK) return laidOut;
+    if (IsCourtesyReply()) return RC_OK;
+    return FitBusinessReplyBlock(width);
+}
+
+ResultCode WriteJob(JobKind kind, const char* fileName, Output& output) {
+    OutputJob job;
+    job.output = &output;
+    job.outputName = output.name.c_str();
+    PrepareJob(job, kind, fileName);
+    return RunWriter(job);
+}
 
 FontIndex PostScriptFontNumber(FontIndex font) {
     if (IsPostScriptPrinter()) return font;
@@ -164,7 +173,7 @@ ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen) {
 
 ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
                         const JobScreen& screen) {
-    ResultCode fitted = MeasureAndFit(kind);
+    ResultCode fitted = LayOutAsJob(kind);
     if (fitted != RC_OK) return fitted;
 
     const char* outputName = IsPrintJob(kind) ? printerSetup.portName : fileName;
@@ -178,11 +187,7 @@ ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
         FormatMessage("%s", WAIT_TEXT);
         screen.openWaitWindow(messageBuffer);
     }
-    OutputJob job;
-    job.output = &output;
-    job.outputName = outputName;
-    PrepareJob(job, kind, fileName);
-    ResultCode written = RunWriter(job);
+    ResultCode written = WriteJob(kind, fileName, output);
     if (waitWindow && screen.closeWaitWindow != nullptr) screen.closeWaitWindow(written == RC_OK);
 
     if (written != RC_OK) {
