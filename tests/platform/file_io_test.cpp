@@ -122,6 +122,22 @@ TEST_F(FileIoTest, TheTargetChangesOnlyWhenTheCloseSucceeds) {
 
 // A converter's output goes into a file saved as every file is: only when
 // the converter succeeded and the file is closed.
+// Bytes written into the file before the converter starts come before its
+// output, and bytes written after it ended follow it.
+TEST_F(FileIoTest, AConverterFollowsWhatWasWrittenBeforeIt) {
+    std::string path = scratch.File("PROOF.PS");
+    FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(WriteString(out, "before\n"), 7);
+    FileHandle* converter = OpenFilterCommand({"tr", "a-z", "A-Z"}, out);
+    ASSERT_NE(converter, nullptr);
+    WriteString(converter, "converted\n");
+    ASSERT_EQ(CloseFile(converter), RC_OK);
+    EXPECT_EQ(WriteString(out, "after\n"), 6);
+    ASSERT_EQ(CloseFile(out), RC_OK);
+    EXPECT_EQ(ReadWholeFile(path), "before\nCONVERTED\nafter\n");
+}
+
 TEST_F(FileIoTest, AConverterWritesIntoAFileSavedOnlyWhenItSucceeded) {
     struct ConverterCase {
         std::vector<std::string> words;
