@@ -63,9 +63,9 @@ inline long FileSize(const std::string& path) {
     return error ? -1 : static_cast<long>(size);
 }
 
-// A new directory /tmp/NAME.XXXXXX; false (said) when it cannot be made.
-inline bool MakeScratchDirectory(const std::string& name, std::string& path) {
-    std::string pattern = "/tmp/" + name + ".XXXXXX";
+// A new directory PARENT/NAME.XXXXXX; false (said) when it cannot be made.
+inline bool MakeScratchDirectory(const std::string& parent, const std::string& name, std::string& path) {
+    std::string pattern = parent + "/" + name + ".XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
         std::perror("mkdtemp");
         return false;

@@ -6,9 +6,10 @@
 // program's own mailpiece writer into a scratch directory: Business Reply
 // and Courtesy Reply envelopes and cards with 9- and 11-digit ZIP Codes.
 //   build/bench/kvx_bench_export [--runs N] [--program PATH] [--zint PATH]
-//                                [--designs DIR] [--keep]
-// --designs takes the *.KVX files of DIR instead; --keep leaves the scratch
-// directory. zint comes from the Debian package zint; without it only the
+//                                [--designs DIR] [--scratch DIR] [--keep]
+// --designs takes the *.KVX files of DIR instead; --scratch makes the
+// scratch directory in DIR instead of /tmp (the file system the files are
+// written to, and forced to, counts in the times); --keep leaves it. zint comes from the Debian package zint; without it only the
 // program's numbers are given. The numbers are only reported.
 #include <fcntl.h>
 #include <strings.h>
@@ -53,6 +54,7 @@ struct Options {
     std::string program = KVX_PROGRAM;
     std::string zint = "/usr/bin/zint";
     std::string designs;
+    std::string scratch = "/tmp";
     int runs = 21;
     bool keep = false;
 };
@@ -229,6 +231,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.zint = argv[++i];
         else if (option == "--designs" && hasValue)
             options.designs = argv[++i];
+        else if (option == "--scratch" && hasValue)
+            options.scratch = argv[++i];
         else if (option == "--runs" && hasValue)
             options.runs = std::max(1, std::atoi(argv[++i]));
         else if (option == "--keep")
@@ -236,7 +240,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         else {
             std::fprintf(
                 stderr,
-                "usage: %s [--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--keep]\n",
+                "usage: %s [--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--scratch DIR]\n"
+                "          [--keep]\n",
                 argv[0]);
             return false;
         }
@@ -277,7 +282,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) return 2;
     if (!LoadProgramSettings(options.program)) return 1;
     std::string scratch;
-    if (!MakeScratchDirectory("kvx_bench_export", scratch)) return 1;
+    if (!MakeScratchDirectory(options.scratch, "kvx_bench_export", scratch)) return 1;
     std::vector<std::string> designs;
     bool sound = CollectDesigns(options, scratch, designs);
     bool haveZint = access(options.zint.c_str(), X_OK) == 0;

@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) return 2;
     if (!LoadProgramSettings(options.program)) return 1;
     std::string scratch;
-    if (!MakeScratchDirectory("kvx_bench_nup", scratch)) return 1;
+    if (!MakeScratchDirectory("/tmp", "kvx_bench_nup", scratch)) return 1;
     bool sound = WriteNupDesign(scratch + "/NUP.KVX");
     if (!sound) std::fprintf(stderr, "could not write the design\n");
     bool haveGs = access(options.gs.c_str(), X_OK) == 0;
