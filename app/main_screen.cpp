@@ -83,5 +83,7 @@ MainScreenHooks MainScreenParts() {
     hooks.run = RunMainScreen;
     hooks.redrawDesign = RedrawDesign;
     hooks.save = SaveCommand;
+    hooks.saveAs = SaveAsCommand;
+    hooks.open = OpenCommand;
     return hooks;
 }

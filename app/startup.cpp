@@ -128,18 +128,30 @@ ResultCode LoadSettingsAndDesign() {
 }
 
 // Asks whether the changes of the design are to be saved first; Yes saves
-// with File > Save, whatever comes of it.
+// with File > Save. A save that fails or is cancelled keeps the design:
+// its code stops the command that asked.
 ResultCode OfferToSave() {
     ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
     if (rc != RC_OK) return rc;
     const int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
-    if (answer == ANSWER_YES && mainScreen.save != nullptr) mainScreen.save();
-    return RC_OK;
+    if (answer != ANSWER_YES) return RC_OK;
+    // Without a way to save, going on would lose what Yes asked to keep.
+    return SaveDesignCommand();
 }
 
 }  // namespace
 
 void InstallMainScreen(const MainScreenHooks& hooks) { mainScreen = hooks; }
+
+namespace {
+
+ResultCode CallCommand(ResultCode (*command)()) { return command != nullptr ? command() : RC_USER_STOPPED; }
+
+}  // namespace
+
+ResultCode OpenDesignCommand() { return CallCommand(mainScreen.open); }
+ResultCode SaveDesignCommand() { return CallCommand(mainScreen.save); }
+ResultCode SaveDesignAsCommand() { return CallCommand(mainScreen.saveAs); }
 
 ResultCode ReadSettings() {
     ResultCode rc = ReadConfiguration();
@@ -232,7 +244,7 @@ ResultCode ExitCommand() {
     int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO_QUIT, SELECT_YES);
     if (answer == ANSWER_YES) {
         // Without a way to save, staying is the only answer that loses nothing.
-        rc = mainScreen.saveAs != nullptr ? mainScreen.saveAs() : RC_USER_STOPPED;
+        rc = SaveDesignAsCommand();
         return rc == RC_OK ? RC_END_PROGRAM : RC_STAY_IN_PROGRAM;
     }
     CloseOpenMenus();

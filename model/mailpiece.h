@@ -4,6 +4,9 @@
 // mailpiece file saves and restores them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <array>
 #include <cstdint>
 
@@ -148,6 +151,8 @@ struct AddressElement {
 // The address lines that are laid out and drawn: lineCount held within the
 // six lines, so that no stored count can reach past them.
 int AddressLinesInUse(const AddressElement& address);
+// The eight ink names of a design's settings, as an ink list shows them.
+std::vector<std::string> InkNameTexts(const MailpieceSettings& settings);
 
 struct OutlineElement {
     ElementId id = ELEMENT_OUTLINE;

@@ -273,7 +273,7 @@ std::string PortDestination(const std::string& portName) {
 // Paths in KVX.PRT are taken after the program directory; "~/" is home.
 std::string PortPath(const std::string& path) {
     if (path[0] == '/') return path;
-    if (path.rfind("~/", 0) == 0) return HomeDirectory() + path.substr(2);
+    if (path.rfind("~/", 0) == 0) return ExpandHome(path);
     return std::string(ProgramDirectory) + path;
 }
 
@@ -494,6 +494,13 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool IsValidFileName(const std::string& path) {
+    std::string name = NamePart(path);
+    if (name.empty() || name.size() > FILE_NAME_PART_MAX) return false;
+    if (name == "." || name == "..") return false;
+    return !HasControlCharacter(path);
+}
+
 std::string CurrentDirectory() {
     char buffer[PATH_MAX];
     if (getcwd(buffer, sizeof buffer) == nullptr) return "";
@@ -501,9 +508,7 @@ std::string CurrentDirectory() {
 }
 
 bool ChangeDirectory(const std::string& path) {
-    std::string where = path;
-    if (where == "~") where = HomeDirectory();
-    else if (where.rfind("~/", 0) == 0) where = HomeDirectory() + where.substr(2);
+    const std::string where = ExpandHome(path);
     return !where.empty() && chdir(where.c_str()) == 0;
 }
 
@@ -516,6 +521,12 @@ std::string HomeDirectory() {
     if (home.empty()) home = "/";
     if (home.back() != '/') home += '/';
     return home;
+}
+
+std::string ExpandHome(const std::string& path) {
+    if (path == "~") return HomeDirectory();
+    if (path.rfind("~/", 0) == 0) return HomeDirectory() + path.substr(2);
+    return path;
 }
 
 bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {

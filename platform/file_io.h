@@ -70,6 +70,11 @@ std::string DirectoryPart(const std::string& path);
 // program's text files, holds one.
 bool HasControlCharacter(const std::string& text);
 
+constexpr int FILE_NAME_PART_MAX = 255;
+// A valid name is a path whose last component is not empty, is at most 255
+// bytes long and holds printable characters only.
+bool IsValidFileName(const std::string& path);
+
 // The absolute path with every symbolic link resolved; empty when the path
 // does not lead to anything.
 std::string ResolvedPath(const std::string& path);
@@ -78,7 +83,10 @@ bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 std::string CurrentDirectory();  // ends without "/" except for the root
 bool ChangeDirectory(const std::string& path);
-std::string HomeDirectory();
+std::string HomeDirectory();  // ends in "/"
+// "~" and a path beginning with "~/" lead to the home directory; any other
+// path is returned as it stands.
+std::string ExpandHome(const std::string& path);
 // Entries of a directory: names only, "." excluded; directories or files.
 struct DirectoryEntry {
     std::string name;

@@ -37,7 +37,9 @@
 
 #include "platform/console.h"
 #include "platform/result_code.h"
+#include "ui/check_grid.h"
 #include "ui/control.h"
+#include "ui/list_box.h"
 #include "ui/screen.h"
 
 constexpr int NO_LINK = -1;
@@ -92,6 +94,8 @@ struct DialogRow {
     int width = 0;                 // fields: visible cells
     int child = NO_LINK;           // a decimal part: its integer part
     int fieldX = 0;                // fields inside their label: the first column
+    int x2 = 0, y2 = 0;            // lists, grids: the frame's far corner (x, y the near one)
+    bool chooses = false;          // a list whose onPress Enter, Space and a choice run
 };
 
 // One row of a dialog's table: the row and, for a button other than OK,
@@ -140,6 +144,28 @@ struct DialogRows {
         item.fieldX = fieldX;
         item.child = integerPart;
         return item;
+    }
+    // A list box or check grid framed from (x1, y1) to (x2, y2), its
+    // caption on the frame, run by its editor while it has the focus.
+    static constexpr Item Framed(ControlKind kind, int x1, int y1, int x2, int y2, const char* caption,
+                                 int helpTopic, FieldEditor editor) {
+        Item item = Of(kind, x1, y1, caption, helpTopic);
+        item.x2 = x2;
+        item.y2 = y2;
+        item.onEdit = editor;
+        return item;
+    }
+    // A list box; with onChoose, Enter, Space and a click on the selected
+    // item run it (otherwise Enter presses the default button).
+    static constexpr Item List(int x1, int y1, int x2, int y2, const char* caption, int helpTopic,
+                               DialogStep<Values> onChoose = nullptr) {
+        Item item = Framed(CONTROL_LIST, x1, y1, x2, y2, caption, helpTopic, RunListControl);
+        item.onPress = onChoose;
+        item.chooses = onChoose != nullptr;
+        return item;
+    }
+    static constexpr Item Grid(int x1, int y1, int x2, int y2, const char* caption, int helpTopic) {
+        return Framed(CONTROL_GRID, x1, y1, x2, y2, caption, helpTopic, RunGridControl);
     }
     static constexpr Item Button(int x, int y, ButtonFace face, int helpTopic,
                                  DialogStep<Values> onPress = nullptr) {
