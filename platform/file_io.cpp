@@ -209,14 +209,20 @@ bool WriteRaw(FileHandle* file, const char* data, std::size_t length) {
     return true;
 }
 
+// Every line feed goes out as a carriage return and a line feed; the bytes
+// are translated piece by piece and each piece is written at once.
 bool WriteTranslated(FileHandle* file, const char* data, std::size_t length) {
-    std::size_t start = 0;
+    char piece[1024];
+    std::size_t filled = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        if (data[i] != '\n') continue;
-        if (!WriteRaw(file, data + start, i - start) || !WriteRaw(file, "\r\n", 2)) return false;
-        start = i + 1;
+        if (data[i] == '\n') piece[filled++] = '\r';
+        piece[filled++] = data[i];
+        if (filled >= sizeof piece - 1) {
+            if (!WriteRaw(file, piece, filled)) return false;
+            filled = 0;
+        }
     }
-    return WriteRaw(file, data + start, length - start);
+    return WriteRaw(file, piece, filled);
 }
 
 // Flushes, forces a file to the disk and closes; false when any step failed.
@@ -355,6 +361,9 @@ FileHandle* OpenPort(const std::string& portName, bool crlf) {
     file->isPort = true;
     file->crlf = crlf;
     file->target = portName;
+    // A print job is megabytes: it goes to the printer in large pieces.
+    file->buffer.resize(FILE_BUFFER_SIZE);
+    setvbuf(file->stream, file->buffer.data(), _IOFBF, file->buffer.size());
     return file;
 }
 
