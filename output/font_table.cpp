@@ -12,8 +12,6 @@
 #include "messages/message_file.h"
 #include "messages/message_report.h"
 
-FontList fontList;
-
 namespace {
 
 constexpr const char* POSTSCRIPT_TABLE = "KVXPS1.FTI";

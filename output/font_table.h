@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/font_list.h"
 #include "model/font_numbers.h"
 #include "model/mailpiece.h"
 #include "platform/result_code.h"
@@ -16,24 +17,8 @@ constexpr int FONT_TABLE_POSTSCRIPT = 1;
 constexpr int FONT_TABLE_EPS = 2;
 constexpr int FONT_TABLE_PCL5 = 3;
 
-constexpr int FONT_LIST_MAX = 7;
-constexpr int FONT_DISPLAY_NAME_SIZE = 48;  // up to 47 characters and the zero
 // The size of the buffer LookUpFontName fills: up to 47 characters and the zero.
 constexpr int FONT_NAME_SIZE = 48;
-
-struct FontListEntry {
-    FontIndex number = 0;
-    char displayName[FONT_DISPLAY_NAME_SIZE] = {};
-};
-
-// The fonts the Assign Fonts dialog offers: the first `count` entries, in
-// table order (the list position is the FontIndex).
-struct FontList {
-    int count = 0;
-    FontListEntry entries[FONT_LIST_MAX];
-};
-
-extern FontList fontList;
 
 // The printer kind of a printer type: "PS1" gives 1, "PCL5" gives 3, any
 // other type 0 (which has no table).
