@@ -122,6 +122,12 @@ bool FillBuffer(FileHandle* file) {
     return got > 0;
 }
 
+// A print job is megabytes: a device or a pipe gets it in large pieces.
+void BufferLargely(FileHandle* file) {
+    file->buffer.resize(FILE_BUFFER_SIZE);
+    setvbuf(file->stream, file->buffer.data(), _IOFBF, file->buffer.size());
+}
+
 // Something that is not a regular file (a device, a pipe) cannot be
 // replaced by a rename and is written directly.
 FileHandle* OpenInPlace(const std::string& target, OpenMode mode) {
@@ -131,6 +137,7 @@ FileHandle* OpenInPlace(const std::string& target, OpenMode mode) {
     file->stream = stream;
     file->mode = mode;
     file->target = target;
+    BufferLargely(file);
     return file;
 }
 
@@ -361,9 +368,7 @@ FileHandle* OpenPort(const std::string& portName, bool crlf) {
     file->isPort = true;
     file->crlf = crlf;
     file->target = portName;
-    // A print job is megabytes: it goes to the printer in large pieces.
-    file->buffer.resize(FILE_BUFFER_SIZE);
-    setvbuf(file->stream, file->buffer.data(), _IOFBF, file->buffer.size());
+    BufferLargely(file);
     return file;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,38 @@ TEST_F(FileIoTest, ADeviceIsWrittenInPlace) {
     struct stat status;
     ASSERT_EQ(stat("/dev/null", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// A named pipe given as the file to write is written in place, and what
+// reads from it gets every byte of a job larger than any buffer on the way.
+TEST_F(FileIoTest, APipeNamedAsTheFileGetsTheWholeJob) {
+    std::string path = scratch.File("printer.fifo");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::string job;
+    for (int i = 0; job.size() < 300000; ++i) job += "line " + std::to_string(i) + "\n";
+    std::string received;
+    std::thread reader([&] {
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (in == nullptr) return;
+        char chunk[4096];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) received.append(chunk, got);
+        std::fclose(in);
+    });
+    FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
+    if (out == nullptr) {
+        close(open(path.c_str(), O_WRONLY));  // lets the reader go
+        reader.join();
+        FAIL() << "the pipe did not open";
+    }
+    for (std::size_t at = 0; at < job.size(); at += 500)
+        EXPECT_GE(WriteBytes(out, job.data() + at, std::min<std::size_t>(500, job.size() - at)), 0);
+    EXPECT_EQ(CloseFile(out), RC_OK);
+    reader.join();
+    EXPECT_EQ(received, job);
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(FileIoTest, TheLongestNameCanBeSaved) {
