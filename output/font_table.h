@@ -26,13 +26,17 @@ int FontTableKind(const char* printerType);
 
 // Fills fontList from the table of the printer kind. 527 when the table is
 // missing, 532 when it ends early, 502 when a field cannot be read; each
-// failure has been shown and leaves fontList as it was.
+// failure has been shown and leaves fontList as it was. The tables are
+// read afresh: the one loaded is kept for the look-ups, the other is read
+// at its first look-up and kept as well, until the next load.
 ResultCode LoadFontList(int printerKind);
 
 // Copies the font text of a font in a style from the table of the job's
 // printer kind into `text` (FONT_NAME_SIZE characters): a PostScript font
 // name, or the parameter list of an HP-GL/2 SD instruction. The table is
-// read afresh at every call. Failures as for LoadFontList.
+// the one kept since the last load (a missing table is looked for again
+// at every call). Failures as for LoadFontList, for a damaged table at
+// every call that reaches the damage.
 ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* text);
 
 // Shows that the table of the printer kind is corrupted and returns code
