@@ -412,7 +412,12 @@ int FieldColumn(const DialogRow& row) {
 }
 
 ResultCode PressControl(DialogRun& run, Control& control) {
-    if (control.kind == CONTROL_CHECK_BOX) return CheckBoxToggle(control);
+    if (control.kind == CONTROL_CHECK_BOX) {
+        // A check box's row may act on its new state.
+        CheckBoxToggle(control);
+        const int row = RowOf(control);
+        return row != NO_LINK && run.steps->press != nullptr ? run.steps->press(run, row) : RC_OK;
+    }
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);
     const int row = RowOf(control);
     if (control.kind == CONTROL_LIST && row != NO_LINK && run.shape->rows[row].chooses)
