@@ -101,40 +101,34 @@ std::string MakeDirectory() {
     return pattern + "/";
 }
 
+// Every record a run may change beside its copy in `state`: `copy` takes
+// the copy and the record, to save one into the other or put it back.
+template <typename State, typename Copy>
+void EachRecord(State& state, Copy copy) {
+    copy(state.configuredFlag, configuredReservedConfigFlag);
+    copy(state.configuredSetup, configuredPrinterSetup);
+    copy(state.configuredOptions, configuredPrintOptions);
+    copy(state.configuredPaper, configuredPaperPosition);
+    copy(state.configuredEps, configuredEpsOptions);
+    copy(state.defaults, DefaultSettings);
+    copy(state.flag, reservedConfigFlag);
+    copy(state.setup, printerSetup);
+    copy(state.options, printOptions);
+    copy(state.paper, paperPosition);
+    copy(state.eps, epsOptions);
+    copy(state.fonts, fontList);
+    copy(state.layoutType, layoutPrinterType);
+    copy(state.piece, mailpiece);
+}
+
 ProgramState CurrentState() {
     ProgramState state;
-    state.configuredFlag = configuredReservedConfigFlag;
-    state.configuredSetup = configuredPrinterSetup;
-    state.configuredOptions = configuredPrintOptions;
-    state.configuredPaper = configuredPaperPosition;
-    state.configuredEps = configuredEpsOptions;
-    state.defaults = DefaultSettings;
-    state.flag = reservedConfigFlag;
-    state.setup = printerSetup;
-    state.options = printOptions;
-    state.paper = paperPosition;
-    state.eps = epsOptions;
-    state.fonts = fontList;
-    state.layoutType = layoutPrinterType;
-    state.piece = mailpiece;
+    EachRecord(state, [](auto& saved, const auto& record) { saved = record; });
     return state;
 }
 
 void PutBack(const ProgramState& state) {
-    configuredReservedConfigFlag = state.configuredFlag;
-    configuredPrinterSetup = state.configuredSetup;
-    configuredPrintOptions = state.configuredOptions;
-    configuredPaperPosition = state.configuredPaper;
-    configuredEpsOptions = state.configuredEps;
-    DefaultSettings = state.defaults;
-    reservedConfigFlag = state.flag;
-    printerSetup = state.setup;
-    printOptions = state.options;
-    paperPosition = state.paper;
-    epsOptions = state.eps;
-    fontList = state.fonts;
-    layoutPrinterType = state.layoutType;
-    mailpiece = state.piece;
+    EachRecord(state, [](const auto& saved, auto& record) { record = saved; });
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
     std::snprintf(paperFileName, sizeof paperFileName, "%s", UNTITLED_PAPER);
     isClean = true;
@@ -175,23 +169,22 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// What the last bytes of a whole job are.
-const char* JobEnding(JobKind kind) {
-    switch (kind) {
-    case JOB_EPS_FILE: return "%%EOF\n";
-    case JOB_PS_PRINT: return "%%EOF\ncurrentfile closefile\n";
-    case JOB_PCL_PRINT: return "\033E\n";
-    }
-    return "";
-}
+// What each job is called in a finding, and the last bytes of it whole.
+struct JobText {
+    JobKind kind;
+    const char* name;
+    const char* ending;
+};
+constexpr JobText JOB_TEXTS[] = {
+    {JOB_EPS_FILE, "EPS export", "%%EOF\n"},
+    {JOB_PS_PRINT, "PostScript print", "%%EOF\ncurrentfile closefile\n"},
+    {JOB_PCL_PRINT, "PCL 5 print", "\033E\n"},
+};
 
-const char* JobName(JobKind kind) {
-    switch (kind) {
-    case JOB_EPS_FILE: return "EPS export";
-    case JOB_PS_PRINT: return "PostScript print";
-    case JOB_PCL_PRINT: return "PCL 5 print";
-    }
-    return "job";
+const JobText& TextOf(JobKind kind) {
+    for (const JobText& text : JOB_TEXTS)
+        if (text.kind == kind) return text;
+    return JOB_TEXTS[0];
 }
 
 // The reader cuts the blanks at the end of every line: a padded text and the
@@ -223,13 +216,13 @@ std::string RunJob(JobKind kind) {
     std::remove(target.c_str());
     if (kind != JOB_EPS_FILE) std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s", target.c_str());
     ResultCode rc = RunOutputJob(kind, target.c_str(), 0, JobScreen{});
-    const std::string name = JobName(kind);
+    const std::string name = TextOf(kind).name;
     if (HiddenFileLeft()) return name + ": a temporary file was left behind";
     if (rc != RC_OK) {
         if (FileExists(target)) return name + " failed with " + std::to_string(rc) + " and left an output file";
         return "";
     }
-    if (!EndsWith(WholeFile(target), JobEnding(kind))) return name + ": the output does not end as a whole job does";
+    if (!EndsWith(WholeFile(target), TextOf(kind).ending)) return name + ": the output does not end as a whole job does";
     return "";
 }
 
