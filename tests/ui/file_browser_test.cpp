@@ -213,8 +213,13 @@ TEST_F(FileBrowserTest, AFailedReadIsShownAndTheBrowserStaysOpen) {
     readResult = RC_INVALID;
     chosen_ = "nothing yet";
     ShownErrors shown;
-    static const Control* focusAfter = nullptr;
-    onHelp = [] { focusAfter = focusedControl; };
+    // Looked at while the browser is open: its controls go when it closes.
+    static bool focused = false;
+    static ControlKind focusKind;
+    onHelp = [] {
+        focused = focusedControl != nullptr;
+        if (focused) focusKind = focusedControl->kind;
+    };
     Key(KEY_TAB);
     Key(KEY_RETURN);  // Enter on the Files list opens its selection
     Key(KEY_F1);
@@ -222,8 +227,8 @@ TEST_F(FileBrowserTest, AFailedReadIsShownAndTheBrowserStaysOpen) {
     EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_USER_STOPPED);
     EXPECT_EQ(shown.Joined(), "File bad.kvx is not a valid mailpiece file.");
     EXPECT_EQ(reads.size(), 1u);
-    EXPECT_NE(focusAfter, nullptr);
-    EXPECT_EQ(focusAfter->kind, CONTROL_FIELD);
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focusKind, CONTROL_FIELD);
     EXPECT_EQ(chosen_, "nothing yet");
 }
 
@@ -267,14 +272,14 @@ TEST_F(FileBrowserTest, TheHomeDriveGoesHomeAndAnEmptyFilesListIsPassedOver) {
     MakeDirectory("home");
     Make("home/mine.kvx");
     setenv("HOME", (root_ + "/home").c_str(), 1);
-    static const Control* focusAfterTab = nullptr;
-    onHelp = [] { focusAfterTab = focusedControl; };
+    // Looked at while the browser is open: its controls go when it closes.
+    static int focusLeftAfterTab = 0;
+    onHelp = [] { focusLeftAfterTab = focusedControl != nullptr ? focusedControl->hitLeft : 0; };
     // No design here: Tab from the field goes straight to Directories, whose
     // Tab leads to Drives; Down and Enter go home, where OK opens the file.
     Queue({{KEY_TAB}, {KEY_F1}, {KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_TAB}, {KEY_RETURN}});
     EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
-    ASSERT_NE(focusAfterTab, nullptr);
-    EXPECT_EQ(focusAfterTab->hitLeft, 43);  // the Directories list
+    EXPECT_EQ(focusLeftAfterTab, 43);  // the Directories list
     EXPECT_EQ(reads, std::vector<std::string>{root_ + "/home/mine.kvx"});
 }
 
