@@ -2,37 +2,86 @@
 
 #include <cstring>
 
+#include "app/menus.h"
+#include "app/startup.h"
 #include "files/mailpiece_file.h"
-#include "model/mailpiece.h"
-#include "ui/control.h"
-#include "ui/key_hints.h"
-#include "ui/menu_surface.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
+#include "model/mailpiece.h"
+#include "preview/preview.h"
+#include "preview/side_panel.h"
+#include "ui/alert_box.h"
+#include "ui/control.h"
+#include "ui/file_browser.h"
+#include "ui/key_hints.h"
+#include "ui/menu_surface.h"
+#include "ui/screen.h"
 
 namespace {
 
+constexpr int MESSAGE_UNSAVED_CHANGES = 2;
+constexpr int MESSAGE_CANNOT_LAY_OUT = 34;
+
 bool IsUntitled() { return std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) == 0; }
 
-// The writer shows a failed write itself; a file that cannot be made is
-// told here, so that a failed save is never silent.
-ResultCode ShowUnsaved(ResultCode rc) {
-    if (rc == RC_CANNOT_OPEN || rc == RC_CANNOT_CREATE) {
-        FormatMessage("Can't save to file %s.", mailpieceFileName);
-        ShowError();
+// Back on the menu bar with the File title focused, whatever the command did.
+void BackToFileTitle() {
+    FocusControl(FileTitle());
+    SetUiMode(UI_MENU_BAR);
+    insertMode = 1;
+    SetCursor(CURSOR_HIDDEN);
+    DrawKeyHints();
+}
+
+// Message 2 for a changed design: Yes saves with Save as (its result ends
+// the command unless the design was written), No goes on.
+ResultCode AskToSaveBeforeOpening() {
+    const ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
+    if (rc != RC_OK) return rc;
+    if (StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES) != ANSWER_YES) return RC_OK;
+    return SaveAsCommand();
+}
+
+// The opened design on the screen, or a new one when it cannot be laid out.
+ResultCode DrawOpenedDesign() {
+    const ResultCode rc = DrawPreview();
+    if (rc == RC_OK) {
+        UpdateLayoutMenu(true);
+        return RC_OK;
     }
+    ShowMessageNumber(MESSAGE_CANNOT_LAY_OUT);
+    NewMailpiece();
     return rc;
 }
 
 }  // namespace
 
 ResultCode SaveCommand() {
-    if (IsUntitled()) return RC_USER_STOPPED;
-    if (uiMode == UI_FILE_MENU) CloseOpenMenus();
+    if (IsUntitled()) return SaveAsCommand();
+    CloseOpenMenus();
     const ResultCode rc = SaveMailpiece(mailpieceFileName, false);
-    if (rc == RC_OK) isClean = true;
-    FocusControl(*menuSurface.titles[0]);
-    SetUiMode(UI_MENU_BAR);
-    DrawKeyHints();
-    return rc == RC_OK ? rc : ShowUnsaved(rc);
+    if (rc == RC_OK) {
+        isClean = true;
+    } else {
+        ShowSaveFailure(BROWSE_MAILPIECE, rc, mailpieceFileName);
+    }
+    BackToFileTitle();
+    return rc;
+}
+
+ResultCode SaveAsCommand() {
+    CloseOpenMenus();
+    const ResultCode rc = SaveAsBrowser(BROWSE_MAILPIECE, SaveMailpiece);
+    if (rc == RC_OK) DrawIdFileLine();
+    BackToFileTitle();
+    return rc;
+}
+
+ResultCode OpenCommand() {
+    ResultCode rc = isClean ? RC_OK : AskToSaveBeforeOpening();
+    CloseOpenMenus();
+    if (rc == RC_OK) rc = OpenBrowser(BROWSE_MAILPIECE, OpenMailpiece);
+    if (rc == RC_OK) rc = DrawOpenedDesign();
+    BackToFileTitle();
+    return rc;
 }

@@ -1,9 +1,18 @@
-// The File menu's save command.
+// The File menu's commands that read and write the design: Open, Save and
+// Save as.
 #pragma once
 
 #include "platform/result_code.h"
 
-// File > Save: a named design is written over its file without asking; an
-// untitled one goes to Save as, which is not there yet (540, nothing
-// written, so that a question answered Yes never ends the program unsaved).
+// File > Save: a named design is written over its file without asking and
+// counts as saved; an untitled one goes to Save as. Every failure is shown.
 ResultCode SaveCommand();
+// File > Save as: the Save As browser; a saved design is clean and its name
+// shows in the side panel and the identification text. RC_OK when it was
+// written, 27 when the browser was left without writing.
+ResultCode SaveAsCommand();
+// File > Open: asks about unsaved changes (Yes saves with Save as, and a
+// save that does not succeed ends the command), then the Open browser;
+// the opened design is drawn, or, when it cannot be laid out, message 34
+// and a new design. Returns the browser's result (or the preview's).
+ResultCode OpenCommand();

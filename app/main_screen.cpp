@@ -83,5 +83,6 @@ MainScreenHooks MainScreenParts() {
     hooks.run = RunMainScreen;
     hooks.redrawDesign = RedrawDesign;
     hooks.save = SaveCommand;
+    hooks.saveAs = SaveAsCommand;
     return hooks;
 }

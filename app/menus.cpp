@@ -106,6 +106,8 @@ ResultCode CloseOwnMenu(Control& item) {
 ResultCode RunExit(Control&) { return ExitCommand(); }
 ResultCode RunNew(Control&) { return NewMailpiece(); }
 ResultCode RunSave(Control&) { return SaveCommand(); }
+ResultCode RunSaveAs(Control&) { return SaveAsCommand(); }
+ResultCode RunOpen(Control&) { return OpenCommand(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
@@ -128,9 +130,9 @@ const MenuEntry TITLES[MENU_TITLE_COUNT] = {
 
 const MenuEntry FILE_ENTRIES[FILE_ITEM_COUNT] = {
     {17, 4, 18, " ^New", 6, RunNew, CloseOwnMenu},
-    {17, 5, 18, " ^Open...", 6, NOT_YET, CloseOwnMenu},
+    {17, 5, 18, " ^Open...", 6, RunOpen, CloseOwnMenu},
     {17, 6, 18, " ^Save", 6, RunSave, CloseOwnMenu},
-    {17, 7, 18, " Save ^as...", 6, NOT_YET, CloseOwnMenu},
+    {17, 7, 18, " Save ^as...", 6, RunSaveAs, CloseOwnMenu},
     {17, 9, 18, " ^Print \x10", 6, OpenPrintMenu, CloseOwnMenu},
     {17, 10, 18, " Expo^rt to EPS \x10", 6, OpenExportMenu, CloseOwnMenu},
     {17, 12, 18, " E^xit", 6, RunExit, CloseOwnMenu},

@@ -128,13 +128,15 @@ ResultCode LoadSettingsAndDesign() {
 }
 
 // Asks whether the changes of the design are to be saved first; Yes saves
-// with File > Save, whatever comes of it.
+// with File > Save. A save that fails or is cancelled keeps the design:
+// its code stops the command that asked.
 ResultCode OfferToSave() {
     ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
     if (rc != RC_OK) return rc;
     const int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
-    if (answer == ANSWER_YES && mainScreen.save != nullptr) mainScreen.save();
-    return RC_OK;
+    if (answer != ANSWER_YES) return RC_OK;
+    // Without a way to save, going on would lose what Yes asked to keep.
+    return mainScreen.save != nullptr ? mainScreen.save() : RC_USER_STOPPED;
 }
 
 }  // namespace

@@ -8,13 +8,6 @@ constexpr const char* PORT_NAMES[] = {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:
 
 }  // namespace
 
-bool IsValidFileName(const std::string& path) {
-    std::string name = NamePart(path);
-    if (name.empty() || name.size() > FILE_NAME_PART_MAX) return false;
-    if (name == "." || name == "..") return false;
-    return !HasControlCharacter(path);
-}
-
 std::string FileNamePart(const std::string& path) {
     return IsValidFileName(path) ? NamePart(path) : std::string();
 }

@@ -5,13 +5,7 @@
 
 #include <string>
 
-#include "platform/file_io.h"  // DirectoryPart
-
-constexpr int FILE_NAME_PART_MAX = 255;
-
-// A valid name is a path whose last component is not empty, is at most 255
-// bytes long and holds printable characters only.
-bool IsValidFileName(const std::string& path);
+#include "platform/file_io.h"  // DirectoryPart, IsValidFileName
 // The name part (what follows the last "/"); empty when the path is not valid.
 std::string FileNamePart(const std::string& path);
 // "LPT1:" ... "LPT4:", "COM1:" ... "COM3:", exactly: a printer port.

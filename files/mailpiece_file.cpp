@@ -569,6 +569,11 @@ void TakeOver(const MailpieceReading& reading) {
 
 const char* TextOrNull(const char* text) { return text[0] == '\0' ? NULL_TEXT : text; }
 
+// A text field cut to its longest line, or "(null)" for an empty one.
+std::string FieldOrNull(const char* text, std::size_t longest) {
+    return text[0] == '\0' ? NULL_TEXT : std::string(text).substr(0, longest);
+}
+
 const char* Flag(std::uint8_t flag) { return flag != 0 ? "Y" : "N"; }
 
 ResultCode WriteTypeAndSize(Output& output) {
@@ -603,8 +608,11 @@ ResultCode WriteSettings(Output& output) {
 
 ResultCode WriteTexts(Output& output) {
     const PermitElement& permit = mailpiece.permit;
-    ResultCode rc = WriteFormatted(output, "%.15s\n%.39s\n%.2s\n", TextOrNull(permit.permitNumber),
-                         TextOrNull(permit.permitCity), TextOrNull(permit.permitState));
+    // An empty field's "(null)" is written whole: cut to the state's two
+    // characters it would come back as the text "(n".
+    ResultCode rc = WriteFormatted(output, "%s\n%s\n%s\n", FieldOrNull(permit.permitNumber, 15).c_str(),
+                                   FieldOrNull(permit.permitCity, 39).c_str(),
+                                   FieldOrNull(permit.permitState, 2).c_str());
     const AddressElement& address = mailpiece.address;
     for (int i = 0; rc == RC_OK && i < ADDRESS_LINE_COUNT; ++i) {
         bool carriesNumber = address.deliveryLine == i && address.streetNumber[0] != '\0';

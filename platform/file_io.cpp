@@ -450,6 +450,13 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool IsValidFileName(const std::string& path) {
+    std::string name = NamePart(path);
+    if (name.empty() || name.size() > FILE_NAME_PART_MAX) return false;
+    if (name == "." || name == "..") return false;
+    return !HasControlCharacter(path);
+}
+
 std::string CurrentDirectory() {
     char buffer[PATH_MAX];
     if (getcwd(buffer, sizeof buffer) == nullptr) return "";

@@ -63,6 +63,11 @@ std::string DirectoryPart(const std::string& path);
 // program's text files, holds one.
 bool HasControlCharacter(const std::string& text);
 
+constexpr int FILE_NAME_PART_MAX = 255;
+// A valid name is a path whose last component is not empty, is at most 255
+// bytes long and holds printable characters only.
+bool IsValidFileName(const std::string& path);
+
 // The absolute path with every symbolic link resolved; empty when the path
 // does not lead to anything.
 std::string ResolvedPath(const std::string& path);

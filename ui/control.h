@@ -21,6 +21,7 @@ enum ControlKind : std::uint8_t {
     CONTROL_CHECK_BOX,
     CONTROL_FIELD,       // a text or number field, edited by onEdit
     CONTROL_LIST,
+    CONTROL_GRID,        // a check grid
 };
 
 enum ButtonFace : std::uint8_t {

@@ -67,6 +67,8 @@ KindHandlers HandlersFor(const DialogRow& row) {
         case CONTROL_BUTTON: return {ButtonGetsFocus, ButtonLosesFocus};
         case CONTROL_RADIO: return {RadioGetsFocus, RadioLosesFocus};
         case CONTROL_CHECK_BOX: return {CheckBoxGetsFocus, CheckBoxLosesFocus};
+        case CONTROL_LIST: return {ListGetsFocus, ListLosesFocus};
+        case CONTROL_GRID: return {GridGetsFocus, GridLosesFocus};
         default: return {FieldGetsFocus, NoAction};
     }
 }
@@ -83,6 +85,11 @@ void HitRectFor(const DialogRow& row, int& left, int& top, int& right, int& bott
         case CONTROL_FIELD:
             left = FieldColumn(row) - 2;
             right = FieldColumn(row) + row.width;
+            break;
+        case CONTROL_LIST:
+        case CONTROL_GRID:
+            right = row.x2;
+            bottom = row.y2;
             break;
         default: right = row.x + ShownLength(row.label) - 1; break;
     }
@@ -197,6 +204,8 @@ void DrawControls() {
         if (c.kind == CONTROL_CHECK_BOX) DrawCheckBox(c);
         // A field's control has no width: only its label is drawn.
         if (c.kind == CONTROL_FIELD) DrawNormalItem(c);
+        if (c.kind == CONTROL_LIST) RefreshListControl(c);
+        if (c.kind == CONTROL_GRID) DrawGridControl(c);
     }
 }
 
@@ -271,8 +280,13 @@ void End(DialogRun& run, const DialogContext& outer) {
     if (run.steps->afterClose != nullptr) run.steps->afterClose(run);
 }
 
-void FollowLink(Control* link) {
-    if (link != nullptr) FocusControl(*link);
+// A control shown unavailable (an empty list) does not take the focus:
+// the link goes on past it.
+void FollowLink(Control* Control::*link) {
+    Control* target = focusedControl->*link;
+    for (int i = 0; target != nullptr && !target->available && i < DIALOG_CONTROL_LIMIT; ++i)
+        target = target->*link;
+    if (target != nullptr && target->available) FocusControl(*target);
 }
 
 void FocusByHotLetter(KeyCode key) {
@@ -319,6 +333,12 @@ void Press(DialogRun& run, Control& control) {
         focusedControl->onFocus(*focusedControl);
 }
 
+// Fields, lists and grids run their own editor while they have the focus,
+// and a click that focuses one is handed on to it.
+bool EditsItself(const Control& control) {
+    return control.kind == CONTROL_FIELD || control.kind == CONTROL_LIST || control.kind == CONTROL_GRID;
+}
+
 // A click: nothing on no control, Cancel on the close box, otherwise the
 // control gets the focus and a button is pressed at once. A click on a
 // field is handed on to its editor.
@@ -332,23 +352,35 @@ void HandleClick(DialogRun& run, KeyCode& pending) {
     if (target != focusedControl) FocusControl(*target);
     if (IsButton(target)) {
         Press(run, *target);
-    } else if (target->kind == CONTROL_FIELD) {
+    } else if (EditsItself(*target)) {
         pending = KEY_CLICK;
     }
 }
 
+// Enter, Space and a click on the selected item run a choosing list's step.
+bool ChoosesOnKey(const DialogRun& run, const Control& focused, KeyCode key) {
+    if (focused.kind != CONTROL_LIST || (key != KEY_RETURN && key != KEY_SPACE && key != KEY_CHOOSE))
+        return false;
+    const int row = RowOf(focused);
+    return row != NO_LINK && run.shape->rows[row].chooses;
+}
+
 void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
     Control* focused = focusedControl;
+    if (ChoosesOnKey(run, *focused, key)) {
+        Press(run, *focused);
+        return;
+    }
     switch (key) {
-        case KEY_TAB: FollowLink(focused->next); return;
-        case KEY_SHIFT_TAB: FollowLink(focused->prev); return;
-        case KEY_UP: FollowLink(focused->up); return;
-        case KEY_DOWN: FollowLink(focused->down); return;
+        case KEY_TAB: FollowLink(&Control::next); return;
+        case KEY_SHIFT_TAB: FollowLink(&Control::prev); return;
+        case KEY_UP: FollowLink(&Control::up); return;
+        case KEY_DOWN: FollowLink(&Control::down); return;
         case KEY_LEFT:
-            if (focused->left != nullptr) return FollowLink(focused->left);
+            if (focused->left != nullptr) return FollowLink(&Control::left);
             break;
         case KEY_RIGHT:
-            if (focused->right != nullptr) return FollowLink(focused->right);
+            if (focused->right != nullptr) return FollowLink(&Control::right);
             break;
         case KEY_RETURN:
             if (defaultButton != nullptr) Press(run, *defaultButton);
@@ -382,6 +414,9 @@ int FieldColumn(const DialogRow& row) {
 ResultCode PressControl(DialogRun& run, Control& control) {
     if (control.kind == CONTROL_CHECK_BOX) return CheckBoxToggle(control);
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);
+    const int row = RowOf(control);
+    if (control.kind == CONTROL_LIST && row != NO_LINK && run.shape->rows[row].chooses)
+        return run.steps->press(run, row);
     return RC_OK;
 }
 
@@ -416,7 +451,7 @@ ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
     KeyCode pending = -1;
     while (!run.finished) {
         Control* focused = focusedControl;
-        const bool editing = focused->kind == CONTROL_FIELD && focused->onEdit != nullptr;
+        const bool editing = EditsItself(*focused) && focused->onEdit != nullptr;
         const KeyCode key = editing ? focused->onEdit(*focused, pending) : GetKey();
         pending = -1;
         HandleKey(run, key, pending);

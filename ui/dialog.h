@@ -37,7 +37,9 @@
 
 #include "platform/console.h"
 #include "platform/result_code.h"
+#include "ui/check_grid.h"
 #include "ui/control.h"
+#include "ui/list_box.h"
 #include "ui/screen.h"
 
 constexpr int NO_LINK = -1;
@@ -92,6 +94,8 @@ struct DialogRow {
     int width = 0;                 // fields: visible cells
     int child = NO_LINK;           // a decimal part: its integer part
     int fieldX = 0;                // fields inside their label: the first column
+    int x2 = 0, y2 = 0;            // lists, grids: the frame's far corner (x, y the near one)
+    bool chooses = false;          // a list whose onPress Enter, Space and a choice run
 };
 
 // One row of a dialog's table: the row and, for a button other than OK,
@@ -139,6 +143,38 @@ struct DialogRows {
         Item item = Field(x, y, label, editor, width, helpTopic);
         item.fieldX = fieldX;
         item.child = integerPart;
+        return item;
+    }
+    // A list box framed from (x1, y1) to (x2, y2) with its caption on the
+    // frame; with onChoose, Enter, Space and a click on the selected item
+    // run it (otherwise Enter presses the default button).
+    static constexpr Item List(int x1, int y1, int x2, int y2, const char* caption, int helpTopic,
+                               DialogStep<Values> onChoose = nullptr) {
+        Item item;
+        item.kind = CONTROL_LIST;
+        item.x = x1;
+        item.y = y1;
+        item.x2 = x2;
+        item.y2 = y2;
+        item.label = caption;
+        item.helpTopic = helpTopic;
+        item.onEdit = RunListControl;
+        item.onPress = onChoose;
+        item.chooses = onChoose != nullptr;
+        return item;
+    }
+    // A check grid framed from (x1, y1) to (x2, y2) with its caption on
+    // the frame.
+    static constexpr Item Grid(int x1, int y1, int x2, int y2, const char* caption, int helpTopic) {
+        Item item;
+        item.kind = CONTROL_GRID;
+        item.x = x1;
+        item.y = y1;
+        item.x2 = x2;
+        item.y2 = y2;
+        item.label = caption;
+        item.helpTopic = helpTopic;
+        item.onEdit = RunGridControl;
         return item;
     }
     static constexpr Item Button(int x, int y, ButtonFace face, int helpTopic,

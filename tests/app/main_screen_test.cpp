@@ -385,11 +385,19 @@ TEST_F(MainScreenTest, AFailedSaveSaysSoAndKeepsTheChanges) {
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
 }
 
-TEST_F(MainScreenTest, SavingAnUntitledDesignWritesNothingYet) {
+TEST_F(MainScreenTest, SavingAnUntitledDesignAsksForANameAndCancelWritesNothing) {
     isClean = false;
-    for (int key : {KEY_RETURN, KEY_DOWN, KEY_DOWN, KEY_RETURN}) Press(key);
+    static std::string title;
+    SetHelpPresenter([](int) { title = Cells(5, 40, 55); });
+    for (int key : {KEY_RETURN, KEY_DOWN, KEY_DOWN}) Press(key);
+    Keys({KEY_RETURN, KEY_F1, KEY_ESC});
+    DispatchSurfaceKey(GetKey());
+    EXPECT_EQ(title, "File - Save as  ");
     EXPECT_FALSE(isClean);
     EXPECT_FALSE(FileExists(UNTITLED_MAILPIECE));
+    EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_EQ(focusedControl, &FileTitle());
 }
 
 TEST(MainScreenRunTest, TheProgramStartsOnTheMainScreenAndAltF4Ends) {

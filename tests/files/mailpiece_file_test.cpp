@@ -205,6 +205,22 @@ TEST_F(MailpieceFileTest, ReadsBackTheSameRecordsForBothPrinterTypes) {
     }
 }
 
+TEST_F(MailpieceFileTest, EmptyPermitFieldsComeBackEmpty) {
+    MakeRichDesign();
+    for (char* field : {mailpiece.permit.permitNumber, mailpiece.permit.permitCity, mailpiece.permit.permitState})
+        field[0] = '\0';
+    ASSERT_EQ(SaveMailpiece(Path("blank.kvx"), false), RC_OK);
+    std::istringstream in(ReadWholeFile(Path("blank.kvx")));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 27u);
+    EXPECT_EQ(lines[24] + lines[25] + lines[26], "(null)(null)(null)");
+    std::strcpy(mailpiece.permit.permitState, "IL");
+    ASSERT_EQ(OpenMailpiece(Path("blank.kvx")), RC_OK) << messageBuffer;
+    EXPECT_STREQ(mailpiece.permit.permitState, "");
+    EXPECT_STREQ(mailpiece.permit.permitCity, "");
+}
+
 TEST_F(MailpieceFileTest, CourtesyReplyPaddedPostageTextSurvives) {
     MakeRichDesign();
     mailpiece.layout.type = MP_COURTESY_ENVELOPE;

@@ -1,0 +1,56 @@
+// The file dialogs: the Open browser (mailpiece and paper/position files)
+// and the Save As browser (the same two and the EPS export), built from a
+// name field and the Files, Directories and Drives lists. The browsers own
+// the dialog, the lists and the checks of the typed name; reading and
+// writing the files is handed to the subsystems that own them.
+#pragma once
+
+#include <string>
+
+#include "platform/result_code.h"
+
+constexpr int BROWSE_MAILPIECE = 101;
+constexpr int BROWSE_PAPER_POSITION = 102;
+constexpr int BROWSE_EPS_EXPORT = 103;
+
+// The Save As browser's result when it was left without writing.
+constexpr ResultCode RC_NOT_WRITTEN = 27;
+
+// Reads a chosen file into the current records. On failure messageBuffer
+// holds the text that the browser shows.
+using BrowserReader = ResultCode (*)(const std::string& path);
+// Writes the current records to a file; with overwriteCheck an existing
+// file gives 542 and is not touched. It shows its own write failures (536).
+using BrowserWriter = ResultCode (*)(const std::string& path, bool overwriteCheck);
+// The check an export passes before anything is written (RC_OK: go on).
+using BrowserCheck = ResultCode (*)();
+
+// Blanks `width` cells at (x, y) and writes the current directory there; a
+// longer one as "..." and its last width - 3 characters. 507 when the
+// current directory cannot be read.
+ResultCode ShowDirectory(int x, int y, int width);
+
+// The Open browser for kind 101 or 102. On RC_OK the file was read and its
+// full path is the current mailpiece file name (101) or paper/position file
+// name (102), and the browser's directory stays current; otherwise (540)
+// the directory current before is made current again.
+ResultCode OpenBrowser(int kind, BrowserReader read);
+
+// The Save As browser for kind 101, 102 or 103: RC_OK (100) when the file
+// was written, RC_NOT_WRITTEN (27) when the dialog was left without
+// writing (the directory current before is then current again). Kind 101
+// makes the full path the current mailpiece file name and the design
+// clean. Kind 103 runs `check` first and closes when it does not pass.
+ResultCode SaveAsBrowser(int kind, BrowserWriter write, BrowserCheck check = nullptr);
+
+// Shows why a save or export to `name` failed, for the codes the writer
+// leaves to its caller: 526, 527, 528, 530 and 543 (536 it has shown).
+void ShowSaveFailure(int kind, ResultCode rc, const std::string& name);
+
+// The first text of the export's name field: the design's name with its
+// extension replaced by "EPS" (".EPS" appended when it has none), or
+// "*.EPS" while the design is untitled.
+std::string ExportNameFor(const std::string& mailpieceName);
+// A typed name as a full path: "~/" is the home directory, a relative
+// name lies in the current directory.
+std::string FullPathOf(const std::string& typed);
