@@ -1,6 +1,7 @@
 #include "app/menus.h"
 
 #include "app/file_commands.h"
+#include "app/print_commands.h"
 #include "app/startup.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
@@ -139,15 +140,15 @@ const MenuEntry FILE_ENTRIES[FILE_ITEM_COUNT] = {
 };
 
 const MenuEntry PRINT_ENTRIES[PRINT_ITEM_COUNT] = {
-    {27, 9, 18, " ^Print now...", 10, NOT_YET, CloseOwnMenu},
-    {27, 10, 18, " ^Options...", 10, NOT_YET, CloseOwnMenu},
-    {27, 11, 18, " Pape^r/Position...", 10, NOT_YET, CloseOwnMenu},
-    {27, 12, 18, " Printer ^setup...", 10, NOT_YET, CloseOwnMenu},
+    {27, 9, 18, " ^Print now...", 10, RunPrintNow, CloseOwnMenu},
+    {27, 10, 18, " ^Options...", 10, RunPrintOptions, CloseOwnMenu},
+    {27, 11, 18, " Pape^r/Position...", 10, RunPaperPosition, CloseOwnMenu},
+    {27, 12, 18, " Printer ^setup...", 10, RunPrinterSetup, CloseOwnMenu},
 };
 
 const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
-    {35, 10, 15, " Expo^rt now...", 165, NOT_YET, CloseOwnMenu},
-    {35, 11, 15, " ^Options...", 165, NOT_YET, CloseOwnMenu},
+    {35, 10, 15, " Expo^rt now...", 165, RunExportNow, CloseOwnMenu},
+    {35, 11, 15, " ^Options...", 165, RunExportOptions, CloseOwnMenu},
 };
 
 const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {

@@ -41,9 +41,9 @@ bool AskYesNo(const JobScreen& screen) {
 // fonts whatever printer is configured: a design made for a PCL 5 printer
 // has its address measured in the PostScript equivalents of its fonts,
 // which the writer uses too; its own font numbers stay as they are.
-ResultCode LayOutForJob(JobKind kind) {
+ResultCode LayOutForJob(JobKind kind, bool showMessages) {
     bool convert = kind == JOB_EPS_FILE && !IsPostScriptPrinter();
-    if (!convert) return ComputeLayout(false);
+    if (!convert) return ComputeLayout(showMessages);
     FontIndex fonts[ADDRESS_LINE_COUNT];
     TextLine* lines = mailpiece.address.lines;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
@@ -52,7 +52,7 @@ ResultCode LayOutForJob(JobKind kind) {
     }
     int configured = layoutPrinterType;
     layoutPrinterType = PRINTER_PS1;
-    ResultCode laidOut = ComputeLayout(false);
+    ResultCode laidOut = ComputeLayout(showMessages);
     layoutPrinterType = configured;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) lines[line].font = fonts[line];
     return laidOut;
@@ -66,7 +66,11 @@ ResultCode MeasureAndFit(JobKind kind) {
         ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
         if (measured != RC_OK) return measured;
     }
-    ResultCode laidOut = LayOutForJob(kind);
+    ResultCode laidOut = LayOutForJob(kind, false);
+    // The layout is quiet about the design's own refusals, but a text that
+    // no longer fits (the printer's widths are not the screen's) must not
+    // stop the job unseen: laid out once more, it says which text.
+    if (laidOut == RC_DOES_NOT_FIT) laidOut = LayOutForJob(kind, true);
     if (laidOut != RC_OK) return laidOut;
     if (IsCourtesyReply()) return RC_OK;
     return FitBusinessReplyBlock(width);
