@@ -13,6 +13,7 @@
 #include "model/char_widths.h"
 #include "model/elements.h"
 #include "model/geometry.h"
+#include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "output/output_job.h"
 #include "platform/program_directory.h"
@@ -30,12 +31,16 @@ constexpr const char* USAGE =
     "             [--separation composite|INK] [--anyway] [--overwrite]\n"
     "  kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]\n"
     "            [--separations all|composite|INK,...] [--to FILE] [--anyway] [--overwrite]\n"
+    "  kvx imb TRACKING [ROUTING]\n"
     "  kvx --help | --version\n"
     "\n"
     "INK is an ink's number (0-6) or its name. Settings not given come from KVX.CFG.\n"
     "SOURCE_DATE_EPOCH (seconds, UTC) fixes the date and time written into the output.\n"
     "--anyway prints or exports a mailpiece that lacks its address or permit data;\n"
-    "--overwrite replaces an existing output file.\n";
+    "--overwrite replaces an existing output file.\n"
+    "imb prints the 65 bars of an Intelligent Mail barcode (A ascender, D descender,\n"
+    "F full, T tracker) for a 20-digit tracking code and a routing ZIP Code of\n"
+    "5, 9 or 11 digits.\n";
 
 struct Request {
     bool exportEps = false;
@@ -293,12 +298,26 @@ int RunJob(const Request& request) {
     return ExitStatus(code);
 }
 
+// kvx imb TRACKING [ROUTING]: the bar states, or why there are none.
+int PrintImbStates(int argc, char** argv) {
+    if (argc > 4) return Refuse("imb takes a tracking code and a routing code, not %s", argv[4]);
+    if (argc < 3) return Refuse("imb needs a tracking code%s", "");
+    ImbStates states;
+    if (EncodeImb(argv[2], argc == 4 ? argv[3] : "", states) != RC_OK) {
+        std::fprintf(stderr, "kvx: %s\n", messageBuffer);
+        return 1;
+    }
+    std::printf("%s\n", states.letters);
+    return 0;
+}
+
 }  // namespace
 
 bool IsCommandLine(int argc, char** argv) {
     if (argc < 2) return false;
     const char* command = argv[1];
     return std::strcmp(command, "export") == 0 || std::strcmp(command, "print") == 0 ||
+           std::strcmp(command, "imb") == 0 ||
            std::strcmp(command, "--help") == 0 || std::strcmp(command, "--version") == 0;
 }
 
@@ -311,6 +330,7 @@ int RunCommandLine(int argc, char** argv) {
         std::printf("%s\n", VERSION_LINE);
         return 0;
     }
+    if (std::strcmp(argv[1], "imb") == 0) return PrintImbStates(argc, argv);
     Request request;
     int refused = ParseArguments(argc, argv, request);
     if (refused != 0) return refused;

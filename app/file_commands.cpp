@@ -1,6 +1,8 @@
 #include "app/file_commands.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/menus.h"
 #include "app/startup.h"
@@ -23,6 +25,12 @@ constexpr int MESSAGE_UNSAVED_CHANGES = 2;
 constexpr int MESSAGE_CANNOT_LAY_OUT = 34;
 
 bool IsUntitled() { return std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) == 0; }
+
+// The browsers give a full path, so that the design is saved where it came
+// from whatever directory a later browser leaves current.
+void KeepMailpieceFileName(const std::string& path) {
+    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", path.c_str());
+}
 
 // Back on the menu bar with the File title focused, whatever the command did.
 void BackToFileTitle() {
@@ -71,8 +79,13 @@ ResultCode SaveCommand() {
 
 ResultCode SaveAsCommand() {
     CloseOpenMenus();
-    const ResultCode rc = SaveAsBrowser(BROWSE_MAILPIECE, SaveMailpiece);
-    if (rc == RC_OK) DrawIdFileLine();
+    std::string path;
+    const ResultCode rc = SaveAsBrowser(BROWSE_MAILPIECE, SaveMailpiece, path);
+    if (rc == RC_OK) {
+        KeepMailpieceFileName(path);
+        isClean = true;
+        DrawIdFileLine();
+    }
     BackToFileTitle();
     return rc;
 }
@@ -80,8 +93,12 @@ ResultCode SaveAsCommand() {
 ResultCode OpenCommand() {
     ResultCode rc = isClean ? RC_OK : AskToSaveBeforeOpening();
     CloseOpenMenus();
-    if (rc == RC_OK) rc = OpenBrowser(BROWSE_MAILPIECE, OpenMailpiece);
-    if (rc == RC_OK) rc = DrawOpenedDesign();
+    std::string path;
+    if (rc == RC_OK) rc = OpenBrowser(BROWSE_MAILPIECE, OpenMailpiece, path);
+    if (rc == RC_OK) {
+        KeepMailpieceFileName(path);
+        rc = DrawOpenedDesign();
+    }
     BackToFileTitle();
     return rc;
 }

@@ -84,5 +84,6 @@ MainScreenHooks MainScreenParts() {
     hooks.redrawDesign = RedrawDesign;
     hooks.save = SaveCommand;
     hooks.saveAs = SaveAsCommand;
+    hooks.open = OpenCommand;
     return hooks;
 }

@@ -1,6 +1,5 @@
 #include "app/menus.h"
 
-#include "app/file_commands.h"
 #include "app/print_commands.h"
 #include "app/startup.h"
 #include "model/mailpiece.h"
@@ -106,9 +105,9 @@ ResultCode CloseOwnMenu(Control& item) {
 
 ResultCode RunExit(Control&) { return ExitCommand(); }
 ResultCode RunNew(Control&) { return NewMailpiece(); }
-ResultCode RunSave(Control&) { return SaveCommand(); }
-ResultCode RunSaveAs(Control&) { return SaveAsCommand(); }
-ResultCode RunOpen(Control&) { return OpenCommand(); }
+ResultCode RunSave(Control&) { return SaveDesignCommand(); }
+ResultCode RunSaveAs(Control&) { return SaveDesignAsCommand(); }
+ResultCode RunOpen(Control&) { return OpenDesignCommand(); }
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {

@@ -136,12 +136,22 @@ ResultCode OfferToSave() {
     const int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
     if (answer != ANSWER_YES) return RC_OK;
     // Without a way to save, going on would lose what Yes asked to keep.
-    return mainScreen.save != nullptr ? mainScreen.save() : RC_USER_STOPPED;
+    return SaveDesignCommand();
 }
 
 }  // namespace
 
 void InstallMainScreen(const MainScreenHooks& hooks) { mainScreen = hooks; }
+
+namespace {
+
+ResultCode CallCommand(ResultCode (*command)()) { return command != nullptr ? command() : RC_USER_STOPPED; }
+
+}  // namespace
+
+ResultCode OpenDesignCommand() { return CallCommand(mainScreen.open); }
+ResultCode SaveDesignCommand() { return CallCommand(mainScreen.save); }
+ResultCode SaveDesignAsCommand() { return CallCommand(mainScreen.saveAs); }
 
 ResultCode ReadSettings() {
     ResultCode rc = ReadConfiguration();
@@ -234,7 +244,7 @@ ResultCode ExitCommand() {
     int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO_QUIT, SELECT_YES);
     if (answer == ANSWER_YES) {
         // Without a way to save, staying is the only answer that loses nothing.
-        rc = mainScreen.saveAs != nullptr ? mainScreen.saveAs() : RC_USER_STOPPED;
+        rc = SaveDesignAsCommand();
         return rc == RC_OK ? RC_END_PROGRAM : RC_STAY_IN_PROGRAM;
     }
     CloseOpenMenus();

@@ -26,6 +26,8 @@ struct MainScreenHooks {
     // File > Save and File > Save as.
     ResultCode (*save)() = nullptr;
     ResultCode (*saveAs)() = nullptr;
+    // File > Open.
+    ResultCode (*open)() = nullptr;
 };
 
 void InstallMainScreen(const MainScreenHooks& hooks);
@@ -46,6 +48,12 @@ ResultCode ReadSettings();
 // The design every run, every New and every command-line job starts from:
 // untitled, the default settings, inks and fonts of that printer type.
 void StartUntitledDesign(const char* printerType);
+
+// File > Open, Save and Save as, as the menus run them: the main screen's
+// commands, or 540 (nothing done) without a main screen.
+ResultCode OpenDesignCommand();
+ResultCode SaveDesignCommand();
+ResultCode SaveDesignAsCommand();
 
 // File > New: asks about unsaved changes, then starts the untitled design.
 ResultCode NewMailpiece();

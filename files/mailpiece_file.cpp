@@ -11,6 +11,7 @@
 #include "files/output_stream.h"
 #include "files/text_file_reader.h"
 #include "model/elements.h"
+#include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
@@ -27,6 +28,9 @@ constexpr const char* VERSION_431 = "4.31";
 constexpr const char* COURTESY_POSTAGE_TEXT = "PLACE STAMP HERE";
 constexpr const char* DEFAULT_PRINTER_TYPE = "PS1";
 constexpr int MESSAGE_INVALID_TYPE = 45;
+// After the 47 lines of a design, one with an Intelligent Mail barcode has
+// this line and the code's four tracking fields.
+constexpr const char* IMB_MARKER = "INTELLIGENT MAIL BARCODE";
 
 // The reader's texts; %s is the file name.
 constexpr const char* TEXT_NO_NAME =
@@ -71,6 +75,9 @@ constexpr const char* TEXT_ADDRESS =
     "File %s is not a valid mailpiece file - the address information is invalid.";
 constexpr const char* TEXT_POSTAGE =
     "File %s is not a valid mailpiece file - it contains invalid Postage-Block-text "
+    "information.";
+constexpr const char* TEXT_IMB =
+    "File %s is not a valid mailpiece file - it contains invalid Intelligent Mail barcode "
     "information.";
 constexpr const char* TEXT_ELEMENTS =
     "File %s is not a valid mailpiece file - it contains invalid color information or font "
@@ -461,6 +468,24 @@ ResultCode ReadPrinterType(MailpieceReading& reading) {
     return RC_OK;
 }
 
+// What follows line 47: nothing for a design with POSTNET (anything else
+// there is left alone, as it always was), or the marker and the four
+// fields of an Intelligent Mail barcode, which must all be good.
+ResultCode ReadImb(MailpieceReading& reading) {
+    std::string line;
+    if (NextLine(reading.file, LINE_MAX, line) != LineRead::GOOD || line != IMB_MARKER) return RC_OK;
+    ImbFields& imb = reading.piece.postnet.imb;
+    const LineTexts texts{TEXT_IMB, TEXT_IMB};
+    ResultCode rc = ReadText(reading, texts, imb.barcodeId, sizeof imb.barcodeId);
+    if (rc == RC_OK) rc = ReadText(reading, texts, imb.serviceType, sizeof imb.serviceType);
+    if (rc == RC_OK) rc = ReadText(reading, texts, imb.mailerId, sizeof imb.mailerId);
+    if (rc == RC_OK) rc = ReadText(reading, texts, imb.serialNumber, sizeof imb.serialNumber);
+    if (rc != RC_OK) return rc;
+    if (!ImbFieldsProblem(imb).empty()) return Refuse(reading, RC_INVALID, TEXT_IMB);
+    reading.piece.postnet.barCode = BAR_CODE_IMB;
+    return RC_OK;
+}
+
 ResultCode ReadLayout432(MailpieceReading& reading) {
     ResultCode rc = ReadTypeAndSize(reading, false);
     if (rc == RC_OK) rc = ReadFlags(reading);
@@ -471,6 +496,7 @@ ResultCode ReadLayout432(MailpieceReading& reading) {
     if (rc == RC_OK) rc = ReadPostageText(reading);
     if (rc == RC_OK) rc = ReadElements(reading);
     if (rc == RC_OK) rc = ReadPrinterType(reading);
+    if (rc == RC_OK) rc = ReadImb(reading);
     return rc;
 }
 
@@ -627,6 +653,13 @@ ResultCode WriteElements(Output& output) {
     return WriteFormatted(output, "%.31s\n", printerSetup.printerType);
 }
 
+ResultCode WriteImb(Output& output) {
+    const PostnetElement& code = mailpiece.postnet;
+    if (code.barCode != BAR_CODE_IMB) return RC_OK;
+    return WriteFormatted(output, "%s\n%.2s\n%.3s\n%.9s\n%.9s\n", IMB_MARKER, code.imb.barcodeId,
+                          code.imb.serviceType, code.imb.mailerId, code.imb.serialNumber);
+}
+
 }  // namespace
 
 ResultCode SaveMailpiece(const std::string& name, bool overwriteCheck) {
@@ -638,6 +671,7 @@ ResultCode SaveMailpiece(const std::string& name, bool overwriteCheck) {
     if (rc == RC_OK) rc = WriteSettings(output);
     if (rc == RC_OK) rc = WriteTexts(output);
     if (rc == RC_OK) rc = WriteElements(output);
+    if (rc == RC_OK) rc = WriteImb(output);
     if (rc != RC_OK) {
         // The failure has been shown; what was there before stays.
         AbandonOutput(output);
@@ -655,6 +689,9 @@ ResultCode OpenMailpiece(const std::string& name) {
     MailpieceReading reading;
     reading.name = name;
     reading.piece = mailpiece;
+    // A file without an Intelligent Mail barcode is a design with POSTNET.
+    reading.piece.postnet.barCode = BAR_CODE_POSTNET;
+    reading.piece.postnet.imb = ImbFields{};
     if (LoadTextFile(name, reading.file) != RC_OK) {
         return Refuse(reading, RC_CANNOT_OPEN, TEXT_CANNOT_OPEN);
     }

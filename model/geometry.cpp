@@ -6,6 +6,7 @@
 
 #include "model/char_widths.h"
 #include "model/text_trim.h"
+#include "model/imb_code.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "messages/message_file.h"
@@ -528,11 +529,18 @@ int PostnetPosition(const Job& job) {
     return position == 2 || position == 3 ? position : 1;
 }
 
+bool PlacesImb(const Job& job) { return job.mp.postnet.barCode == BAR_CODE_IMB; }
+
+// How far a bar code placed with the address reaches above its bottom: the
+// POSTNET code's 120, or the taller Intelligent Mail barcode's full bar.
+int BarCodeRise(const Job& job) { return PlacesImb(job) ? IMB_FULL_BAR : 120; }
+
 int BlockHeight(const Job& job, int lines, int points) {
     int e = EmHeight(points);
     int height = Trunc((lines - 1) * e * 1.2 + e * 1.5);
     int position = PostnetPosition(job);
-    return height + (position == 2 ? 120 : position == 3 ? 170 : 0);
+    const int rise = BarCodeRise(job);
+    return height + (position == 2 ? rise : position == 3 ? rise + 50 : 0);
 }
 
 int BlockWidth(const Job& job, int lines, int points) {
@@ -543,7 +551,8 @@ int BlockWidth(const Job& job, int lines, int points) {
         int lineWidth = chars * CharWidth(layoutPrinterType, line.font, line.style, points);
         if (lineWidth > width) width = lineWidth;
     }
-    if (PostnetPosition(job) != 1 && width < POSTNET_MIN_BLOCK_WIDTH) width = POSTNET_MIN_BLOCK_WIDTH;
+    const int codeWidth = PlacesImb(job) ? IMB_WIDTH : POSTNET_MIN_BLOCK_WIDTH;
+    if (PostnetPosition(job) != 1 && width < codeWidth) width = codeWidth;
     return width;
 }
 
@@ -584,12 +593,12 @@ void PlaceVertically(const Job& job, int lines, int points, int height, PlacedBl
         return;
     }
     if (position == 2) {
-        block.postnetY = block.top - 120;
+        block.postnetY = block.top - BarCodeRise(job);
         int first = Trunc(block.postnetY - 1.2 * e);
         for (int i = 0; i < lines; ++i) block.baselines[i] = first - i * step;
     } else {
         block.postnetY = block.bottom;
-        int last = block.postnetY + 170 + e / 2;
+        int last = block.postnetY + BarCodeRise(job) + 50 + e / 2;
         // The lines stand above the last one, which sits just over the bars.
         for (int i = 0; i < lines; ++i) block.baselines[i] = last + (lines - 1 - i) * step;
     }
@@ -641,8 +650,13 @@ void StoreAddressPlacement(Job& job, int lines, int points, const PlacedBlock& b
     int bars = digits > 0 ? 2 + 5 * (digits + 1) : 0;
     int barsWidth = bars > 0 ? (bars - 1) * POSTNET_PITCH + POSTNET_BAR_WIDTH : 0;
     constexpr int FULL_BAR_HEIGHT = 125;
+    int height = FULL_BAR_HEIGHT;
+    if (PlacesImb(job)) {
+        barsWidth = digits > 0 ? IMB_WIDTH : 0;
+        height = IMB_FULL_BAR;
+    }
     postnet.bounds = MakeRect(block.postnetX, block.postnetY, block.postnetX + barsWidth,
-                              block.postnetY + FULL_BAR_HEIGHT);
+                              block.postnetY + height);
 }
 
 ResultCode LayOutAddress(Job& job) {

@@ -4,6 +4,9 @@
 // mailpiece file saves and restores them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <array>
 #include <cstdint>
 
@@ -148,6 +151,8 @@ struct AddressElement {
 // The address lines that are laid out and drawn: lineCount held within the
 // six lines, so that no stored count can reach past them.
 int AddressLinesInUse(const AddressElement& address);
+// The eight ink names of a design's settings, as an ink list shows them.
+std::vector<std::string> InkNameTexts(const MailpieceSettings& settings);
 
 struct OutlineElement {
     ElementId id = ELEMENT_OUTLINE;
@@ -227,6 +232,19 @@ struct PostageBlockElement {
 
 constexpr int ZIP_DIGITS_SIZE = 12;
 
+// Which bar code a design prints where its POSTNET code stands.
+constexpr std::int16_t BAR_CODE_POSTNET = 0;
+constexpr std::int16_t BAR_CODE_IMB = 1;
+
+// The tracking fields of an Intelligent Mail barcode; with the routing
+// code (the design's ZIP Code) they make the code.
+struct ImbFields {
+    char barcodeId[3] = "00";     // 2 digits, the second 0-4
+    char serviceType[4] = "708";  // 3 digits
+    char mailerId[10] = {};       // 6 digits, or 9 beginning with 9
+    char serialNumber[10] = {};   // 9 digits, or 6 with a 9-digit Mailer ID
+};
+
 struct PostnetElement {
     ElementId id = ELEMENT_POSTNET;
     ElementLabel label = {};
@@ -235,6 +253,8 @@ struct PostnetElement {
     Inch1000 y = 0;  // bottom of the bars
     char zipDigits[ZIP_DIGITS_SIZE] = {};  // empty, 5, 9 or 11 digits
     InkIndex ink = 0;
+    std::int16_t barCode = BAR_CODE_POSTNET;
+    ImbFields imb;
 };
 
 struct PostagePaidElement {

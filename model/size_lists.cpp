@@ -97,3 +97,24 @@ void SetCustomEntryValues(SizeList& list, int length, int height) {
     std::snprintf(list.entries[CustomEntryIndex(list)], SIZE_ENTRY_SIZE, "Custom| %05d %05d",
                   length, height);
 }
+
+std::string SizeEntryText(const char* entry) {
+    const char* bar = std::strchr(entry, '|');
+    if (bar == nullptr) return entry;
+    const char* number = bar + 1;
+    while (*number == ' ') ++number;
+    std::string text(entry, number);
+    if (IsCustomEntry(entry)) return text;
+    int length = 0, height = 0;
+    EntryNumbers(entry, length, height);
+    char numbers[48];
+    std::snprintf(numbers, sizeof numbers, "%s%2.3f\" x %s%2.3f\"", length < 9999 ? " " : "",
+                  length / 1000.0, height < 9999 ? " " : "", height / 1000.0);
+    return text + numbers;
+}
+
+std::vector<std::string> SizeListTexts(const SizeList& list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.count; ++i) texts.push_back(SizeEntryText(list.entries[i]));
+    return texts;
+}

@@ -3,6 +3,9 @@
 // an inch; the last entry of each list is its own editable Custom entry.
 #pragma once
 
+#include <string>
+#include <vector>
+
 constexpr int SIZE_ENTRY_SIZE = 40;
 constexpr int SIZE_LIST_MAX = 21;
 
@@ -37,3 +40,11 @@ void RewriteCustomEntry(SizeList& list, const char* lengthWhole, const char* len
                         const char* heightWhole, const char* heightDecimals);
 // Rewrites the list's Custom entry as "Custom| %05d %05d".
 void SetCustomEntryValues(SizeList& list, int length, int height);
+
+// An entry as a size list box shows it: the name, the "|" and the blanks
+// before the first number, then, except for the Custom entry, length and
+// height in inches (` 5.000" x  3.500"`, a blank before a number below
+// 9999). The "|" is not drawn.
+std::string SizeEntryText(const char* entry);
+// SizeEntryText of every entry of the list, in order.
+std::vector<std::string> SizeListTexts(const SizeList& list);

@@ -7,6 +7,7 @@
 #include "files/file_name_check.h"
 #include "files/output_stream.h"
 #include "model/char_widths.h"
+#include "model/imb_code.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/block_placement.h"
@@ -294,11 +295,30 @@ ResultCode WriteAddress(const PclPage& page) {
     return rc;
 }
 
+// Each bar is placed from the first, in the four states' extents.
+ResultCode WriteImb(const PclPage& page) {
+    const PostnetElement& postnet = mailpiece.postnet;
+    ImbStates states;
+    ResultCode rc = DesignImbStates(mailpiece, true, states);
+    if (rc == RC_OK) {
+        rc = Emit(page, "SP1FT10,10CF2\nPA%d,%dRR%d,%dPU\nSP1FT1\n", postnet.x, postnet.y,
+                  IMB_BACKDROP_WIDTH, IMB_BACKDROP_HEIGHT);
+    }
+    for (int bar = 0; bar < IMB_BAR_COUNT && rc == RC_OK; ++bar) {
+        Inch1000 bottom = 0, top = 0;
+        ImbBarExtent(states.letters[bar], bottom, top);
+        rc = Emit(page, "PA%d,%dRR%d,%dPU\n", postnet.x + ImbBarOffset(bar), postnet.y + bottom,
+                  IMB_BAR_WIDTH, top - bottom);
+    }
+    return rc;
+}
+
 ResultCode WritePostnet(const PclPage& page) {
     const PostnetElement& postnet = mailpiece.postnet;
     if (!HasPostnet(mailpiece.layout.type) || postnet.zipDigits[0] == 0 ||
         !Printed(postnet.ink, page))
         return RC_OK;
+    if (postnet.barCode == BAR_CODE_IMB) return WriteImb(page);
     PostnetBarList bars;
     ResultCode rc = PostnetBars(postnet.zipDigits, bars);
     if (rc != RC_OK) return rc;

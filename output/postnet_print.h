@@ -2,6 +2,7 @@
 // printer types put behind a code that is not white.
 #pragma once
 
+#include "model/imb_code.h"
 #include "model/mailpiece.h"
 
 constexpr Inch1000 POSTNET_FULL_BAR = 120;
@@ -15,3 +16,7 @@ constexpr Inch1000 PostnetBackdropWidth(int digits) {
     if (digits == 9) return 2380;
     return 2850;
 }
+
+// The backdrop of an Intelligent Mail barcode: its bars and a little more.
+constexpr Inch1000 IMB_BACKDROP_WIDTH = IMB_WIDTH + 25;
+constexpr Inch1000 IMB_BACKDROP_HEIGHT = IMB_FULL_BAR + 5;

@@ -11,6 +11,7 @@
 #include "files/file_name_check.h"
 #include "files/mailpiece_file.h"
 #include "files/output_stream.h"
+#include "model/imb_code.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/block_placement.h"
@@ -513,11 +514,34 @@ void PutAddress(PsOut& out, std::int16_t separation) {
     if (otherLines && count > 1) PutAddressObject(out, address.otherLinesInk, 1, count);
 }
 
+// Each bar is placed from the first, in the four states' extents.
+void PutImb(PsOut& out) {
+    const PostnetElement& postnet = mailpiece.postnet;
+    ImbStates states;
+    out.Fail(DesignImbStates(mailpiece, true, states));
+    if (!out.ok()) return;
+    PutComment(out, "INTELLIGENT MAIL BARCODE");
+    if (postnet.ink != INK_WHITE)
+        PutBackdrop(out, postnet.x, postnet.y, postnet.x + IMB_BACKDROP_WIDTH,
+                    postnet.y + IMB_BACKDROP_HEIGHT);
+    out.Put("u\n");
+    PutGray(out, postnet.ink);
+    for (int bar = 0; bar < IMB_BAR_COUNT; ++bar) {
+        Inch1000 bottom = 0, top = 0;
+        ImbBarExtent(states.letters[bar], bottom, top);
+        const int x = postnet.x + ImbBarOffset(bar);
+        PutRectangle(out, x, postnet.y + bottom, x + IMB_BAR_WIDTH, postnet.y + top);
+        out.Put("f\n");
+    }
+    out.Put("U\n");
+}
+
 void PutPostnet(PsOut& out, std::int16_t separation) {
     const PostnetElement& postnet = mailpiece.postnet;
     MPType type = mailpiece.layout.type;
     if (!InSeparation(postnet.ink, separation) || !HasPostnet(type) || postnet.zipDigits[0] == 0)
         return;
+    if (postnet.barCode == BAR_CODE_IMB) return PutImb(out);
     PostnetBarList bars;
     out.Fail(PostnetBars(postnet.zipDigits, bars));
     if (!out.ok()) return;

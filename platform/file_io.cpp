@@ -227,7 +227,7 @@ std::string PortDestination(const std::string& portName) {
 // Paths in KVX.PRT are taken after the program directory; "~/" is home.
 std::string PortPath(const std::string& path) {
     if (path[0] == '/') return path;
-    if (path.rfind("~/", 0) == 0) return HomeDirectory() + path.substr(2);
+    if (path.rfind("~/", 0) == 0) return ExpandHome(path);
     return std::string(ProgramDirectory) + path;
 }
 
@@ -471,9 +471,7 @@ std::string CurrentDirectory() {
 }
 
 bool ChangeDirectory(const std::string& path) {
-    std::string where = path;
-    if (where == "~") where = HomeDirectory();
-    else if (where.rfind("~/", 0) == 0) where = HomeDirectory() + where.substr(2);
+    const std::string where = ExpandHome(path);
     return !where.empty() && chdir(where.c_str()) == 0;
 }
 
@@ -486,6 +484,12 @@ std::string HomeDirectory() {
     if (home.empty()) home = "/";
     if (home.back() != '/') home += '/';
     return home;
+}
+
+std::string ExpandHome(const std::string& path) {
+    if (path == "~") return HomeDirectory();
+    if (path.rfind("~/", 0) == 0) return HomeDirectory() + path.substr(2);
+    return path;
 }
 
 bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {

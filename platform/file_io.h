@@ -79,7 +79,10 @@ bool IsDirectory(const std::string& path);
 bool MakeDirectories(const std::string& path);
 std::string CurrentDirectory();  // ends without "/" except for the root
 bool ChangeDirectory(const std::string& path);
-std::string HomeDirectory();
+std::string HomeDirectory();  // ends in "/"
+// "~" and a path beginning with "~/" lead to the home directory; any other
+// path is returned as it stands.
+std::string ExpandHome(const std::string& path);
 // Entries of a directory: names only, "." excluded; directories or files.
 struct DirectoryEntry {
     std::string name;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/geometry.h"
+#include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
@@ -236,6 +237,12 @@ ResultCode DrawPostnetPreview() {
     } else if (mailpiece.settings.postnetPosition == 3) {
         column = POSTNET_ADDRESS_LEFT;
         row = belowRow;
+    }
+    ImbStates states;
+    if (PrintsImb(mailpiece) && DesignImbStates(mailpiece, false, states) == RC_OK) {
+        // The code's first bars, as many as the row has room for.
+        PutTextAt(column, row, ImbStateCells(states, POSTNET_BARS), InkOnPaperAttr(ink));
+        return RC_OK;
     }
     PutRunAt(column, row, CH_VERTICAL, POSTNET_BARS, InkOnPaperAttr(ink));
     return RC_OK;

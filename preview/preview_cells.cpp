@@ -89,3 +89,16 @@ std::string FormatInches(Inch1000 length) {
     return text;
 }
 
+
+std::string ImbStateCells(const ImbStates& states, int count) {
+    std::string cells;
+    for (int bar = 0; bar < count && states.letters[bar] != '\0'; ++bar) {
+        switch (states.letters[bar]) {
+            case 'F': cells += static_cast<char>(CH_VERTICAL); break;
+            case 'A': cells += static_cast<char>(CH_UPPER_HALF); break;
+            case 'D': cells += static_cast<char>(CH_LOWER_HALF); break;
+            default: cells += static_cast<char>(CH_SMALL_SQUARE); break;
+        }
+    }
+    return cells;
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/mailpiece.h"
+#include "model/imb_code.h"
 #include "platform/result_code.h"
 
 // The mailpiece area ("paper") and the surround around it.
@@ -28,6 +29,7 @@ constexpr std::uint8_t CH_BOTTOM_LEFT = 192;
 constexpr std::uint8_t CH_HORIZONTAL = 196;
 constexpr std::uint8_t CH_BOTTOM_RIGHT = 217;
 constexpr std::uint8_t CH_TOP_LEFT = 218;
+constexpr std::uint8_t CH_SMALL_SQUARE = 254;
 constexpr std::uint8_t CH_LOWER_HALF = 220;
 constexpr std::uint8_t CH_UPPER_HALF = 223;
 
@@ -57,3 +59,7 @@ ResultCode FimPatternCells(char letter, bool wide, std::string& cells);
 
 // A length in inches as "%.3f" with a leading "0" below ten inches.
 std::string FormatInches(Inch1000 length);
+
+// An Intelligent Mail barcode's states as one row of cells: a full bar,
+// an ascender's upper half, a descender's lower half, a tracker's square.
+std::string ImbStateCells(const ImbStates& states, int count);

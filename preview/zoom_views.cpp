@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
@@ -21,6 +22,8 @@ constexpr int POSTNET_BARS_LEFT = 6, POSTNET_BARS_CELLS = 59;
 constexpr int POSTNET_FULL_ROW = 10, POSTNET_HALF_ROW = 11;
 constexpr int POSTNET_BRACKET_ROW = 13, POSTNET_LABEL_ROW = 14;
 constexpr int BARS_PER_DIGIT = 5;
+constexpr int IMB_ASCENDER_ROW = 10, IMB_TRACKER_ROW = 11, IMB_DESCENDER_ROW = 12;
+constexpr int IMB_LETTER_ROW = 14;
 constexpr int POSTAGE_FRAME_LEFT = 27, POSTAGE_FRAME_TOP = 6;
 constexpr int POSTAGE_FRAME_RIGHT = 45, POSTAGE_FRAME_BOTTOM = 14;
 
@@ -116,6 +119,39 @@ void DrawPostnetLabels(int left, const std::string& digits) {
     }
 }
 
+// The 65 bars in three rows (ascending parts, trackers, descending parts)
+// under the routing code and the tracking fields, each bar's state letter
+// below it.
+ResultCode DrawImbZoom() {
+    const PostnetElement& code = mailpiece.postnet;
+    const std::string routing = ImbRoutingCode(mailpiece);
+    PutCentred(POSTNET_TEXT_LEFT, POSTNET_TEXT_CELLS, POSTNET_ZIP_ROW,
+               "The routing ZIP Code is " + FormatZip(routing.substr(0, 9).c_str()) +
+                   (routing.size() > 9 ? " " + routing.substr(9) : ""));
+    const ImbFields& f = code.imb;
+    PutCentred(POSTNET_TEXT_LEFT, POSTNET_TEXT_CELLS, POSTNET_ADD_ON_ROW,
+               std::string("Barcode ID ") + f.barcodeId + "  Service " + f.serviceType +
+                   "  Mailer ID " + f.mailerId + "  Serial " + f.serialNumber);
+    if (code.ink == INK_WHITE) return WrapMessage(MESSAGE_POSTNET_WHITE, 8, 9, 69, 15);
+    if (routing.empty()) return RC_OK;
+    ImbStates states;
+    if (DesignImbStates(mailpiece, false, states) != RC_OK) {
+        SetColors(SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK));
+        return WrapText(messageBuffer, 8, 10, 69, 14);
+    }
+    const std::uint8_t attr = ZoomInkAttr(code.ink);
+    for (int bar = 0; bar < IMB_BAR_COUNT; ++bar) {
+        const char state = states.letters[bar];
+        const int column = POSTNET_TEXT_LEFT + bar;
+        if (state == 'F' || state == 'A') PutCellAt(column, IMB_ASCENDER_ROW, CH_VERTICAL, attr);
+        PutCellAt(column, IMB_TRACKER_ROW, CH_VERTICAL, attr);
+        if (state == 'F' || state == 'D') PutCellAt(column, IMB_DESCENDER_ROW, CH_VERTICAL, attr);
+    }
+    // Each bar's state letter under it.
+    PutTextAt(POSTNET_TEXT_LEFT, IMB_LETTER_ROW, states.letters, ZoomTextAttr());
+    return RC_OK;
+}
+
 }  // namespace
 
 ResultCode DrawFimZoom() {
@@ -138,6 +174,7 @@ ResultCode DrawFimZoom() {
 
 ResultCode DrawPostnetZoom() {
     SetCursor(0);
+    if (mailpiece.postnet.barCode == BAR_CODE_IMB) return DrawImbZoom();
     const std::string digits = mailpiece.postnet.zipDigits;
     const std::string zip = FormatZip(digits.substr(0, 9).c_str());
     PutCentred(POSTNET_TEXT_LEFT, POSTNET_TEXT_CELLS, POSTNET_ZIP_ROW, "The ZIP Code is " + zip);

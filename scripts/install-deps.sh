@@ -2,7 +2,7 @@
 # Installs what building, running and testing Kestrova needs on a Debian
 # machine; does nothing when everything is already there.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev ghostscript tmux python3)
+packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev ghostscript tmux python3 libzint-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

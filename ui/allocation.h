@@ -23,3 +23,16 @@ T* AllocateRecord() {
     if (AllocationShallFail()) return nullptr;
     return new (std::nothrow) T();
 }
+
+// Runs `fill`, which builds standard containers, without letting a failed
+// allocation escape: false when memory ran out (or a test made it so).
+template <typename Fill>
+bool FillContainers(Fill fill) {
+    if (AllocationShallFail()) return false;
+    try {
+        fill();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}

@@ -1,7 +1,6 @@
 #include "ui/check_grid.h"
 
 #include <algorithm>
-#include <new>
 
 #include "messages/message_report.h"
 #include "platform/console.h"
@@ -115,15 +114,7 @@ ResultCode SetGridItems(CheckGrid& grid, const std::vector<std::string>& texts,
                         const std::vector<int>& checked) {
     grid.items.clear();
     grid.current = GRID_NO_ITEM;
-    bool filled = !AllocationShallFail();
-    if (filled) {
-        try {
-            grid.items.resize(texts.size());
-        } catch (const std::bad_alloc&) {
-            filled = false;
-        }
-    }
-    if (!filled) {
+    if (!FillContainers([&] { grid.items.resize(texts.size()); })) {
         grid.items.clear();
         ShowMessageNumber(MESSAGE_NO_MEMORY);
         return RC_OUT_OF_MEMORY;
@@ -154,15 +145,10 @@ KeyCode RunCheckGrid(CheckGrid& grid, const GridChange& onChange, const GridColo
                      KeyCode firstKey, int clickColumn, int clickRow) {
     if (grid.items.empty()) return RC_EMPTY_LIST;
     if (grid.current < 0 || grid.current >= GridCount(grid)) grid.current = 0;
-    KeyCode key = firstKey;
-    bool first = firstKey != -1;
+    ControlInput input = StartControlInput(firstKey, clickColumn, clickRow);
     for (;;) {
-        if (!first) {
-            key = GetKey();
-            clickColumn = mouseColumn;
-            clickRow = mouseRow;
-        }
-        first = false;
+        NextControlInput(input);
+        const KeyCode key = input.key;
         bool changed = false;
         if (IsLinkKey(key)) {
             const int target = LinkOf(grid.items[grid.current], key);
@@ -173,15 +159,15 @@ KeyCode RunCheckGrid(CheckGrid& grid, const GridChange& onChange, const GridColo
             DrawGridItem(grid.items[grid.current], colors, true);
             changed = true;
         } else if (key == KEY_CLICK) {
-            if (!InFrame(grid, clickColumn, clickRow)) return KEY_CLICK;
-            const int target = ClickedItem(grid, clickColumn, clickRow);
+            if (!InFrame(grid, input.column, input.row)) return KEY_CLICK;
+            const int target = ClickedItem(grid, input.column, input.row);
             if (target != GRID_NO_ITEM) {
                 MoveTo(grid, target, colors);
                 Toggle(grid.items[target]);
                 DrawGridItem(grid.items[target], colors, true);
                 changed = true;
             }
-        } else if (key != -1) {
+        } else {
             return key;
         }
         if (changed && onChange.call != nullptr) onChange.call(grid, onChange.context);
@@ -217,8 +203,6 @@ ResultCode GridLosesFocus(Control& control) {
 void DrawGridControl(Control& control) {
     if (control.value == nullptr) return;
     const CheckGrid& grid = GridOf(control).grid;
-    DrawFrame(grid.x1, grid.y1, grid.x2, grid.y2, control.textColor, control.backColor, control.textColor,
-              FRAME_SINGLE);
-    DrawHotLabel(control.label, grid.x1 + 1, grid.y1, control.textColor, control.backColor, control.hotColor);
+    DrawControlFrame(control, grid.x1, grid.y1, grid.x2, grid.y2);
     DrawCheckGrid(grid, DialogGridColors(), focusedControl == &control);
 }

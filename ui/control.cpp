@@ -177,6 +177,12 @@ void DrawHotLabel(const char* label, int x, int y, int textColor, int backColor,
     }
 }
 
+void DrawControlFrame(const Control& control, int x1, int y1, int x2, int y2) {
+    DrawFrame(x1, y1, x2, y2, control.textColor, control.backColor, control.textColor, FRAME_SINGLE);
+    const int hot = control.available ? control.hotColor : control.textColor;
+    DrawHotLabel(control.label, x1 + 1, y1, control.textColor, control.backColor, hot);
+}
+
 void DrawFocusedItem(Control& control) {
     if (&control == &nullControl) return;
     DrawHotLabel(control.label, control.x, control.y, control.focusTextColor,

@@ -220,6 +220,10 @@ Control* HitTest(int column, int row);
 
 void FocusControl(Control& control);
 void DrawHotLabel(const char* label, int x, int y, int textColor, int backColor, int hotColor);
+// The single frame of a framed control (a list, a check grid) in its
+// colours, with its label as the caption from x1 + 1; an unavailable
+// control's hot letter is drawn like the rest.
+void DrawControlFrame(const Control& control, int x1, int y1, int x2, int y2);
 void DrawFocusedItem(Control& control);
 void DrawNormalItem(Control& control);
 Control* MoveFocus(Control& from, Control* to);

@@ -145,37 +145,27 @@ struct DialogRows {
         item.child = integerPart;
         return item;
     }
-    // A list box framed from (x1, y1) to (x2, y2) with its caption on the
-    // frame; with onChoose, Enter, Space and a click on the selected item
-    // run it (otherwise Enter presses the default button).
-    static constexpr Item List(int x1, int y1, int x2, int y2, const char* caption, int helpTopic,
-                               DialogStep<Values> onChoose = nullptr) {
-        Item item;
-        item.kind = CONTROL_LIST;
-        item.x = x1;
-        item.y = y1;
+    // A list box or check grid framed from (x1, y1) to (x2, y2), its
+    // caption on the frame, run by its editor while it has the focus.
+    static constexpr Item Framed(ControlKind kind, int x1, int y1, int x2, int y2, const char* caption,
+                                 int helpTopic, FieldEditor editor) {
+        Item item = Of(kind, x1, y1, caption, helpTopic);
         item.x2 = x2;
         item.y2 = y2;
-        item.label = caption;
-        item.helpTopic = helpTopic;
-        item.onEdit = RunListControl;
+        item.onEdit = editor;
+        return item;
+    }
+    // A list box; with onChoose, Enter, Space and a click on the selected
+    // item run it (otherwise Enter presses the default button).
+    static constexpr Item List(int x1, int y1, int x2, int y2, const char* caption, int helpTopic,
+                               DialogStep<Values> onChoose = nullptr) {
+        Item item = Framed(CONTROL_LIST, x1, y1, x2, y2, caption, helpTopic, RunListControl);
         item.onPress = onChoose;
         item.chooses = onChoose != nullptr;
         return item;
     }
-    // A check grid framed from (x1, y1) to (x2, y2) with its caption on
-    // the frame.
     static constexpr Item Grid(int x1, int y1, int x2, int y2, const char* caption, int helpTopic) {
-        Item item;
-        item.kind = CONTROL_GRID;
-        item.x = x1;
-        item.y = y1;
-        item.x2 = x2;
-        item.y2 = y2;
-        item.label = caption;
-        item.helpTopic = helpTopic;
-        item.onEdit = RunGridControl;
-        return item;
+        return Framed(CONTROL_GRID, x1, y1, x2, y2, caption, helpTopic, RunGridControl);
     }
     static constexpr Item Button(int x, int y, ButtonFace face, int helpTopic,
                                  DialogStep<Values> onPress = nullptr) {

@@ -1,11 +1,11 @@
 #include "ui/file_browser.h"
 
-#include <cstring>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "messages/message_file.h"
 #include "messages/message_report.h"
-#include "model/mailpiece.h"
 #include "platform/file_io.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
@@ -21,8 +21,6 @@ constexpr int MESSAGE_NO_NAME_MATCH = 61;
 constexpr int MESSAGE_EMPTY_EPS_NAME = 30;
 constexpr int MESSAGE_EMPTY_MAILPIECE_NAME = 29;
 constexpr int NAME_MAX_LENGTH = 252;
-// A design's file name is kept whole, as a full path, in its record.
-constexpr std::size_t FILE_NAME_ROOM = sizeof mailpieceFileName;
 
 struct BrowserKind {
     int kind;
@@ -68,6 +66,7 @@ struct BrowserValues {
     BrowserReader read = nullptr;
     BrowserWriter write = nullptr;
     BrowserCheck check = nullptr;
+    std::string chosenPath;
 };
 
 bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
@@ -99,10 +98,14 @@ void CopyNameToField(ListBox& box, void* context) {
     SetFieldText(v, DirectoryPart(FieldText(v)) + SelectedText(box));
 }
 
-void FillLists(BrowserValues& v) {
-    if (v.rows->files != NO_LINK) FillFiles(v.files.box, v.pattern);
-    FillDirectories(v.directories.box);
-    FillDrives(v.drives.box);
+// An empty Files or Directories list is no failure; only a lack of memory
+// (518, shown) is.
+ResultCode FillLists(BrowserValues& v) {
+    ResultCode rc = v.rows->files != NO_LINK ? FillFiles(v.files.box, v.pattern) : RC_OK;
+    if (rc == RC_OUT_OF_MEMORY) return rc;
+    rc = FillDirectories(v.directories.box);
+    if (rc == RC_OUT_OF_MEMORY) return rc;
+    return FillDrives(v.drives.box);
 }
 
 // The lists, the directory line and the field after a change of the
@@ -140,7 +143,7 @@ ResultCode EnterDirectory(DialogRun& run, BrowserValues& v) {
 
 ResultCode EnterDrive(DialogRun& run, BrowserValues& v) {
     const std::string drive = DriveOfItem(SelectedText(v.drives.box));
-    const std::string target = drive == "~" ? HomeDirectory() : drive;
+    const std::string target = ExpandHome(drive);
     if (!drive.empty() && EnterReadableDirectory(target)) {
         AfterDirectoryChange(run, v);
         return RC_OK;
@@ -170,13 +173,8 @@ ResultCode ShowNotValid(const std::string& text) {
     return RC_INVALID;
 }
 
-void KeepFileName(int kind, const std::string& path) {
-    char* name = kind == BROWSE_MAILPIECE ? mailpieceFileName : paperFileName;
-    std::snprintf(name, FILE_NAME_ROOM, "%s", path.c_str());
-}
-
 ResultCode OpenChosen(DialogRun& run, BrowserValues& v, const std::string& path) {
-    if (path.size() >= FILE_NAME_ROOM) return ShowNotValid(path);
+    if (path.size() > BROWSER_PATH_MAX) return ShowNotValid(path);
     const ResultCode rc = v.read(path);
     if (rc != RC_OK) {
         ShowError();
@@ -185,7 +183,7 @@ ResultCode OpenChosen(DialogRun& run, BrowserValues& v, const std::string& path)
         RefreshListControl(run.control(v.rows->files));
         return rc;
     }
-    KeepFileName(v.kind->kind, path);
+    v.chosenPath = path;
     run.Finish(RC_OK);
     return RC_OK;
 }
@@ -272,7 +270,7 @@ ResultCode CheckTypedName(const BrowserValues& v, const std::string& text) {
     }
     // "*" and "?" are legal in Linux names, but a name typed with them is
     // a pattern left in the field, not a name to write.
-    if (!IsValidFileName(text) || HasWildcard(text) || FullPathOf(text).size() >= FILE_NAME_ROOM)
+    if (!IsValidFileName(text) || HasWildcard(text) || FullPathOf(text).size() > BROWSER_PATH_MAX)
         return ShowNotValid(text);
     return RC_OK;
 }
@@ -291,10 +289,7 @@ ResultCode ApplySave(DialogRun& run, BrowserValues& v) {
         const std::string path = FullPathOf(text);
         rc = WriteAsking(v, path, text);
         if (rc == RC_OK) {
-            if (v.kind->kind == BROWSE_MAILPIECE) {
-                KeepFileName(BROWSE_MAILPIECE, path);
-                isClean = true;
-            }
+            v.chosenPath = path;
             return RC_OK;
         }
         if (rc != RC_TARGET_EXISTS) ShowSaveFailure(v.kind->kind, rc, text);
@@ -316,7 +311,6 @@ void Prepare(DialogRun& run, BrowserValues& v) {
     }
     BindList(run.control(v.rows->directories), v.directories);
     BindList(run.control(v.rows->drives), v.drives);
-    FillLists(v);
 }
 
 void Draw(DialogRun&, const BrowserValues& v) {
@@ -369,11 +363,15 @@ const DialogSpec<BrowserValues> SAVE_BROWSER = {.frame = {26, 5, 69, 21, ""},
                                                 .apply = ApplySave,
                                                 .afterClose = AfterClose};
 
+// The lists are filled before the window opens: without the memory for
+// them the dialog is not shown.
 ResultCode RunBrowser(DialogSpec<BrowserValues> spec, BrowserValues& v) {
     spec.frame.title = v.kind->title;
     spec.helpTopic = v.kind->helpTopic;
     v.startDirectory = CurrentDirectory();
     v.pattern = v.kind->pattern;
+    const ResultCode rc = FillLists(v);
+    if (rc != RC_OK) return rc;
     return RunDialog(spec, v);
 }
 
@@ -388,36 +386,41 @@ ResultCode ShowDirectory(int x, int y, int width) {
     return RC_OK;
 }
 
-ResultCode OpenBrowser(int kind, BrowserReader read) {
+ResultCode OpenBrowser(int kind, BrowserReader read, std::string& chosenPath) {
     BrowserValues v;
     v.kind = FindKind(OPEN_KINDS, kind);
     if (v.kind == nullptr || read == nullptr) return RC_INVALID;
     v.rows = &OPEN_ROWS;
     v.read = read;
     v.initialText = v.kind->pattern;
-    return RunBrowser(OPEN_BROWSER, v);
+    const ResultCode rc = RunBrowser(OPEN_BROWSER, v);
+    if (rc == RC_OK) chosenPath = v.chosenPath;
+    return rc;
 }
 
-ResultCode SaveAsBrowser(int kind, BrowserWriter write, BrowserCheck check) {
+ResultCode SaveAsBrowser(int kind, BrowserWriter write, std::string& chosenPath, const std::string& firstText,
+                         BrowserCheck check) {
     BrowserValues v;
     v.kind = FindKind(SAVE_KINDS, kind);
     if (v.kind == nullptr || write == nullptr) return RC_NOT_WRITTEN;
     v.rows = &SAVE_ROWS;
     v.write = write;
     v.check = check;
-    v.initialText = kind == BROWSE_EPS_EXPORT ? ExportNameFor(mailpieceFileName) : v.kind->pattern;
-    return RunBrowser(SAVE_BROWSER, v) == RC_OK ? RC_OK : RC_NOT_WRITTEN;
+    v.initialText = firstText.empty() ? v.kind->pattern : firstText;
+    if (RunBrowser(SAVE_BROWSER, v) != RC_OK) return RC_NOT_WRITTEN;
+    chosenPath = v.chosenPath;
+    return RC_OK;
 }
 
-std::string ExportNameFor(const std::string& mailpieceName) {
-    if (mailpieceName == UNTITLED_MAILPIECE) return "*.EPS";
-    const std::string name = NamePart(mailpieceName);
+std::string ExportNameFor(const std::string& designName) {
+    if (designName.empty()) return "*.EPS";
+    const std::string name = NamePart(designName);
     const std::size_t dot = name.rfind('.');
     return (dot == std::string::npos ? name : name.substr(0, dot)) + ".EPS";
 }
 
 std::string FullPathOf(const std::string& typed) {
-    if (typed.rfind("~/", 0) == 0) return HomeDirectory() + typed.substr(2);
+    if (typed.rfind("~/", 0) == 0) return ExpandHome(typed);
     if (!typed.empty() && typed[0] == '/') return typed;
     std::string directory = CurrentDirectory();
     if (directory.empty() || directory.back() != '/') directory += '/';

@@ -5,6 +5,8 @@
 // writing the files is handed to the subsystems that own them.
 #pragma once
 
+#include <cstddef>
+#include <cstddef>
 #include <string>
 
 #include "platform/result_code.h"
@@ -30,27 +32,33 @@ using BrowserCheck = ResultCode (*)();
 // current directory cannot be read.
 ResultCode ShowDirectory(int x, int y, int width);
 
-// The Open browser for kind 101 or 102. On RC_OK the file was read and its
-// full path is the current mailpiece file name (101) or paper/position file
-// name (102), and the browser's directory stays current; otherwise (540)
-// the directory current before is made current again.
-ResultCode OpenBrowser(int kind, BrowserReader read);
+// The longest full path a chosen file may have: the records that keep the
+// current file names hold no more.
+constexpr std::size_t BROWSER_PATH_MAX = 255;
+
+// The Open browser for kind 101 or 102. On RC_OK the file was read,
+// `chosenPath` is its full path (the caller makes it the current mailpiece
+// or paper/position file name) and the browser's directory stays current;
+// otherwise (540) the directory current before is made current again.
+ResultCode OpenBrowser(int kind, BrowserReader read, std::string& chosenPath);
 
 // The Save As browser for kind 101, 102 or 103: RC_OK (100) when the file
-// was written, RC_NOT_WRITTEN (27) when the dialog was left without
-// writing (the directory current before is then current again). Kind 101
-// makes the full path the current mailpiece file name and the design
-// clean. Kind 103 runs `check` first and closes when it does not pass.
-ResultCode SaveAsBrowser(int kind, BrowserWriter write, BrowserCheck check = nullptr);
+// was written, with its full path in `chosenPath`; RC_NOT_WRITTEN (27) when
+// the dialog was left without writing (the directory current before is
+// then current again). The field starts with `firstText`, or the kind's
+// pattern when that is empty. Kind 103 runs `check` first and closes when
+// it does not pass.
+ResultCode SaveAsBrowser(int kind, BrowserWriter write, std::string& chosenPath,
+                         const std::string& firstText = "", BrowserCheck check = nullptr);
 
 // Shows why a save or export to `name` failed, for the codes the writer
 // leaves to its caller: 526, 527, 528, 530 and 543 (536 it has shown).
 void ShowSaveFailure(int kind, ResultCode rc, const std::string& name);
 
-// The first text of the export's name field: the design's name with its
-// extension replaced by "EPS" (".EPS" appended when it has none), or
-// "*.EPS" while the design is untitled.
-std::string ExportNameFor(const std::string& mailpieceName);
+// The export's first name: the design's file name with its extension
+// replaced by "EPS" (".EPS" appended when it has none), or "*.EPS" for an
+// untitled design (an empty name).
+std::string ExportNameFor(const std::string& designName);
 // A typed name as a full path: "~/" is the home directory, a relative
 // name lies in the current directory.
 std::string FullPathOf(const std::string& typed);

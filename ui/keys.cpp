@@ -57,3 +57,23 @@ KeyCode GetKey() {
         }
     }
 }
+
+ControlInput StartControlInput(KeyCode firstKey, int clickColumn, int clickRow) {
+    ControlInput input;
+    input.key = firstKey;
+    input.column = clickColumn;
+    input.row = clickRow;
+    input.pending = firstKey != -1;
+    return input;
+}
+
+void NextControlInput(ControlInput& input) {
+    input.handedOver = input.pending;
+    if (input.pending) {
+        input.pending = false;
+        return;
+    }
+    input.key = GetKey();
+    input.column = mouseColumn;
+    input.row = mouseRow;
+}

@@ -21,3 +21,17 @@ void ShowHelpTopic(int helpTopic);
 // the application installs, which does not return.
 using TerminationHandler = void (*)(int signal);
 void SetTerminationHandler(TerminationHandler handler);
+
+// The events of a control that runs its own key loop (a list, a check
+// grid): first the key the dialog handed over (-1 for none; KEY_CLICK with
+// its cell), then GetKey's, each click with the mouse cell.
+struct ControlInput {
+    KeyCode key = -1;
+    int column = 0, row = 0;
+    bool handedOver = false;  // the current event is the one handed over
+    bool pending = false;     // the handed-over event is still to come
+};
+ControlInput StartControlInput(KeyCode firstKey, int clickColumn, int clickRow);
+// Moves on to the next event (the handed-over one, when there is one, is
+// the first).
+void NextControlInput(ControlInput& input);

@@ -1,12 +1,9 @@
 #include "ui/list_box.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "messages/message_report.h"
-#include "model/mailpiece.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
@@ -135,15 +132,7 @@ ResultCode Refill(ListBox& list, Make make) {
     list.top = 0;
     list.bottom = -1;
     list.selected = -1;
-    bool filled = !AllocationShallFail();
-    if (filled) {
-        try {
-            make(list.items);
-        } catch (const std::bad_alloc&) {
-            filled = false;
-        }
-    }
-    if (!filled) {
+    if (!FillContainers([&] { make(list.items); })) {
         list.items.clear();
         ShowMessageNumber(MESSAGE_NO_MEMORY);
         return RC_OUT_OF_MEMORY;
@@ -192,33 +181,28 @@ void DrawList(ListBox& list, const ListChange& onChange, const ListColors& color
 KeyCode RunList(ListBox& list, const ListChange& onChange, const ListColors& colors,
                 KeyCode firstKey, int clickColumn, int clickRow) {
     if (list.items.empty()) return RC_EMPTY_LIST;
-    KeyCode key = firstKey;
-    bool first = firstKey != -1;
+    ControlInput input = StartControlInput(firstKey, clickColumn, clickRow);
     for (;;) {
-        if (!first) {
-            key = GetKey();
-            clickColumn = mouseColumn;
-            clickRow = mouseRow;
-        }
+        NextControlInput(input);
+        const KeyCode key = input.key;
         bool moved = false;
         if (key == KEY_CLICK) {
-            const ClickResult result = Click(list, clickColumn, clickRow, first);
+            const ClickResult result = Click(list, input.column, input.row, input.handedOver);
             if (result == ClickResult::OUTSIDE) return KEY_CLICK;
             if (result == ClickResult::CHOSEN) return KEY_CHOOSE;
             moved = result == ClickResult::MOVED;
         } else if (key == KEY_UP || key == KEY_DOWN || key == KEY_HOME || key == KEY_END ||
                    key == KEY_PGUP || key == KEY_PGDN) {
             moved = MoveBy(list, key);
-        } else if (key != -1) {
+        } else {
             return key;
         }
-        first = false;
         if (moved) DrawList(list, onChange, colors, LIST_FOCUSED);
     }
 }
 
 ResultCode FillFiles(ListBox& list, const std::string& pattern) {
-    const std::string directory = DirectoryPart(pattern);
+    const std::string directory = ExpandHome(DirectoryPart(pattern));
     const std::string namePattern = NamePart(pattern);
     std::vector<DirectoryEntry> entries;
     ListDirectory(directory, entries);
@@ -273,18 +257,6 @@ ResultCode FillTexts(ListBox& list, const std::vector<std::string>& texts) {
     return Refill(list, [&](std::vector<std::string>& items) { items = texts; });
 }
 
-ResultCode FillInks(ListBox& list) {
-    return Refill(list, [](std::vector<std::string>& items) {
-        for (const InkName& name : mailpiece.settings.inkNames) items.emplace_back(name.data());
-    });
-}
-
-ResultCode FillSizeTexts(ListBox& list, const SizeList& sizes) {
-    return Refill(list, [&](std::vector<std::string>& items) {
-        for (int i = 0; i < sizes.count; ++i) items.push_back(SizeText(sizes.entries[i]));
-    });
-}
-
 std::string DriveOfItem(const std::string& item) {
     const std::size_t open = item.find('[');
     const std::size_t close = item.find(']', open);
@@ -293,21 +265,6 @@ std::string DriveOfItem(const std::string& item) {
 }
 
 std::string DirectoryOfItem(const std::string& item) { return item == PARENT_ITEM ? ".." : item; }
-
-std::string SizeText(const char* entry) {
-    const char* bar = std::strchr(entry, '|');
-    if (bar == nullptr) return entry;
-    const char* number = bar + 1;
-    while (*number == ' ') ++number;
-    std::string text(entry, number);
-    if (IsCustomEntry(entry)) return text;
-    int length = 0, height = 0;
-    EntryNumbers(entry, length, height);
-    char numbers[48];
-    std::snprintf(numbers, sizeof numbers, "%s%2.3f\" x %s%2.3f\"", length < 9999 ? " " : "",
-                  length / 1000.0, height < 9999 ? " " : "", height / 1000.0);
-    return text + numbers;
-}
 
 namespace {
 
@@ -343,10 +300,7 @@ ResultCode ListLosesFocus(Control& control) {
 void DrawListControl(Control& control) {
     if (control.value == nullptr) return;
     const ListBox& box = ListOf(control).box;
-    DrawFrame(box.x1, box.y1, box.x2, box.y2, control.textColor, control.backColor, control.textColor,
-              FRAME_SINGLE);
-    const int hot = control.available ? control.hotColor : control.textColor;
-    DrawHotLabel(control.label, box.x1 + 1, box.y1, control.textColor, control.backColor, hot);
+    DrawControlFrame(control, box.x1, box.y1, box.x2, box.y2);
     DrawListLook(control, focusedControl == &control ? LIST_FOCUSED : LIST_UNFOCUSED);
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "model/size_lists.h"
 #include "platform/result_code.h"
 #include "ui/control.h"
 #include "ui/keys.h"
@@ -71,20 +70,15 @@ ResultCode FillFiles(ListBox& list, const std::string& pattern);
 ResultCode FillDirectories(ListBox& list);
 // " [/] " and " [~] "; the one the current directory lies under is selected.
 ResultCode FillDrives(ListBox& list);
-// Fixed texts: the fonts of a font table, the Styles list, a printer list.
+// Texts given by the caller: the fonts of a font table, the design's ink
+// names (InkNameTexts), the size texts of a size list (SizeListTexts), the
+// Styles list, a printer list.
 ResultCode FillTexts(ListBox& list, const std::vector<std::string>& texts);
-// The eight ink names of the design.
-ResultCode FillInks(ListBox& list);
-// One text per size entry: its name, the "|" and the blanks before the
-// first number, then (except for Custom) ` 5.000" x  3.500"`.
-ResultCode FillSizeTexts(ListBox& list, const SizeList& sizes);
 
 // The text a Drives list item stands for ("/" or "~").
 std::string DriveOfItem(const std::string& item);
 // The directory a Directories list item stands for ("/.." is "..").
 std::string DirectoryOfItem(const std::string& item);
-// The text of one size entry as its list shows it.
-std::string SizeText(const char* entry);
 
 // A list as a control of a dialog: the dialog's values hold a DialogList
 // and bind it in prepare (run.control(FILES).value = &values.files); the

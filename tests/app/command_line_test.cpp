@@ -147,3 +147,29 @@ TEST_F(CommandLineTest, HelpAndVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandLineTest, ImbPrintsTheBarsOrWhyThereAreNone) {
+    const struct {
+        const char* arguments;
+        int status;
+        const char* printed;
+        const char* said;  // a piece of standard error
+    } cases[] = {
+        {"imb 01234567094987654321 01234567891", 0,
+         "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA\n", ""},
+        {"imb 01234567094987654321", 0,
+         "ATTFATTDTTADTAATTDTDTATTDAFDDFADFDFTFFFFFTATFAAAATDFFTDAADFTFDTDT\n", ""},
+        {"imb 01234567094987654321 123456", 1, "", "routing code"},
+        {"imb 06234567094987654321", 1, "", "barcode identifier"},
+        {"imb", 2, "", "imb needs a tracking code"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Kvx(c.arguments), c.status) << c.arguments;
+        EXPECT_EQ(printed, c.printed) << c.arguments;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+}
+
+}  // namespace

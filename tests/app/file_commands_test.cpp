@@ -160,6 +160,20 @@ TEST_F(FileCommandsTest, APortNameIsRefusedWithTheBrowserStillOpen) {
     EXPECT_FALSE(isClean);
 }
 
+TEST_F(FileCommandsTest, AProgramFilesNameIsRefused) {
+    mkdir((root_ + "/program").c_str(), 0755);
+    CopyRuntimeFile("KVX.MSG", root_ + "/program/");
+    const std::string messages = ReadWholeFile(root_ + "/program/KVX.MSG");
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s/program/", root_.c_str());
+    ShownErrors shown;
+    ChangeDesign();
+    Run(Then(Then(FILE_SAVE_AS, Named("program/KVX.MSG")), {KEY_ESC}));
+    EXPECT_EQ(shown.Joined(), "program/KVX.MSG is the name of one of the Kestrova program files, so you can't "
+                              "use program/KVX.MSG for a filename. Please enter a different name for the file.");
+    EXPECT_EQ(ReadWholeFile(root_ + "/program/KVX.MSG"), messages);
+    EXPECT_FALSE(isClean);
+}
+
 TEST_F(FileCommandsTest, NewStopsWhenTheSaveItAskedForDoesNotHappen) {
     ChangeDesign();
     // Yes, then Esc in the Save As browser: the design stays.
@@ -207,6 +221,19 @@ TEST_F(FileCommandsTest, OpenReadsTheChosenDesignOntoTheScreen) {
     EXPECT_EQ(std::string(mailpieceFileName), root_ + "/saved.kvx");
     EXPECT_EQ(SidePanelName(), "saved.kvx   ");
     EXPECT_NE(Cells(11, 20, 63).find("4711"), std::string::npos) << Cells(11, 20, 63);
+}
+
+TEST_F(FileCommandsTest, OpenStopsWhenTheSaveItAskedForIsCancelled) {
+    ChangeDesign();
+    ASSERT_EQ(SaveMailpiece(root_ + "/other.kvx", false), RC_OK);
+    std::strcpy(mailpiece.permit.permitNumber, "5");
+    // Yes, then Esc in Save as: no Open browser follows, so the F1 after
+    // them reaches the main screen.
+    EXPECT_EQ(Run(Then(FILE_OPEN, {KEY_RETURN, KEY_ESC, KEY_F1})), KEY_F1);
+    EXPECT_STREQ(mailpiece.permit.permitNumber, "5");
+    EXPECT_FALSE(isClean);
+    EXPECT_EQ(uiMode, UI_MENU_BAR);
+    EXPECT_EQ(focusedControl, &FileTitle());
 }
 
 TEST_F(FileCommandsTest, ADamagedDesignIsToldAndNothingChanges) {

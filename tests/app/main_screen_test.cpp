@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/menus.h"
 #include "app/startup.h"
 #include "files/configuration.h"
@@ -44,7 +45,12 @@ protected:
         screenReady = true;
         std::strcpy(ProgramDirectory, directory_.path().c_str());
         CopyRuntimeFile("KVX.MSG", directory_.path());
-        InstallMainScreen(MainScreenHooks{});
+        // The File menu's commands, without the rest of the main screen's run.
+        MainScreenHooks hooks;
+        hooks.save = SaveCommand;
+        hooks.saveAs = SaveAsCommand;
+        hooks.open = OpenCommand;
+        InstallMainScreen(hooks);
         mailpiece = Mailpiece{};
         isClean = true;
         BuildMenus();

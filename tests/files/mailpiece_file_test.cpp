@@ -594,3 +594,79 @@ TEST_F(MailpieceFileTest, ProgramFilesAreNotOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+class ImbDesignFileTest : public MailpieceFileTest {
+protected:
+    std::vector<std::string> ImbLines() {
+        MakeRichDesign();
+        PostnetElement& code = mailpiece.postnet;
+        code.barCode = BAR_CODE_IMB;
+        std::strcpy(code.imb.barcodeId, "00");
+        std::strcpy(code.imb.serviceType, "703");
+        std::strcpy(code.imb.mailerId, "912345678");
+        std::strcpy(code.imb.serialNumber, "000042");
+        std::string path = Path("imb.kvx");
+        EXPECT_EQ(SaveMailpiece(path, false), RC_OK);
+        std::vector<std::string> lines;
+        std::istringstream in(ReadWholeFile(path));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(ImbDesignFileTest, TheCodesFieldsFollowTheFortySevenLinesAndComeBack) {
+    const std::vector<std::string> lines = ImbLines();
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 47), GoodLines());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 47, lines.end()),
+              (std::vector<std::string>{"INTELLIGENT MAIL BARCODE", "00", "703", "912345678", "000042"}));
+    WriteWholeFile(Path("imb.kvx"), Joined(lines));
+    mailpiece = Mailpiece{};
+    ASSERT_EQ(OpenMailpiece(Path("imb.kvx")), RC_OK) << messageBuffer;
+    EXPECT_EQ(mailpiece.postnet.barCode, BAR_CODE_IMB);
+    EXPECT_STREQ(mailpiece.postnet.imb.serviceType, "703");
+    EXPECT_STREQ(mailpiece.postnet.imb.mailerId, "912345678");
+    EXPECT_STREQ(mailpiece.postnet.imb.serialNumber, "000042");
+    // A design with POSTNET opened over it has POSTNET again.
+    WriteWholeFile(Path("postnet.kvx"), Joined(GoodLines()));
+    ASSERT_EQ(OpenMailpiece(Path("postnet.kvx")), RC_OK) << messageBuffer;
+    EXPECT_EQ(mailpiece.postnet.barCode, BAR_CODE_POSTNET);
+    EXPECT_STREQ(mailpiece.postnet.imb.mailerId, "");
+}
+
+TEST_F(ImbDesignFileTest, ADamagedCodeLineIsRefusedAndChangesNothing) {
+    const struct {
+        const char* what;
+        int line;  // 1-based; 0 cuts the file after line 49
+        const char* replacement;
+        ResultCode code;
+    } cases[] = {
+        {"a Mailer ID of seven digits", 51, "1234567", RC_INVALID},
+        {"a barcode identifier of 05", 49, "05", RC_INVALID},
+        {"a serial number of letters", 52, "00004A", RC_INVALID},
+        {"a field too long for its record", 50, "7030", RC_INVALID},
+        {"the fields cut short", 0, "", RC_CANNOT_READ},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = ImbLines();
+        if (c.line == 0) {
+            lines.resize(49);
+        } else {
+            lines[static_cast<std::size_t>(c.line - 1)] = c.replacement;
+        }
+        const std::string path = Path("damaged.kvx");
+        WriteWholeFile(path, Joined(lines));
+        mailpiece = Mailpiece{};
+        isClean = false;
+        EXPECT_EQ(OpenMailpiece(path), c.code) << c.what;
+        EXPECT_NE(std::string(messageBuffer).find("invalid Intelligent Mail barcode information"),
+                  std::string::npos)
+            << c.what << ": " << messageBuffer;
+        EXPECT_EQ(mailpiece.postnet.barCode, BAR_CODE_POSTNET) << c.what;
+        EXPECT_FALSE(isClean) << c.what;
+    }
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include "model/imb_code.h"
 #include "model/geometry.h"
 
 #include "model/char_widths.h"
@@ -789,6 +790,42 @@ TEST_F(GeometryTest, CourtesyPostageTextOneWordPerLine) {
         EXPECT_EQ(pb.lines[0].size, c.points) << c.chosen;
         EXPECT_STREQ(pb.lines[c.lines - 1].text, c.last) << c.chosen;
         EXPECT_STREQ(pb.lines[c.lines].text, "") << c.chosen;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An Intelligent Mail barcode placed with the address is taller and wider
+// than a POSTNET code: the block makes room for it above or below its lines.
+TEST_F(GeometryTest, AnImbWithTheAddressStandsClearOfItsLines) {
+    for (int position : {2, 3}) {
+        SCOPED_TRACE(position);
+        mailpiece.layout.type = MP_COURTESY_ENVELOPE;
+        mailpiece.settings.postnetPosition = static_cast<std::int16_t>(position);
+        std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-37s", "PLACE STAMP HERE");
+        SetAddress({"JANE Q PUBLIC", "123 MAIN ST", "ANYTOWN NY 12345-6789"});
+        std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", "12345678923");
+        mailpiece.postnet.barCode = BAR_CODE_POSTNET;
+        ASSERT_EQ(ComputeLayout(false), RC_OK);
+        const int postnetHeight = mailpiece.address.bounds.top - mailpiece.address.bounds.bottom;
+
+        mailpiece.postnet.barCode = BAR_CODE_IMB;
+        ASSERT_EQ(ComputeLayout(false), RC_OK);
+        const AddressElement& a = mailpiece.address;
+        const PostnetElement& code = mailpiece.postnet;
+        EXPECT_EQ(a.bounds.top - a.bounds.bottom, postnetHeight + IMB_FULL_BAR - 120);
+        EXPECT_EQ(code.bounds.right - code.bounds.left, IMB_WIDTH);
+        EXPECT_EQ(code.bounds.top - code.bounds.bottom, IMB_FULL_BAR);
+        EXPECT_GE(a.bounds.right - a.bounds.left, IMB_WIDTH);
+        EXPECT_LE(code.bounds.top, a.bounds.top);
+        EXPECT_GE(code.bounds.bottom, a.bounds.bottom);
+        if (position == 2) {
+            EXPECT_GT(code.bounds.bottom, a.lines[0].y);
+        } else {
+            EXPECT_LT(code.bounds.top + 50, a.lines[2].y);
+        }
     }
 }
 

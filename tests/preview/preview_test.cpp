@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "files/configuration.h"
+#include "model/imb_code.h"
 #include "model/elements.h"
 #include "model/geometry.h"
 #include "model/mailpiece.h"
@@ -581,6 +583,54 @@ TEST_F(ZoomTest, PostnetZoomOfFiveDigitsIsCentred) {
     EXPECT_EQ(Cells(6, 8, 65), Blanks(65));
     EXPECT_EQ(Cells(22, 11, 34), " " + Repeat(V, 32) + " ");
     EXPECT_EQ(Cells(49, 14, 6), "CORREC");
+}
+
+// A design whose bar code is the Intelligent Mail barcode, of the ZIP+4
+// 12345-6789 and the tracking code 00 708 123456 000000042.
+void ChooseImb() {
+    PostnetElement& code = mailpiece.postnet;
+    std::snprintf(code.zipDigits, ZIP_DIGITS_SIZE, "123456789");
+    code.barCode = BAR_CODE_IMB;
+    std::strcpy(code.imb.mailerId, "123456");
+    std::strcpy(code.imb.serialNumber, "000000042");
+}
+
+std::string Letters() {
+    ImbStates states;
+    EXPECT_EQ(EncodeImb("00708123456000000042", "123456789", states), RC_OK);
+    return states.letters;
+}
+
+TEST_F(PreviewTest, AnImbDesignShowsTheFirstBarsOfItsCodeInThePostnetRow) {
+    ChooseImb();
+    Draw();
+    const std::string letters = Letters();
+    std::string expected;
+    const std::map<char, std::string> glyphs = {
+        {'F', V}, {'A', "\u2580"}, {'D', "\u2584"}, {'T', "\u25a0"}};
+    for (int bar = 0; bar < 26; ++bar) expected += glyphs.at(letters[static_cast<std::size_t>(bar)]);
+    EXPECT_EQ(Cells(44, 21, 28), " " + expected + " ");
+}
+
+TEST_F(ZoomTest, ImbZoomShowsTheSixtyFiveBarsInThreeRowsWithTheirFields) {
+    ChooseImb();
+    ASSERT_EQ(DrawPostnetZoom(), RC_OK);
+    const std::string letters = Letters();
+    EXPECT_EQ(Cells(21, 7, 34), "The routing ZIP Code is 12345-6789");
+    EXPECT_EQ(Cells(7, 8, 62), "Barcode ID 00  Service 708  Mailer ID 123456  Serial 000000042");
+    for (int bar = 0; bar < IMB_BAR_COUNT; ++bar) {
+        const char state = letters[static_cast<std::size_t>(bar)];
+        const int column = 6 + bar;
+        EXPECT_EQ(CellAt(column, 10).ch == 179, state == 'F' || state == 'A') << bar;
+        EXPECT_EQ(CellAt(column, 11).ch, 179) << bar;
+        EXPECT_EQ(CellAt(column, 12).ch == 179, state == 'F' || state == 'D') << bar;
+    }
+    EXPECT_EQ(Cells(6, 14, 65), letters);
+
+    // A field that breaks its rule is said instead of the bars.
+    std::strcpy(mailpiece.postnet.imb.mailerId, "1234567");
+    ASSERT_EQ(DrawPostnetZoom(), RC_OK);
+    EXPECT_NE(Rows(6, 10, 14, 65).find("Mailer ID must be 6 digits"), std::string::npos);
 }
 
 TEST_F(ZoomTest, PostageZoomWords) {

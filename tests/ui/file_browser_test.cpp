@@ -73,7 +73,6 @@ protected:
         if (root_.back() == '/') root_.pop_back();
         ChangeDirectory(root_);
         focusedControl = &nullControl;
-        isClean = false;
     }
     void TearDown() override {
         SetHelpPresenter(nullptr);
@@ -93,6 +92,7 @@ protected:
 
     ScratchDirectory scratch_;
     std::string root_, before_, home_;
+    std::string chosen_;  // what a browser chose
 };
 
 std::string taken;
@@ -108,7 +108,7 @@ TEST_F(FileBrowserTest, OpenListsTheDirectoryWithTheFieldOnThePattern) {
     onHelp = [] { TakeRows(5, 12, 22, 73); };
     Key(KEY_F1);
     Key(KEY_ESC);
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_USER_STOPPED);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_USER_STOPPED);
     EXPECT_NE(taken.find("File - Open"), std::string::npos) << taken;
     EXPECT_NE(taken.find("File name: *.KVX"), std::string::npos) << taken;
     EXPECT_NE(taken.find("Directory is " + root_), std::string::npos) << taken;
@@ -126,7 +126,7 @@ TEST_F(FileBrowserTest, ALongDirectoryIsShownByItsEnd) {
     onHelp = [] { TakeRows(8, 8, 37, 72); };
     Key(KEY_F1);
     Key(KEY_ESC);
-    OpenBrowser(BROWSE_MAILPIECE, RecordRead);
+    OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_);
     const std::string shown = (root_ + "/" + deep).substr(root_.size() + deep.size() + 1 - 31);
     EXPECT_EQ(taken, "..." + shown + "  \n");
 }
@@ -168,7 +168,7 @@ TEST_F(FileBrowserTest, OkRelistsOpensOrRefusesByWhatWasTyped) {
             Key(KEY_ESC);
         }
         taken.clear();
-        const ResultCode rc = OpenBrowser(BROWSE_MAILPIECE, RecordRead);
+        const ResultCode rc = OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_);
         if (c.opened.empty()) {
             EXPECT_EQ(rc, RC_USER_STOPPED) << c.name;
             EXPECT_TRUE(reads.empty()) << c.name;
@@ -177,7 +177,7 @@ TEST_F(FileBrowserTest, OkRelistsOpensOrRefusesByWhatWasTyped) {
             EXPECT_EQ(rc, RC_OK) << c.name;
             ASSERT_EQ(reads.size(), 1u) << c.name;
             EXPECT_EQ(reads[0], root_ + "/" + c.opened) << c.name;
-            EXPECT_EQ(mailpieceFileName, root_ + "/" + c.opened) << c.name;
+            EXPECT_EQ(chosen_, root_ + "/" + c.opened) << c.name;
         }
         EXPECT_EQ(shown.Joined(), c.shown) << c.name;
         while (console_->PendingInput() > 0) GetKey();
@@ -189,11 +189,11 @@ TEST_F(FileBrowserTest, AnEmptyFieldAsksForAName) {
     ClearField(5);
     Key(KEY_RETURN);
     Key(KEY_ESC);
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_USER_STOPPED);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_USER_STOPPED);
     ClearField(5);
     Key(KEY_RETURN);
     Key(KEY_ESC);
-    EXPECT_EQ(OpenBrowser(BROWSE_PAPER_POSITION, RecordRead), RC_USER_STOPPED);
+    EXPECT_EQ(OpenBrowser(BROWSE_PAPER_POSITION, RecordRead, chosen_), RC_USER_STOPPED);
     EXPECT_EQ(shown.Joined(),
               "Please type a name for the mailpiece file. | Please type a name for the Paper/Position file.");
 }
@@ -202,7 +202,7 @@ TEST_F(FileBrowserTest, ClicksOnTheFilesListSelectThenOpen) {
     for (const char* name : {"a.kvx", "b.kvx", "c.kvx"}) Make(name);
     onHelp = [] { TakeRows(7, 7, 35, 45); };
     Queue({Click(26, 12), {KEY_F1}, Click(26, 12)});
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_OK);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
     EXPECT_EQ(taken, "b.kvx      \n");
     EXPECT_EQ(reads, std::vector<std::string>{root_ + "/b.kvx"});
     // The first click only selected: the file was read once, by the second.
@@ -211,7 +211,7 @@ TEST_F(FileBrowserTest, ClicksOnTheFilesListSelectThenOpen) {
 TEST_F(FileBrowserTest, AFailedReadIsShownAndTheBrowserStaysOpen) {
     Make("bad.kvx");
     readResult = RC_INVALID;
-    std::strcpy(mailpieceFileName, UNTITLED_MAILPIECE);
+    chosen_ = "nothing yet";
     ShownErrors shown;
     static const Control* focusAfter = nullptr;
     onHelp = [] { focusAfter = focusedControl; };
@@ -219,12 +219,12 @@ TEST_F(FileBrowserTest, AFailedReadIsShownAndTheBrowserStaysOpen) {
     Key(KEY_RETURN);  // Enter on the Files list opens its selection
     Key(KEY_F1);
     Key(KEY_ESC);
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_USER_STOPPED);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_USER_STOPPED);
     EXPECT_EQ(shown.Joined(), "File bad.kvx is not a valid mailpiece file.");
     EXPECT_EQ(reads.size(), 1u);
     EXPECT_NE(focusAfter, nullptr);
     EXPECT_EQ(focusAfter->kind, CONTROL_FIELD);
-    EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
+    EXPECT_EQ(chosen_, "nothing yet");
 }
 
 TEST_F(FileBrowserTest, DirectoriesAreEnteredAndLeftAndCancelGoesBack) {
@@ -234,18 +234,18 @@ TEST_F(FileBrowserTest, DirectoriesAreEnteredAndLeftAndCancelGoesBack) {
     // Into sub: its file is listed and ".." is its only directory.
     onHelp = [] { TakeRows(11, 12, 25, 57); };
     Queue({{KEY_TAB}, {KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_F1}, {KEY_ESC}});
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_USER_STOPPED);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_USER_STOPPED);
     EXPECT_EQ(taken, "inner.kvx     │   │/..           \n"
                      "              │   │              \n");
     EXPECT_EQ(CurrentDirectory(), root_);
     // Into sub and back up, then the one file opens from OK.
     Queue({{KEY_TAB}, {KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_RETURN}, {KEY_TAB}, {KEY_TAB}, {KEY_RETURN}});
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_OK);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
     EXPECT_EQ(reads, std::vector<std::string>{root_ + "/top.kvx"});
     // Into sub and open there: the new directory stays current.
     reads.clear();
     Queue({{KEY_TAB}, {KEY_TAB}, {KEY_DOWN}, {KEY_SPACE}, {KEY_SHIFT_TAB}, {KEY_RETURN}});
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_OK);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
     EXPECT_EQ(reads, std::vector<std::string>{root_ + "/sub/inner.kvx"});
     EXPECT_EQ(CurrentDirectory(), root_ + "/sub");
 }
@@ -257,7 +257,7 @@ TEST_F(FileBrowserTest, ADirectoryThatCannotBeEnteredEndsTheBrowser) {
     onHelp = [gone] { rmdir(gone.c_str()); };
     // No design here: the first Tab reaches the Directories list.
     Queue({{KEY_TAB}, {KEY_DOWN}, {KEY_F1}, {KEY_RETURN}});
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_USER_STOPPED);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_USER_STOPPED);
     EXPECT_EQ(shown.Joined(), "Kestrova can't change to that directory.");
     EXPECT_EQ(CurrentDirectory(), root_);
     EXPECT_EQ(console_->PendingInput(), 0u);
@@ -272,7 +272,7 @@ TEST_F(FileBrowserTest, TheHomeDriveGoesHomeAndAnEmptyFilesListIsPassedOver) {
     // No design here: Tab from the field goes straight to Directories, whose
     // Tab leads to Drives; Down and Enter go home, where OK opens the file.
     Queue({{KEY_TAB}, {KEY_F1}, {KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_TAB}, {KEY_RETURN}});
-    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead), RC_OK);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
     ASSERT_NE(focusAfterTab, nullptr);
     EXPECT_EQ(focusAfterTab->hitLeft, 43);  // the Directories list
     EXPECT_EQ(reads, std::vector<std::string>{root_ + "/home/mine.kvx"});
@@ -306,14 +306,13 @@ TEST_F(FileBrowserTest, EveryResultOfTheWriterGetsItsAnswer) {
     for (const SaveCase& c : cases) {
         writes.clear();
         writeResults = c.results;
-        isClean = false;
-        std::strcpy(mailpieceFileName, UNTITLED_MAILPIECE);
+        chosen_.clear();
         ShownErrors shown;
         ClearField(5);
         Type("x.kvx");
         Key(KEY_RETURN);
         for (int key : c.answers) Key(key);
-        EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite), c.expected) << c.name;
+        EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), c.expected) << c.name;
         ASSERT_EQ(static_cast<int>(writes.size()), c.writes) << c.name;
         EXPECT_EQ(writes[0].path, root_ + "/x.kvx") << c.name;
         EXPECT_TRUE(writes[0].overwriteCheck) << c.name;
@@ -321,9 +320,7 @@ TEST_F(FileBrowserTest, EveryResultOfTheWriterGetsItsAnswer) {
             EXPECT_FALSE(writes[1].overwriteCheck) << c.name;
         }
         EXPECT_EQ(shown.Joined(), c.shown) << c.name;
-        const bool written = c.expected == RC_OK;
-        EXPECT_EQ(isClean, written) << c.name;
-        EXPECT_EQ(std::string(mailpieceFileName), written ? root_ + "/x.kvx" : UNTITLED_MAILPIECE) << c.name;
+        EXPECT_EQ(chosen_, c.expected == RC_OK ? root_ + "/x.kvx" : "") << c.name;
         EXPECT_EQ(console_->PendingInput(), 0u) << c.name;
         while (console_->PendingInput() > 0) GetKey();
     }
@@ -346,7 +343,7 @@ TEST_F(FileBrowserTest, TypedNamesAreCheckedBeforeAnythingIsWritten) {
         Type(c.typed);
         Key(KEY_RETURN);
         Key(KEY_ESC);
-        EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite), RC_NOT_WRITTEN) << c.typed;
+        EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), RC_NOT_WRITTEN) << c.typed;
         EXPECT_EQ(shown.Joined(), c.shown) << c.typed;
     }
     EXPECT_TRUE(writes.empty());
@@ -359,7 +356,7 @@ TEST_F(FileBrowserTest, NamesKeepTheirCaseAndHomeAndPathsAreHonoured) {
         ClearField(5);
         Type(typed);
         Key(KEY_RETURN);
-        EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite), RC_OK) << typed;
+        EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), RC_OK) << typed;
     }
     ASSERT_EQ(writes.size(), 3u);
     EXPECT_EQ(writes[0].path, root_ + "/My Card.KVX");
@@ -373,7 +370,7 @@ TEST_F(FileBrowserTest, ADirectoryChangeKeepsTheTypedName) {
     ClearField(5);
     Type("mine.kvx");
     Queue({{KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_SHIFT_TAB}, {KEY_RETURN}});
-    EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite), RC_OK);
+    EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), RC_OK);
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].path, root_ + "/sub/mine.kvx");
     EXPECT_EQ(CurrentDirectory(), root_ + "/sub");
@@ -382,18 +379,18 @@ TEST_F(FileBrowserTest, ADirectoryChangeKeepsTheTypedName) {
 TEST_F(FileBrowserTest, CancelPutsTheDirectoryBack) {
     MakeDirectory("sub");
     Queue({{KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_ESC}});
-    EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite), RC_NOT_WRITTEN);
+    EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), RC_NOT_WRITTEN);
     EXPECT_EQ(CurrentDirectory(), root_);
     EXPECT_TRUE(writes.empty());
 }
 
 TEST_F(FileBrowserTest, TheExportChecksFirstAndStartsFromTheDesignsName) {
-    std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s/card.kvx", root_.c_str());
+    const std::string design = root_ + "/card.kvx";
     static std::string field;
     onHelp = [] { field = Cells(7, 38, 50); };
     checkResult = RC_USER_STOPPED;
     Queue({{KEY_F1}, {KEY_RETURN}});
-    EXPECT_EQ(SaveAsBrowser(BROWSE_EPS_EXPORT, RecordWrite, RecordCheck), RC_NOT_WRITTEN);
+    EXPECT_EQ(SaveAsBrowser(BROWSE_EPS_EXPORT, RecordWrite, chosen_, ExportNameFor(design), RecordCheck), RC_NOT_WRITTEN);
     EXPECT_EQ(field, "card.EPS     ");
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(writes.empty());
@@ -403,14 +400,27 @@ TEST_F(FileBrowserTest, TheExportChecksFirstAndStartsFromTheDesignsName) {
     writeResults = {RC_CANNOT_CREATE};
     ShownErrors shown;
     Queue({{KEY_RETURN}, {KEY_ESC}});
-    EXPECT_EQ(SaveAsBrowser(BROWSE_EPS_EXPORT, RecordWrite, RecordCheck), RC_NOT_WRITTEN);
+    EXPECT_EQ(SaveAsBrowser(BROWSE_EPS_EXPORT, RecordWrite, chosen_, ExportNameFor(design), RecordCheck), RC_NOT_WRITTEN);
     EXPECT_EQ(shown.Joined(), "Can't export to file card.EPS.");
-    // The export's name is not the design's.
-    EXPECT_EQ(std::string(mailpieceFileName), root_ + "/card.kvx");
+    EXPECT_EQ(chosen_, "");
+}
+
+TEST_F(FileBrowserTest, WithoutMemoryForItsListsTheBrowserIsNotShown) {
+    Make("card.kvx");
+    ShownErrors shown;
+    PaintPattern();
+    const std::vector<Cell> before = AllCells();
+    FailAllocationsForTesting(0, 1);
+    Key(KEY_RETURN);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OUT_OF_MEMORY);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(SameCells(before, AllCells())) << FirstDifference(before, AllCells());
+    EXPECT_EQ(console_->PendingInput(), 1u);
+    EXPECT_TRUE(reads.empty());
 }
 
 TEST(ExportName, ReplacesTheExtension) {
-    EXPECT_EQ(ExportNameFor(UNTITLED_MAILPIECE), "*.EPS");
+    EXPECT_EQ(ExportNameFor(""), "*.EPS");
     EXPECT_EQ(ExportNameFor("/home/u/card.kvx"), "card.EPS");
     EXPECT_EQ(ExportNameFor("/home/u/plain"), "plain.EPS");
     EXPECT_EQ(ExportNameFor("/home/u/UNTITLED.KVX"), "UNTITLED.EPS");

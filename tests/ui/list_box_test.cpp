@@ -244,6 +244,17 @@ TEST_F(ListSourceTest, FilesOfAnotherDirectoryByThePatternsPath) {
     EXPECT_EQ(list.items, std::vector<std::string>{"inner.kvx"});
 }
 
+TEST_F(ListSourceTest, APatternUnderTheHomeDirectory) {
+    MakeDirectory("home");
+    Make("home/mine.KVX");
+    const std::string home = GetEnvironment("HOME");
+    setenv("HOME", directory_.File("home").c_str(), 1);
+    ListBox list = MakeList(0);
+    EXPECT_EQ(FillFiles(list, "~/*.kvx"), RC_OK);
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(list.items, std::vector<std::string>{"mine.KVX"});
+}
+
 TEST_F(ListSourceTest, DirectoriesPutTheParentFirstAndHideDotNames) {
     ListBox list = MakeList(0);
     ASSERT_EQ(FillDirectories(list), RC_OK);
@@ -278,29 +289,6 @@ TEST_F(ListSourceTest, DrivesSelectTheOneTheDirectoryLiesUnder) {
     EXPECT_EQ(list.selected, 0);
     EXPECT_EQ(DriveOfItem(list.items[1]), "~");
     setenv("HOME", home.c_str(), 1);
-}
-
-TEST_F(ListBoxTest, SizeTextsShowInchesWithTheirBlanks) {
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"Card-5 x 3 1/2|   5000  3500", "Card-5 x 3 1/2|    5.000\" x  3.500\""},
-        {"Envelope-#11|     10375 4500", "Envelope-#11|     10.375\" x  4.500\""},
-        {"Ledger|           11000 17000", "Ledger|           11.000\" x 17.000\""},
-        {"Custom|           0000  0000", "Custom|           "},
-    };
-    for (const auto& [entry, text] : cases) EXPECT_EQ(SizeText(entry), text) << entry;
-    BuildSizeLists();
-    ListBox list = MakeList(0);
-    ASSERT_EQ(FillSizeTexts(list, CardSizes), RC_OK);
-    EXPECT_EQ(ListCount(list), CardSizes.count);
-}
-
-TEST_F(ListBoxTest, InksAreTheDesignsEightNames) {
-    for (int ink = 0; ink < INK_COUNT; ++ink)
-        std::snprintf(mailpiece.settings.inkNames[ink].data(), INK_NAME_SIZE, "Ink %d", ink);
-    ListBox list = MakeList(0);
-    ASSERT_EQ(FillInks(list), RC_OK);
-    ASSERT_EQ(ListCount(list), INK_COUNT);
-    EXPECT_EQ(list.items[7], "Ink 7");
 }
 
 TEST_F(ListBoxTest, LackOfMemoryIsShownAndLeavesTheListEmpty) {

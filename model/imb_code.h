@@ -1,0 +1,63 @@
+// The Intelligent Mail barcode: its tracking fields and their rules, the
+// routing code a design gives it, the 65 bar states and the dimensions it
+// is printed at.
+#pragma once
+
+#include <string>
+
+#include "model/mailpiece.h"
+#include "platform/result_code.h"
+
+constexpr int IMB_BAR_COUNT = 65;
+constexpr int IMB_TRACKING_DIGITS = 20;
+
+// Printed dimensions, well inside the tolerances: bars 0.020 in wide
+// (0.015-0.025) at 22 to the inch (20-24), the full bar 0.145 in high
+// (0.125-0.165) and the tracker 0.048 in (0.039-0.057) in its middle.
+constexpr int IMB_BARS_PER_INCH = 22;
+constexpr Inch1000 IMB_BAR_WIDTH = 20;
+constexpr Inch1000 IMB_FULL_BAR = 145;
+constexpr Inch1000 IMB_TRACKER = 48;
+
+// The left edge of bar `bar` (0-64) from that of the first, to the nearest
+// thousandth; the bars' positions are taken from the first, so rounding
+// never adds up along the code.
+constexpr Inch1000 ImbBarOffset(int bar) {
+    return static_cast<Inch1000>((bar * 2000 + IMB_BARS_PER_INCH) / (2 * IMB_BARS_PER_INCH));
+}
+// From the left edge of the first bar to the right edge of the last.
+constexpr Inch1000 IMB_WIDTH = ImbBarOffset(IMB_BAR_COUNT - 1) + IMB_BAR_WIDTH;
+
+// The bottom and top of a bar in its state ('A' ascender, 'D' descender,
+// 'F' full, 'T' tracker), above the bottom of a full bar.
+void ImbBarExtent(char state, Inch1000& bottom, Inch1000& top);
+
+// The 65 states as letters A, D, F and T, and a zero.
+struct ImbStates {
+    char letters[IMB_BAR_COUNT + 1] = {};
+};
+
+// Why a tracking code (20 digits, the second 0-4) and routing code (none,
+// 5, 9 or 11 digits) cannot be encoded; empty when they can.
+std::string ImbCodeProblem(const std::string& tracking, const std::string& routing);
+// Encodes the codes; RC_INVALID with the reason in messageBuffer (not
+// shown) when they cannot be.
+ResultCode EncodeImb(const std::string& tracking, const std::string& routing, ImbStates& states);
+
+// Why a design's tracking fields are not valid, naming the field and its
+// rule; empty when they are.
+std::string ImbFieldsProblem(const ImbFields& fields);
+// The 20 digits of the tracking code: barcode identifier, service type,
+// Mailer ID, serial number.
+std::string ImbTrackingCode(const ImbFields& fields);
+// The routing code of a design: its ZIP digits, but never the delivery
+// point of a Business Reply piece, which carries its ZIP+4.
+std::string ImbRoutingCode(const Mailpiece& mp);
+
+// True when the design prints an Intelligent Mail barcode: its type has a
+// bar code, the IMb is chosen and the address gave a ZIP Code.
+bool PrintsImb(const Mailpiece& mp);
+// The bar states of the design's code; an invalid field is shown when
+// showMessages is set (otherwise only put into messageBuffer) and gives
+// RC_INVALID.
+ResultCode DesignImbStates(const Mailpiece& mp, bool showMessages, ImbStates& states);
