@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "files/configuration.h"
 #include "files/mailpiece_file.h"
@@ -16,6 +17,9 @@
 #include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "output/output_job.h"
+#include "output/postal_report.h"
+#include "output/postal_rules.h"
+#include "output/proof.h"
 #include "platform/program_directory.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
@@ -31,6 +35,8 @@ constexpr const char* USAGE =
     "             [--separation composite|INK] [--anyway] [--overwrite]\n"
     "  kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]\n"
     "            [--separations all|composite|INK,...] [--to FILE] [--anyway] [--overwrite]\n"
+    "  kvx check DESIGN.KVX [--printer PS1|PCL5] [--json]\n"
+    "  kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK] [--overwrite]\n"
     "  kvx imb TRACKING [ROUTING]\n"
     "  kvx --help | --version\n"
     "\n"
@@ -38,19 +44,25 @@ constexpr const char* USAGE =
     "SOURCE_DATE_EPOCH (seconds, UTC) fixes the date and time written into the output.\n"
     "--anyway prints or exports a mailpiece that lacks its address or permit data;\n"
     "--overwrite replaces an existing output file.\n"
+    "check reports the postal rules (exit status 1 when one fails); proof needs Ghostscript.\n"
     "imb prints the 65 bars of an Intelligent Mail barcode (A ascender, D descender,\n"
     "F full, T tracker) for a 20-digit tracking code and a routing ZIP Code of\n"
     "5, 9 or 11 digits.\n";
 
+enum Command { COMMAND_EXPORT, COMMAND_PRINT, COMMAND_CHECK, COMMAND_PROOF };
+
 struct Request {
+    Command command = COMMAND_PRINT;
     bool exportEps = false;
     const char* design = nullptr;
-    const char* target = nullptr;  // EPS file, or --to of a print job
+    const char* target = nullptr;  // EPS file, proof file, or --to of a print job
     const char* paperFile = nullptr;
     const char* printer = nullptr;
     const char* copies = nullptr;
     const char* rotation = nullptr;
     const char* separations = nullptr;
+    const char* dpi = nullptr;
+    bool json = false;
     bool anyway = false;
     bool overwrite = false;
 };
@@ -85,21 +97,48 @@ const char* TakeValue(int argc, char** argv, int& index) {
     return index + 1 < argc ? argv[++index] : nullptr;
 }
 
+Command CommandNamed(const char* word) {
+    if (std::strcmp(word, "export") == 0) return COMMAND_EXPORT;
+    if (std::strcmp(word, "check") == 0) return COMMAND_CHECK;
+    if (std::strcmp(word, "proof") == 0) return COMMAND_PROOF;
+    return COMMAND_PRINT;
+}
+
+// The slot of an option that takes a value, for the command; null when the
+// command has no such option.
+const char** ValueSlot(const char* option, Request& request) {
+    struct Slot {
+        const char* option;
+        const char* Request::*field;
+        unsigned commands;  // bit per Command
+    };
+    constexpr unsigned EXPORT = 1u << COMMAND_EXPORT, PRINT = 1u << COMMAND_PRINT,
+                       CHECK = 1u << COMMAND_CHECK, PROOF = 1u << COMMAND_PROOF;
+    static const Slot slots[] = {
+        {"--rotation", &Request::rotation, EXPORT},
+        {"--separation", &Request::separations, EXPORT | PROOF},
+        {"--paper", &Request::paperFile, PRINT},
+        {"--printer", &Request::printer, PRINT | CHECK},
+        {"--copies", &Request::copies, PRINT},
+        {"--separations", &Request::separations, PRINT},
+        {"--to", &Request::target, PRINT},
+        {"--dpi", &Request::dpi, PROOF},
+    };
+    for (const Slot& slot : slots)
+        if (std::strcmp(option, slot.option) == 0 && (slot.commands & (1u << request.command)) != 0)
+            return &(request.*slot.field);
+    return nullptr;
+}
+
 bool ParseOption(int argc, char** argv, int& index, Request& request) {
     const char* option = argv[index];
-    const char** slot = nullptr;
-    if (std::strcmp(option, "--anyway") == 0) return request.anyway = true;
-    if (std::strcmp(option, "--overwrite") == 0) return request.overwrite = true;
-    if (request.exportEps) {
-        if (std::strcmp(option, "--rotation") == 0) slot = &request.rotation;
-        if (std::strcmp(option, "--separation") == 0) slot = &request.separations;
-    } else {
-        if (std::strcmp(option, "--paper") == 0) slot = &request.paperFile;
-        if (std::strcmp(option, "--printer") == 0) slot = &request.printer;
-        if (std::strcmp(option, "--copies") == 0) slot = &request.copies;
-        if (std::strcmp(option, "--separations") == 0) slot = &request.separations;
-        if (std::strcmp(option, "--to") == 0) slot = &request.target;
-    }
+    bool writes = request.command != COMMAND_CHECK;
+    if (writes && std::strcmp(option, "--overwrite") == 0) return request.overwrite = true;
+    if ((request.command == COMMAND_EXPORT || request.command == COMMAND_PRINT) &&
+        std::strcmp(option, "--anyway") == 0)
+        return request.anyway = true;
+    if (request.command == COMMAND_CHECK && std::strcmp(option, "--json") == 0) return request.json = true;
+    const char** slot = ValueSlot(option, request);
     if (slot == nullptr) return false;
     *slot = TakeValue(argc, argv, index);
     return *slot != nullptr;
@@ -107,7 +146,9 @@ bool ParseOption(int argc, char** argv, int& index, Request& request) {
 
 // Reads the arguments after the command; 0, or the exit status of a refusal.
 int ParseArguments(int argc, char** argv, Request& request) {
-    request.exportEps = std::strcmp(argv[1], "export") == 0;
+    request.command = CommandNamed(argv[1]);
+    request.exportEps = request.command == COMMAND_EXPORT;
+    bool namesTarget = request.exportEps || request.command == COMMAND_PROOF;
     int positional = 0;
     for (int index = 2; index < argc; ++index) {
         if (std::strncmp(argv[index], "--", 2) == 0) {
@@ -115,7 +156,7 @@ int ParseArguments(int argc, char** argv, Request& request) {
                 return Refuse("unknown option or missing value: %s", argv[index]);
         } else if (positional == 0) {
             request.design = argv[index], ++positional;
-        } else if (positional == 1 && request.exportEps) {
+        } else if (positional == 1 && namesTarget) {
             request.target = argv[index], ++positional;
         } else {
             return Refuse("unexpected argument: %s", argv[index]);
@@ -126,6 +167,8 @@ int ParseArguments(int argc, char** argv, Request& request) {
         std::strcmp(request.printer, "PCL5") != 0)
         return Refuse("the printer must be PS1 or PCL5, not %s", request.printer);
     if (request.exportEps && request.target == nullptr) return Refuse("%s needs an EPS file name", argv[1]);
+    if (request.command == COMMAND_PROOF && request.target == nullptr)
+        return Refuse("%s needs a PDF or PNG file name", argv[1]);
     return 0;
 }
 
@@ -208,8 +251,10 @@ void ApplyPrinterType(const Request& request) {
 }
 
 // A new design of the defaults, then the file read into it: the design's
-// fonts come in the numbering of the printer type in use.
-ResultCode OpenDesign(const char* name) {
+// fonts come in the numbering of the printer type in use. The check lays
+// out a design of any size: it reports a size the postal rules refuse as
+// one of them.
+ResultCode OpenDesign(const char* name, bool sizeChecked) {
     SetElementIdsAndLabels();
     StartUntitledDesign(printerSetup.printerType);
     ResultCode code = OpenMailpiece(name);
@@ -219,7 +264,7 @@ ResultCode OpenDesign(const char* name) {
     }
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", name);
     // Laid out as the preview lays out an opened design.
-    return ComputeLayout(true);
+    return sizeChecked ? ComputeLayout(true) : ComputeLayoutOfAnySize(true);
 }
 
 // The settings and the design, as the screen would have them.
@@ -235,7 +280,7 @@ ResultCode LoadDesign(const Request& request) {
             return code;
         }
     }
-    return OpenDesign(request.design);
+    return OpenDesign(request.design, request.command != COMMAND_CHECK);
 }
 
 // Missing address or permit data stops the job unless --anyway: the first
@@ -284,10 +329,12 @@ void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
     ShowError();
 }
 
+JobKind PrintJobKind() {
+    return std::strcmp(printerSetup.printerType, "PCL5") == 0 ? JOB_PCL_PRINT : JOB_PS_PRINT;
+}
+
 int RunJob(const Request& request) {
-    JobKind kind = request.exportEps ? JOB_EPS_FILE
-                   : std::strcmp(printerSetup.printerType, "PCL5") == 0 ? JOB_PCL_PRINT
-                                                                       : JOB_PS_PRINT;
+    JobKind kind = request.exportEps ? JOB_EPS_FILE : PrintJobKind();
     ResultCode code = CheckRequired(kind, request.anyway);
     if (code != RC_OK) return ExitStatus(code);
     const char* name = request.exportEps ? request.target : printerSetup.portName;
@@ -296,6 +343,53 @@ int RunJob(const Request& request) {
                         JobScreen{});
     if (code != RC_OK) ReportJobFailure(code, name, shownBefore);
     return ExitStatus(code);
+}
+
+// The design laid out as the configured printer's job lays it out, every
+// rule that applies to it on standard output; 1 when one fails.
+int RunCheck(const Request& request) {
+    JobKind kind = PrintJobKind();
+    ResultCode code = LayOutAsJob(kind, false);
+    if (code != RC_OK) return ExitStatus(code);
+    std::vector<RuleResult> results = CheckPostalRules(kind);
+    PostalReportHeading heading{request.design, MailpieceTitle(mailpiece.layout.type), printerSetup.printerType};
+    std::string report = request.json ? PostalReportJson(heading, results) : PostalReportText(heading, results);
+    std::fputs(report.c_str(), stdout);
+    return EveryRulePasses(results) ? 0 : 1;
+}
+
+bool EndsWith(const char* text, const char* ending) {
+    std::size_t length = std::strlen(text), size = std::strlen(ending);
+    return length >= size && SameWord(text + length - size, ending);
+}
+
+int RunProof(const Request& request) {
+    ProofRequest proof;
+    proof.target = request.target;
+    proof.overwrite = request.overwrite;
+    if (EndsWith(request.target, ".pdf")) proof.format = PROOF_PDF;
+    else if (EndsWith(request.target, ".png")) proof.format = PROOF_PNG;
+    else return Refuse("the proof must be a .pdf or .png file, not %s", request.target);
+    if (request.dpi != nullptr) {
+        char* end = nullptr;
+        long dpi = std::strtol(request.dpi, &end, 10);
+        if (end == request.dpi || *end != 0 || dpi < PROOF_MIN_DPI || dpi > PROOF_MAX_DPI)
+            return Refuse("the resolution must be 36 to 1200 dots per inch, not %s", request.dpi);
+        proof.dpi = static_cast<int>(dpi);
+    }
+    int shownBefore = messagesShown;
+    ResultCode code = MakeProof(proof);
+    if (code == RC_PROOF_TOOL_MISSING) return 1;
+    if (code != RC_OK) ReportJobFailure(code, request.target, shownBefore);
+    return ExitStatus(code);
+}
+
+int RunRequest(const Request& request) {
+    switch (request.command) {
+    case COMMAND_CHECK: return RunCheck(request);
+    case COMMAND_PROOF: return RunProof(request);
+    default: return RunJob(request);
+    }
 }
 
 // kvx imb TRACKING [ROUTING]: the bar states, or why there are none.
@@ -317,6 +411,7 @@ bool IsCommandLine(int argc, char** argv) {
     if (argc < 2) return false;
     const char* command = argv[1];
     return std::strcmp(command, "export") == 0 || std::strcmp(command, "print") == 0 ||
+           std::strcmp(command, "check") == 0 || std::strcmp(command, "proof") == 0 ||
            std::strcmp(command, "imb") == 0 ||
            std::strcmp(command, "--help") == 0 || std::strcmp(command, "--version") == 0;
 }
@@ -340,7 +435,8 @@ int RunCommandLine(int argc, char** argv) {
     ResultCode code = LocateProgramDirectory(argv[0]);
     if (code == RC_OK) code = LoadDesign(request);
     if (code != RC_OK) return ExitStatus(code);
-    refused = request.exportEps ? ApplyEpsOptions(request) : ApplyPrintOptions(request);
+    bool epsOptionsApply = request.exportEps || request.command == COMMAND_PROOF;
+    refused = epsOptionsApply ? ApplyEpsOptions(request) : ApplyPrintOptions(request);
     if (refused != 0) return refused;
-    return RunJob(request);
+    return RunRequest(request);
 }

@@ -4,6 +4,9 @@
 //   kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]
 //                        [--separations all|composite|INK,...] [--to FILE]
 //                        [--anyway] [--overwrite]
+//   kvx check DESIGN.KVX [--printer PS1|PCL5] [--json]
+//   kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK]
+//                                        [--overwrite]
 //   kvx --help | --version
 // Settings not given come from KVX.CFG as the screen would use them.
 // Messages go to standard error as plain text.

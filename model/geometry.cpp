@@ -703,11 +703,13 @@ ResultCode CheckSize(Inch1000 length, Inch1000 height, bool showMessages) {
     return CheckSizeOf(mailpiece.layout.type, length, height, showMessages);
 }
 
-ResultCode ComputeLayout(bool showMessages) {
+namespace {
+
+ResultCode LayOut(bool showMessages, bool sizeChecked) {
     Inch1000 length = 0, height = 0;
     ResultCode rc = GetMPHorzVert(length, height);
     if (rc != RC_OK) return rc;
-    rc = CheckSize(length, height, showMessages);
+    if (sizeChecked) rc = CheckSize(length, height, showMessages);
     if (rc != RC_OK) return rc;
     // The design changes only when every step succeeds.
     static Mailpiece work;
@@ -731,3 +733,9 @@ ResultCode ComputeLayout(bool showMessages) {
     if (rc == RC_OK) mailpiece = work;
     return rc;
 }
+
+}  // namespace
+
+ResultCode ComputeLayout(bool showMessages) { return LayOut(showMessages, true); }
+
+ResultCode ComputeLayoutOfAnySize(bool showMessages) { return LayOut(showMessages, false); }

@@ -13,6 +13,11 @@ Inch1000 RoundHalfUp(double value);
 // Internal errors are always shown and give 501.
 ResultCode ComputeLayout(bool showMessages);
 
+// ComputeLayout without the mailable-size check: a design of a size the
+// check refuses is placed all the same, so that a report on the postal
+// rules can measure it and name the size as what fails.
+ResultCode ComputeLayoutOfAnySize(bool showMessages);
+
 // The mailable-size check of the current form (types 11, 12, 21, 22, 31,
 // 32; the label forms pass): 521-525. The ratio refusal text is always
 // formatted into messageBuffer.

@@ -41,9 +41,12 @@ bool AskYesNo(const JobScreen& screen) {
 // fonts whatever printer is configured: a design made for a PCL 5 printer
 // has its address measured in the PostScript equivalents of its fonts,
 // which the writer uses too; its own font numbers stay as they are.
-ResultCode LayOutForJob(JobKind kind, bool showMessages) {
+ResultCode LayOutForJob(JobKind kind, bool sizeChecked, bool showMessages) {
+    auto layOut = [sizeChecked, showMessages] {
+        return sizeChecked ? ComputeLayout(showMessages) : ComputeLayoutOfAnySize(showMessages);
+    };
     bool convert = kind == JOB_EPS_FILE && !IsPostScriptPrinter();
-    if (!convert) return ComputeLayout(showMessages);
+    if (!convert) return layOut();
     FontIndex fonts[ADDRESS_LINE_COUNT];
     TextLine* lines = mailpiece.address.lines;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
@@ -52,28 +55,10 @@ ResultCode LayOutForJob(JobKind kind, bool showMessages) {
     }
     int configured = layoutPrinterType;
     layoutPrinterType = PRINTER_PS1;
-    ResultCode laidOut = ComputeLayout(showMessages);
+    ResultCode laidOut = layOut();
     layoutPrinterType = configured;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) lines[line].font = fonts[line];
     return laidOut;
-}
-
-ResultCode MeasureAndFit(JobKind kind) {
-    // A Courtesy Reply piece has no business-reply block: nothing to
-    // measure, nothing to fit.
-    Inch1000 width = 0;
-    if (!IsCourtesyReply()) {
-        ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
-        if (measured != RC_OK) return measured;
-    }
-    ResultCode laidOut = LayOutForJob(kind, false);
-    // The layout is quiet about the design's own refusals, but a text that
-    // no longer fits (the printer's widths are not the screen's) must not
-    // stop the job unseen: laid out once more, it says which text.
-    if (laidOut == RC_DOES_NOT_FIT) laidOut = LayOutForJob(kind, true);
-    if (laidOut != RC_OK) return laidOut;
-    if (IsCourtesyReply()) return RC_OK;
-    return FitBusinessReplyBlock(width);
 }
 
 // Builds the writer's context for an opened output.
@@ -102,6 +87,32 @@ ResultCode RunWriter(const OutputJob& job) {
 }
 
 }  // namespace
+
+ResultCode LayOutAsJob(JobKind kind, bool sizeChecked) {
+    // A Courtesy Reply piece has no business-reply block: nothing to
+    // measure, nothing to fit.
+    Inch1000 width = 0;
+    if (!IsCourtesyReply()) {
+        ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
+        if (measured != RC_OK) return measured;
+    }
+    ResultCode laidOut = LayOutForJob(kind, sizeChecked, false);
+    // The layout is quiet about the design's own refusals, but a text that
+    // no longer fits (the printer's widths are not the screen's) must not
+    // stop the job unseen: laid out once more, it says which text.
+    if (laidOut == RC_DOES_NOT_FIT) laidOut = LayOutForJob(kind, sizeChecked, true);
+    if (laidOut != RC_OK) return laidOut;
+    if (IsCourtesyReply()) return RC_OK;
+    return FitBusinessReplyBlock(width);
+}
+
+ResultCode WriteJob(JobKind kind, const char* fileName, Output& output) {
+    OutputJob job;
+    job.output = &output;
+    job.outputName = output.name.c_str();
+    PrepareJob(job, kind, fileName);
+    return RunWriter(job);
+}
 
 FontIndex PostScriptFontNumber(FontIndex font) {
     if (IsPostScriptPrinter()) return font;
@@ -168,7 +179,7 @@ ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen) {
 
 ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
                         const JobScreen& screen) {
-    ResultCode fitted = MeasureAndFit(kind);
+    ResultCode fitted = LayOutAsJob(kind);
     if (fitted != RC_OK) return fitted;
 
     const char* outputName = IsPrintJob(kind) ? printerSetup.portName : fileName;
@@ -182,11 +193,7 @@ ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
         FormatMessage("%s", WAIT_TEXT);
         screen.openWaitWindow(messageBuffer);
     }
-    OutputJob job;
-    job.output = &output;
-    job.outputName = outputName;
-    PrepareJob(job, kind, fileName);
-    ResultCode written = RunWriter(job);
+    ResultCode written = WriteJob(kind, fileName, output);
     if (waitWindow && screen.closeWaitWindow != nullptr) screen.closeWaitWindow(written == RC_OK);
 
     if (written != RC_OK) {

@@ -79,6 +79,18 @@ ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen);
 // missing.
 bool RequiredInfoQuestion(JobKind kind);
 
+// Lays the design out as a job of the kind does before it writes: the
+// layout without messages, in the fonts the job measures with, and the
+// business-reply block fitted to the printer's fonts. With sizeChecked
+// false the mailable-size check is left out, for a report that measures
+// the size itself.
+ResultCode LayOutAsJob(JobKind kind, bool sizeChecked = true);
+
+// Writes a job of the design as laid out by LayOutAsJob into an output that
+// is open (output.name is the name its write failures show); fileName is
+// the EPS file's name (JOB_EPS_FILE only). The output stays open.
+ResultCode WriteJob(JobKind kind, const char* fileName, Output& output);
+
 // Runs one print or export job. fileName is the EPS file (JOB_EPS_FILE
 // only); overwriteCheck 1 refuses to replace an existing file (542).
 ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,

@@ -358,7 +358,7 @@ void PutFim(PsOut& out, std::int16_t separation) {
     PutGray(out, fim.ink);
     out.Put("0 j\n0 J\n1 M\n");
     // The bars end a point below the backdrop's top.
-    float top = ToPoints(bounds.top) - 1.0f;
+    float top = ToPoints(bounds.top) - FIM_TOP_INSET_POINTS;
     for (int bar = 0; bar < count; ++bar) {
         PutRectanglePoints(out, ToPoints(fim.barX[bar]), ToPoints(bounds.bottom),
                            ToPoints(fim.barX[bar] + FIM_BAR_WIDTH), top);

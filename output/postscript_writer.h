@@ -11,6 +11,9 @@
 #include "output/output_job.h"
 
 constexpr const char* POSTSCRIPT_PROLOG_FILE = "KVX.PS";
+// The FIM bars end this many points below their placed top.
+constexpr float FIM_TOP_INSET_POINTS = 1.0f;
+
 constexpr const char* POSTSCRIPT_COPYRIGHT = "Copyright (c) Halvern Software Inc.";
 
 // The permit text's point size, lowered from its stored size for a long

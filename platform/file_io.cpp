@@ -5,7 +5,6 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,7 +15,7 @@
 #include <cstring>
 #include <cctype>
 
-#include "platform/signals.h"
+#include "platform/child_process.h"
 
 int CriticalErrorStatus = FILE_STATUS_OK;
 char ProgramDirectory[256] = "./";
@@ -167,35 +166,11 @@ bool FinishStream(FileHandle* file) {
     return ok;
 }
 
-// Waits for the printer command to end. A termination signal ends the wait
-// unsuccessfully: the program is to end and save the design, and a command
-// that hangs must not keep it from that.
-bool CommandSucceeded(pid_t command) {
-    int status = 0;
-    while (PendingTerminationSignal() == 0) {
-        if (waitpid(command, &status, 0) == command) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (errno != EINTR) return false;
-    }
-    return false;
-}
-
 std::string Trimmed(const std::string& text) {
     std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";
     std::size_t last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t position = 0;
-    while ((position = text.find_first_not_of(" \t", position)) != std::string::npos) {
-        std::size_t end = text.find_first_of(" \t", position);
-        if (end == std::string::npos) end = text.size();
-        words.push_back(text.substr(position, end - position));
-        position = end;
-    }
-    return words;
 }
 
 bool SamePort(const std::string& mapped, const std::string& portName) {
@@ -253,47 +228,17 @@ FileHandle* OpenPortDevice(const std::string& path) {
     return HandleOn(descriptor, "wb");
 }
 
-[[noreturn]] void RunPrinterCommand(const std::vector<std::string>& words, int jobInput, int startReport) {
-    std::vector<char*> arguments;
-    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
-    arguments.push_back(nullptr);
-    dup2(jobInput, STDIN_FILENO);
-    close(jobInput);
-    // The command's own chatter ("request id is ...") must not land on the screen.
-    int quiet = open("/dev/null", O_WRONLY);
-    if (quiet >= 0) {
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        close(quiet);
-    }
-    signal(SIGPIPE, SIG_DFL);
-    execvp(arguments[0], arguments.data());
-    int reason = errno;
-    (void)!write(startReport, &reason, sizeof reason);
-    _exit(127);
-}
-
-// Starts the command with the job on its standard input. The start report
-// pipe closes by itself when exec succeeds and carries errno when it fails.
-FileHandle* OpenPortCommand(const std::string& commandLine) {
-    std::vector<std::string> words = Words(commandLine);
-    if (words.empty()) return nullptr;
+// Starts the command with what is written to the handle on its standard
+// input and its standard output on `output` (-1: nowhere).
+FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output) {
+    // A command that goes away is a failed write, also where no terminal
+    // session installed the signal handlers.
+    signal(SIGPIPE, SIG_IGN);
     int job[2];
-    int report[2];
     if (pipe2(job, O_CLOEXEC) != 0) return nullptr;
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        close(job[0]);
-        close(job[1]);
-        return nullptr;
-    }
-    pid_t child = fork();
-    if (child == 0) RunPrinterCommand(words, job[0], report[1]);
+    pid_t child = StartCommand(words, job[0], output);
     close(job[0]);
-    close(report[1]);
-    int reason = 0;
-    ssize_t got = child < 0 ? -1 : read(report[0], &reason, sizeof reason);
-    close(report[0]);
-    FILE* stream = got == 0 ? fdopen(job[1], "wb") : nullptr;
+    FILE* stream = child > 0 ? fdopen(job[1], "wb") : nullptr;
     if (stream == nullptr) {
         close(job[1]);
         if (child > 0) CommandSucceeded(child);
@@ -301,6 +246,7 @@ FileHandle* OpenPortCommand(const std::string& commandLine) {
     }
     auto* file = new FileHandle;
     file->stream = stream;
+    file->mode = OpenMode::WRITE_BINARY;
     file->command = child;
     return file;
 }
@@ -329,16 +275,23 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode) {
 FileHandle* OpenPort(const std::string& portName, bool crlf) {
     std::string destination = PortDestination(portName);
     if (destination.empty()) return nullptr;
-    // A printer command or pipe that goes away is a failed write, also
-    // where no terminal session installed the signal handlers.
+    // A pipe whose reader goes away is a failed write.
     signal(SIGPIPE, SIG_IGN);
-    FileHandle* file = destination[0] == '|' ? OpenPortCommand(Trimmed(destination.substr(1)))
+    FileHandle* file = destination[0] == '|' ? OpenCommandInput(CommandWords(destination.substr(1)), -1)
                                              : OpenPortDevice(destination);
     if (file == nullptr) return nullptr;
     file->mode = OpenMode::WRITE_BINARY;
     file->isPort = true;
     file->crlf = crlf;
     file->target = portName;
+    return file;
+}
+
+FileHandle* OpenFilterCommand(const std::vector<std::string>& words, FileHandle* output) {
+    if (output == nullptr || output->stream == nullptr || !IsWriting(output) || output->isPort) return nullptr;
+    if (std::fflush(output->stream) != 0) return nullptr;
+    FileHandle* file = OpenCommandInput(words, fileno(output->stream));
+    if (file != nullptr) file->target = words[0];
     return file;
 }
 

@@ -36,6 +36,13 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode);
 // the program directory: a device or file path, or "|command" run directly.
 // With crlf, every "\n" written goes out as "\r\n". nullptr on failure.
 FileHandle* OpenPort(const std::string& portName, bool crlf);
+// Starts a converter (a command run directly, no shell): what is written
+// to the returned handle reaches its standard input, and its standard
+// output goes into `output`, a file opened for writing, which is saved only
+// when `output` is closed. Closing the returned handle waits for the
+// command; the close fails when it exits with a status other than 0.
+// nullptr when the command cannot be started.
+FileHandle* OpenFilterCommand(const std::vector<std::string>& words, FileHandle* output);
 // Reads one line like fgets: at most size - 1 bytes, the line feed kept;
 // a trailing carriage return before the line feed is dropped. false at end
 // of file or on a read error (the critical-error status then says which).

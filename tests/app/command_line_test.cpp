@@ -9,33 +9,9 @@
 
 #include "files/mailpiece_file.h"
 #include "platform/file_io.h"
-#include "tests/output/postscript_fixture.h"
+#include "tests/app/command_line_fixture.h"
 
 namespace {
-
-class CommandLineTest : public PostScriptTest {
-protected:
-    void SetUp() override {
-        PostScriptTest::SetUp();
-        MakeDesign();
-        design = directory.File("CARD.KVX");
-        ASSERT_EQ(SaveMailpiece(design, false), RC_OK);
-    }
-
-    // Runs kvx with the arguments; standard error in `said`.
-    int Kvx(const std::string& arguments) {
-        std::string command = "SOURCE_DATE_EPOCH=1798038425 " + std::string(KVX_PROGRAM) + " " + arguments +
-                              " 2>" + directory.File("stderr.txt") + " >" + directory.File("stdout.txt");
-        int status = std::system(command.c_str());
-        said = ReadWholeFile(directory.File("stderr.txt"));
-        printed = ReadWholeFile(directory.File("stdout.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string design;
-    std::string said;
-    std::string printed;
-};
 
 TEST_F(CommandLineTest, ExportWritesTheSameBytesTwice) {
     std::string eps = directory.File("OUT.EPS");

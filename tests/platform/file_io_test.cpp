@@ -117,6 +117,46 @@ TEST_F(FileIoTest, TheTargetChangesOnlyWhenTheCloseSucceeds) {
     EXPECT_EQ(entries.size(), 2u);  // ".." and CARD.KVX: no temporary left behind
 }
 
+// A converter's output goes into a file saved as every file is: only when
+// the converter succeeded and the file is closed.
+TEST_F(FileIoTest, AConverterWritesIntoAFileSavedOnlyWhenItSucceeded) {
+    struct ConverterCase {
+        std::vector<std::string> words;
+        bool succeeds;
+        const char* kept;  // what the target holds afterwards
+    };
+    const ConverterCase cases[] = {
+        {{"tr", "a-z", "A-Z"}, true, "HELLO\n"},
+        {{"sh", "-c", "tr a-z A-Z; exit 2"}, false, "old\n"},
+    };
+    std::string path = scratch.File("PROOF.PNG");
+    for (const ConverterCase& c : cases) {
+        WriteWholeFile(path, "old\n");
+        FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
+        ASSERT_NE(out, nullptr);
+        FileHandle* converter = OpenFilterCommand(c.words, out);
+        ASSERT_NE(converter, nullptr) << c.words[0];
+        WriteString(converter, "hello\n");
+        int closed = CloseFile(converter);
+        EXPECT_EQ(closed == RC_OK, c.succeeds) << c.words.back();
+        EXPECT_EQ(ReadWholeFile(path), "old\n");  // not before the file is closed
+        if (closed == RC_OK) {
+            EXPECT_EQ(CloseFile(out), RC_OK);
+        } else {
+            AbandonFile(out);
+        }
+        TakeCriticalErrorStatus();
+        EXPECT_EQ(ReadWholeFile(path), c.kept) << c.words.back();
+    }
+    std::vector<DirectoryEntry> entries;
+    ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+    EXPECT_EQ(entries.size(), 2u);  // ".." and the target: no temporary left behind
+
+    FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
+    EXPECT_EQ(OpenFilterCommand({"kvx-no-such-converter"}, out), nullptr);
+    AbandonFile(out);
+}
+
 TEST_F(FileIoTest, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     std::string path = scratch.File("CARD.KVX");
     WriteWholeFile(path, "old contents\n");

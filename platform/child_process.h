@@ -1,0 +1,24 @@
+// Programs run as child processes: a printer command that takes a job on
+// its standard input, or a converter that also writes its result into a
+// file. A command is a list of words run directly, never through a shell.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// Starts the command with `input` as its standard input and `output` as its
+// standard output (-1: /dev/null); its standard error goes to /dev/null, so
+// that its chatter never lands on the screen. The caller's descriptors stay
+// open in the caller. The process id, or -1 when the command cannot be
+// started (not found, not executable), which is known before this returns.
+pid_t StartCommand(const std::vector<std::string>& words, int input, int output);
+
+// Waits for a started command to end; true when it exited with status 0.
+// A termination signal ends the wait unsuccessfully: the program is to end
+// and save the design, and a command that hangs must not keep it from that.
+bool CommandSucceeded(pid_t command);
+
+// A command line split at blanks and tabs into its words.
+std::vector<std::string> CommandWords(const std::string& text);
