@@ -7,6 +7,7 @@
 #include "output/dialogs/job_screen.h"
 #include "output/dialogs/separation_grid.h"
 #include "output/output_job.h"
+#include "platform/file_io.h"
 #include "ui/dialog.h"
 #include "ui/file_browser.h"
 #include "ui/screen.h"
@@ -164,7 +165,16 @@ ResultCode WriteEpsFile(const std::string& path, bool overwriteCheck) {
     }
 }
 
-ResultCode ExportNow() { return SaveAsBrowser(BROWSE_EPS_EXPORT, WriteEpsFile, CheckBeforeExport); }
+std::string ProposedExportName() {
+    const std::string design = mailpieceFileName;
+    if (design == UNTITLED_MAILPIECE) return ExportNameFor("");
+    return DirectoryPart(design) + ExportNameFor(design);
+}
+
+ResultCode ExportNow() {
+    std::string written;
+    return SaveAsBrowser(BROWSE_EPS_EXPORT, WriteEpsFile, written, ProposedExportName(), CheckBeforeExport);
+}
 
 ResultCode EpsOptionsDialog() {
     DialogSpec<EpsOptionsValues> spec = EPS_OPTIONS_DIALOG;

@@ -11,6 +11,11 @@
 // written, the browser's RC_NOT_WRITTEN otherwise.
 ResultCode ExportNow();
 
+// The name Export now proposes: the design's file with its extension
+// replaced by "EPS" (".EPS" appended when it has none), in the design's
+// directory; "*.EPS" for an untitled design.
+std::string ProposedExportName();
+
 // The Save As browser's writer for the export: the EPS job into `path`.
 // A failure the job has shown comes back as 501 so that the browser adds
 // nothing; the prolog's absence is told here (message 48).
