@@ -1,5 +1,6 @@
-// The Print and Export to EPS menu items' handlers: each opens its dialog
-// over the open menus, which get the focus back when it closes.
+// The Print and Export to EPS menu items' handlers: each closes the menus
+// and opens its dialog from the menu bar, where the File title has the
+// focus again once it closes.
 #pragma once
 
 #include "platform/result_code.h"

@@ -412,9 +412,15 @@ int FieldColumn(const DialogRow& row) {
 }
 
 ResultCode PressControl(DialogRun& run, Control& control) {
-    if (control.kind == CONTROL_CHECK_BOX) return CheckBoxToggle(control);
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);
     const int row = RowOf(control);
+    // A check box's step follows its toggle: what depends on the box
+    // changes with it.
+    if (control.kind == CONTROL_CHECK_BOX) {
+        const ResultCode toggled = CheckBoxToggle(control);
+        if (toggled != RC_OK || row == NO_LINK || run.steps->press == nullptr) return toggled;
+        return run.steps->press(run, row);
+    }
     if (control.kind == CONTROL_LIST && row != NO_LINK && run.shape->rows[row].chooses)
         return run.steps->press(run, row);
     return RC_OK;

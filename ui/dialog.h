@@ -124,8 +124,12 @@ struct DialogRows {
         item.group = group;
         return item;
     }
-    static constexpr Item CheckBox(int x, int y, const char* label, int helpTopic) {
-        return Of(CONTROL_CHECK_BOX, x, y, label, helpTopic);
+    // With onToggle, the step runs after every toggle of the box.
+    static constexpr Item CheckBox(int x, int y, const char* label, int helpTopic,
+                                   DialogStep<Values> onToggle = nullptr) {
+        Item item = Of(CONTROL_CHECK_BOX, x, y, label, helpTopic);
+        item.onPress = onToggle;
+        return item;
     }
     // A field edited by editor, width cells wide.
     static constexpr Item Field(int x, int y, const char* label, FieldEditor editor, int width,
