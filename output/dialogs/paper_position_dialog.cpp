@@ -33,6 +33,8 @@ enum { NEW, OPEN, SAVE, SAVE_AS, PAPER, POSITION, OK, CANCEL, HELP, ITEM_COUNT }
 
 struct PaperPositionValues {
     const PaperPositionHooks* hooks = nullptr;
+    // A design was opened: the main screen shows it once the window is gone.
+    bool designOpened = false;
 };
 
 void SetName(char* name, std::size_t size, const std::string& text) { std::snprintf(name, size, "%s", text.c_str()); }
@@ -46,10 +48,11 @@ void DrawFileName() {
     WriteAt(NAME_X, NAME_Y, name.c_str(), SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK));
 }
 
-// After every button: the name here and on the main screen.
+// After every button: the name here and in the main screen's side panel
+// (the preview under the window waits for the window to close).
 ResultCode Redrawn(ResultCode rc) {
     DrawFileName();
-    DrawIdFileLine();
+    DrawFileNameField();
     return rc;
 }
 
@@ -135,7 +138,7 @@ ResultCode PressOpen(DialogRun&, PaperPositionValues& v) {
     }
     SetName(paperFileName, sizeof paperFileName, path);
     rc = OpenNamedDesign(v, before);
-    if (rc == RC_OK && v.hooks->redrawDesign != nullptr) v.hooks->redrawDesign();
+    if (rc == RC_OK) v.designOpened = true;
     return Redrawn(rc);
 }
 
@@ -162,6 +165,11 @@ ResultCode PressPaper(DialogRun&, PaperPositionValues&) { return PaperDialog(); 
 ResultCode PressPosition(DialogRun&, PaperPositionValues&) { return PositionDialog(); }
 
 void Draw(DialogRun&, const PaperPositionValues&) { DrawFileName(); }
+
+void AfterClose(const PaperPositionValues& v, ResultCode) {
+    if (v.designOpened && v.hooks->redrawDesign != nullptr) v.hooks->redrawDesign();
+    DrawIdFileLine();
+}
 
 // The mailpiece saved beside the new file: asked before another file of
 // its name is replaced (its own file is simply saved again).
@@ -206,7 +214,8 @@ const DialogSpec<PaperPositionValues> PAPER_POSITION_DIALOG = {
     .texts = TEXTS,
     .firstFocus = PAPER,
     .helpTopic = HELP_PAPER_POSITION,
-    .draw = Draw};
+    .draw = Draw,
+    .afterClose = AfterClose};
 
 }  // namespace
 
