@@ -104,4 +104,14 @@ TEST_F(OptionsTest, EpsGridHasOneCheckedEntryAndThePicturesSelectTheirRotation) 
     EXPECT_EQ(epsOptions.rotation, 90);
 }
 
+TEST_F(OptionsTest, EpsGridWithNothingCheckedIsRefused) {
+    UseInks(1);
+    epsOptions.separation = SEPARATION_COMPOSITE;
+    // COMPOSITE (the third entry) unchecked: refused; checked again: kept.
+    Keys({KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_RETURN, KEY_SPACE, KEY_RETURN});
+    EXPECT_EQ(EpsOptionsDialog(), RC_OK);
+    EXPECT_EQ(Shown().Joined(), "Please check the separation to export.");
+    EXPECT_EQ(epsOptions.separation, SEPARATION_COMPOSITE);
+}
+
 }  // namespace
