@@ -111,17 +111,9 @@ ResultCode Apply(DialogRun& run, EpsOptionsValues& v) {
     const CheckGridItem* checked = nullptr;
     for (const CheckGridItem& item : v.grid.grid.items)
         if (item.checked == 1 && checked == nullptr) checked = &item;
-    if (checked == nullptr) {
-        if (run.control(GRID).available) FocusControl(run.control(GRID));
-        return RefuseWithMessage(MESSAGE_NO_EXPORT_SEPARATION, RC_INVALID);
-    }
-    std::int16_t separation = SEPARATION_COMPOSITE;
-    for (std::int16_t ink = 0; ink < INK_COUNT - 1 && checked->text != ENTRY_COMPOSITE; ++ink) {
-        if (checked->text == mailpiece.settings.inkNames[ink].data()) {
-            separation = ink;
-            break;
-        }
-    }
+    if (checked == nullptr) return RefuseNothingChecked(run, GRID, MESSAGE_NO_EXPORT_SEPARATION);
+    const std::int16_t separation =
+        checked->text == ENTRY_COMPOSITE ? SEPARATION_COMPOSITE : InkNamed(checked->text);
     epsOptions.separation = separation;
     for (int i = 0; i < 4; ++i)
         if (run.control(NONE + i).state == 1) epsOptions.rotation = static_cast<std::int16_t>(ROTATIONS[i]);

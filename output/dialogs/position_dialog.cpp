@@ -35,12 +35,10 @@ const Length LENGTHS[] = {
     {VERTICAL_WHOLE, "Vert spacing"},
 };
 
-constexpr int OFFSET_PARTS = TOP_DECIMALS - LEFT_WHOLE + 1;
-
 struct PositionValues {
     NumberField across, down;
     NumberField parts[8];  // whole and decimals of each length, in table order
-    int offsetHits[OFFSET_PARTS][4] = {};  // the offsets' click rectangles
+    OptionalParts offsets;
 };
 
 char* RecordText(PaperPosition& p, int length) {
@@ -59,18 +57,7 @@ void DrawParts(const PositionValues& v) {
 // While centred is ticked the offsets mean nothing: dimmed, without hot
 // letters, out of reach.
 void OfferOffsets(DialogRun& run, const PositionValues& v, bool offered) {
-    for (int row = LEFT_WHOLE; row <= TOP_DECIMALS; ++row) {
-        Control& c = run.control(row);
-        c.available = offered;
-        c.hotKey = offered ? HotLetterOf(c.label) : 0;
-        if (offered) {
-            const int* hit = v.offsetHits[row - LEFT_WHOLE];
-            SetHitRect(c, hit[0], hit[1], hit[2], hit[3]);
-        } else {
-            ClearHitRect(c);
-        }
-        if (c.label[0] != 0) DrawNormalItem(c);
-    }
+    OfferParts(run, v.offsets, offered);
     // The labels hold the parts' cells: the parts go back over them.
     DrawParts(v);
 }
@@ -94,11 +81,7 @@ void Prepare(DialogRun& run, PositionValues& v) {
         run.control(row + 1).value = &PartOf(v, row + 1);
     }
     run.control(CENTERED).state = p.centered != 0;
-    for (int row = LEFT_WHOLE; row <= TOP_DECIMALS; ++row) {
-        const Control& c = run.control(row);
-        int* hit = v.offsetHits[row - LEFT_WHOLE];
-        hit[0] = c.hitLeft, hit[1] = c.hitTop, hit[2] = c.hitRight, hit[3] = c.hitBottom;
-    }
+    KeepPartRects(run, v.offsets, LEFT_WHOLE, TOP_DECIMALS);
 }
 
 void Draw(DialogRun& run, const PositionValues& v) {

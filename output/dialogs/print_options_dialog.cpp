@@ -98,10 +98,7 @@ ResultCode Apply(DialogRun& run, PrintOptionsValues& v) {
         }
         AddInksNamed(item.text, list, count);
     }
-    if (count == 0) {
-        if (run.control(GRID).available) FocusControl(run.control(GRID));
-        return RefuseWithMessage(MESSAGE_NO_SEPARATION, RC_INVALID);
-    }
+    if (count == 0) return RefuseNothingChecked(run, GRID, MESSAGE_NO_SEPARATION);
     std::memcpy(printOptions.separations, list, sizeof list);
     printOptions.exposure = run.control(NEGATIVE).state == 1 ? 'N' : 'P';
     printOptions.lateralReverse = run.control(REVERSE_YES).state == 1 ? 1 : 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "files/settings_records.h"
+#include "messages/message_report.h"
 #include "output/separation_list.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -52,4 +54,15 @@ void OfferGridChoice(Control& grid, int entries) {
     grid.hotKey = 0;
     grid.available = false;
     ClearHitRect(grid);
+}
+
+ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, int message) {
+    if (run.control(gridRow).available) FocusControl(run.control(gridRow));
+    return RefuseWithMessage(message, RC_INVALID);
+}
+
+std::int16_t InkNamed(const std::string& name) {
+    for (std::int16_t ink = 0; ink < INK_COUNT - 1; ++ink)
+        if (name == mailpiece.settings.inkNames[ink].data()) return ink;
+    return SEPARATION_COMPOSITE;
 }

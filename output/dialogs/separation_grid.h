@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/result_code.h"
 #include "ui/check_grid.h"
 #include "ui/control.h"
 
@@ -25,6 +26,15 @@ SeparationEntries BuildSeparationEntries(bool withAllColors);
 // Adds to list (ended by LIST_END, at most count entries before it) every
 // ink in use whose name is `name` and that the list does not hold yet.
 void AddInksNamed(const std::string& name, std::int16_t* list, int& count);
+
+struct DialogRun;
+
+// Nothing checked: the message, and the focus on the grid when it can
+// have it; the refusal's code.
+ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, int message);
+
+// The first ink 0-6 of that name, or SEPARATION_COMPOSITE when none has it.
+std::int16_t InkNamed(const std::string& name);
 
 // A grid of fewer than two entries offers no choice: no hot letter and
 // passed over by Tab.
