@@ -89,6 +89,17 @@ TEST_F(ExportNowTest, AFailureIsToldOnceAndTheBrowserStaysOpen) {
     }
 }
 
+TEST_F(ExportNowTest, AFullDiskKeepsTheOldFileAndTheBrowserOpen) {
+    WriteWholeFile(eps_, "old");
+    InjectWriteFailure(100);
+    Keys({KEY_RETURN, 'y', KEY_RETURN, KEY_F1, KEY_ESC});
+    EXPECT_NE(ExportNow(), RC_OK);
+    InjectWriteFailure(-1);
+    EXPECT_EQ(Shown().Joined(), "Kestrova can't write to " + eps_);
+    EXPECT_EQ(ReadWholeFile(eps_), "old");
+    EXPECT_NE(nameRow.find(eps_), std::string::npos) << nameRow;
+}
+
 TEST_F(ExportNowTest, MissingDataDeclinedClosesWithoutExporting) {
     mailpiece.address.lineCount = 0;
     Keys({KEY_RETURN, KEY_RETURN});  // No is selected

@@ -206,6 +206,21 @@ TEST_F(PaperFileTest, AFileWhoseMailpieceIsMissingPutsEverythingBack) {
     EXPECT_EQ(redrawn, 0);
 }
 
+TEST_F(PaperFileTest, AFullDiskOnSaveKeepsTheOldFile) {
+    const std::string paper = directory.File("SIX.PPN");
+    ASSERT_EQ(WritePaperPositionLines(paper, false), RC_OK);
+    const std::string before = ReadWholeFile(paper);
+    paperPosition.across = 4;
+    InjectWriteFailure(20);
+    // Save... (Shift+Tab twice from Paper...) writes the named file again.
+    Keys({KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_RETURN, KEY_ESC});
+    Run();
+    InjectWriteFailure(-1);
+    EXPECT_EQ(Shown().Joined(), "Kestrova can't write to " + paper);
+    EXPECT_EQ(ReadWholeFile(paper), before);
+    EXPECT_EQ(std::string(paperFileName), paper);
+}
+
 TEST_F(PaperFileTest, NewBringsBackTheConfiguredSettings) {
     configuredPaperPosition.across = 3;
     std::strcpy(paperFileName, "/somewhere/OLD.PPN");
