@@ -14,7 +14,6 @@ namespace {
 constexpr int HELP_POSITION = 114;
 constexpr ResultCode RC_BAD_ACROSS = 513;
 constexpr ResultCode RC_BAD_DOWN = 514;
-constexpr ResultCode RC_TOO_LARGE = 515;
 
 enum {
     ACROSS, DOWN, CENTERED,
@@ -120,7 +119,7 @@ ResultCode RefuseTooLarge(DialogRun& run, int row, PositionValues& v, const char
                   INCH_PARTS_MAX / 1000, INCH_PARTS_MAX % 1000);
     ShowError();
     FocusControl(run.control(row));
-    return RC_TOO_LARGE;
+    return RC_INVALID;
 }
 
 ResultCode Apply(DialogRun& run, PositionValues& v) {
