@@ -4,6 +4,7 @@
 
 #include "app/file_commands.h"
 #include "app/menus.h"
+#include "help/help_window.h"
 #include "platform/console.h"
 #include "preview/preview.h"
 #include "ui/control.h"
@@ -51,6 +52,7 @@ void RedrawDesign() {
 }
 
 ResultCode RunMainScreen() {
+    InstallHelp();
     DrawMainScreen();
     if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
     return CommandLoop();

@@ -3,10 +3,8 @@
 #pragma once
 
 #include "app/startup.h"
+#include "messages/product.h"
 #include "platform/result_code.h"
-
-// The program title on row 1 (a setting of the product).
-constexpr const char* PROGRAM_TITLE = "Kestrova Reply Mail Designer";
 
 // Draws every area in its order, hides the cursor, gives the focus to no
 // control and starts the untitled design (NewMailpiece, whose result it

@@ -2,6 +2,18 @@
 
 #include "app/print_commands.h"
 #include "app/startup.h"
+#include "help/about_box.h"
+#include "help/help_index.h"
+#include "layout/business_reply_block_dialog.h"
+#include "layout/fim_dialog.h"
+#include "layout/horizontal_bars_dialog.h"
+#include "layout/mailing_address_dialog.h"
+#include "layout/perimeter_dialog.h"
+#include "layout/postage_block_dialog.h"
+#include "layout/postage_paid_dialog.h"
+#include "layout/postnet_dialog.h"
+#include "layout/return_address_dialog.h"
+#include "layout/size_type_dialog.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
 #include "platform/clock.h"
@@ -108,6 +120,16 @@ ResultCode RunNew(Control&) { return NewMailpiece(); }
 ResultCode RunSave(Control&) { return SaveDesignCommand(); }
 ResultCode RunSaveAs(Control&) { return SaveDesignAsCommand(); }
 ResultCode RunOpen(Control&) { return OpenDesignCommand(); }
+ResultCode RunAboutBox(Control&) { return AboutBox(); }
+ResultCode RunHelpIndex(Control&) { return HelpIndex(); }
+ResultCode RunMailingAddress(Control&) { return MailingAddressDialog(); }
+
+// A change of reply kind changes which layout items the design offers.
+ResultCode RunSizeType(Control&) {
+    const ResultCode rc = SizeTypeDialog();
+    UpdateLayoutMenu(true);
+    return rc;
+}
 
 // Esc on a layout item: back to the File title on the menu bar.
 ResultCode LeaveLayoutMenu(Control& item) {
@@ -122,6 +144,12 @@ ResultCode LeaveLayoutMenu(Control& item) {
 // The commands whose dialogs come with their own subsystems do nothing
 // until then.
 constexpr ControlHandler NOT_YET = NoAction;
+
+// A layout item opens its dialog.
+template <ResultCode (*Dialog)()>
+ResultCode OpenLayoutDialog(Control&) {
+    return Dialog();
+}
 
 const MenuEntry TITLES[MENU_TITLE_COUNT] = {
     {16, 2, 6, " ^File", 5, OpenFileMenu, RunExit},
@@ -151,21 +179,21 @@ const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
 };
 
 const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
-    {61, 4, 16, " Help ^index...", 21, NOT_YET, CloseOwnMenu},
-    {61, 5, 16, " ^About KVX...", 22, NOT_YET, CloseOwnMenu},
+    {61, 4, 16, " Help ^index...", 21, RunHelpIndex, CloseOwnMenu},
+    {61, 5, 16, " ^About KVX...", 22, RunAboutBox, CloseOwnMenu},
 };
 
 const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
-    {2, 5, 12, "^BReply Block", 30, NOT_YET, LeaveLayoutMenu},
-    {2, 6, 12, "^FIM", 31, NOT_YET, LeaveLayoutMenu},
-    {2, 7, 12, "^Horiz Bars", 32, NOT_YET, LeaveLayoutMenu},
-    {2, 8, 12, "^Mail Address", 33, NOT_YET, LeaveLayoutMenu},
-    {2, 9, 12, "P^erim Opts", 34, NOT_YET, LeaveLayoutMenu},
-    {2, 10, 12, "^Postge Block", 35, NOT_YET, LeaveLayoutMenu},
-    {2, 11, 12, "POST^NET", 36, NOT_YET, LeaveLayoutMenu},
-    {2, 12, 12, "Post P^d Line", 37, NOT_YET, LeaveLayoutMenu},
-    {2, 13, 12, "^Ret Address", 38, NOT_YET, LeaveLayoutMenu},
-    {2, 14, 12, "^Size & Type", 39, NOT_YET, LeaveLayoutMenu},
+    {2, 5, 12, "^BReply Block", 30, OpenLayoutDialog<BusinessReplyBlockDialog>, LeaveLayoutMenu},
+    {2, 6, 12, "^FIM", 31, OpenLayoutDialog<FimDialog>, LeaveLayoutMenu},
+    {2, 7, 12, "^Horiz Bars", 32, OpenLayoutDialog<HorizontalBarsDialog>, LeaveLayoutMenu},
+    {2, 8, 12, "^Mail Address", 33, RunMailingAddress, LeaveLayoutMenu},
+    {2, 9, 12, "P^erim Opts", 34, OpenLayoutDialog<PerimeterDialog>, LeaveLayoutMenu},
+    {2, 10, 12, "^Postge Block", 35, OpenLayoutDialog<PostageBlockDialog>, LeaveLayoutMenu},
+    {2, 11, 12, "POST^NET", 36, OpenLayoutDialog<PostnetDialog>, LeaveLayoutMenu},
+    {2, 12, 12, "Post P^d Line", 37, OpenLayoutDialog<PostagePaidDialog>, LeaveLayoutMenu},
+    {2, 13, 12, "^Ret Address", 38, OpenLayoutDialog<ReturnAddressDialog>, LeaveLayoutMenu},
+    {2, 14, 12, "^Size & Type", 39, RunSizeType, LeaveLayoutMenu},
 };
 
 // The colour slots of a group: hot, text, background, unavailable,

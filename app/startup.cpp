@@ -232,9 +232,7 @@ ResultCode NewMailpiece() {
     if (fromFileMenu) ShowError();
     FocusFileMenu();
     isClean = true;
-    printOptions.separations[0] = SEPARATION_ALL;
-    printOptions.separations[1] = LIST_END;
-    epsOptions.separation = SEPARATION_COMPOSITE;
+    ResetSeparationChoices();
     return RC_OK;
 }
 

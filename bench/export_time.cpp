@@ -6,9 +6,10 @@
 // program's own mailpiece writer into a scratch directory: Business Reply
 // and Courtesy Reply envelopes and cards with 9- and 11-digit ZIP Codes.
 //   build/bench/kvx_bench_export [--runs N] [--program PATH] [--zint PATH]
-//                                [--designs DIR] [--keep]
-// --designs takes the *.KVX files of DIR instead; --keep leaves the scratch
-// directory. zint comes from the Debian package zint; without it only the
+//                                [--designs DIR] [--scratch DIR] [--keep]
+// --designs takes the *.KVX files of DIR instead; --scratch makes the
+// scratch directory in DIR instead of /tmp (the file system the files are
+// written to, and forced to, counts in the times); --keep leaves it. zint comes from the Debian package zint; without it only the
 // program's numbers are given. The numbers are only reported.
 #include <fcntl.h>
 #include <strings.h>
@@ -26,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_design.h"
+#include "bench/bench_process.h"
 #include "bench/bench_report.h"
 #include "files/configuration.h"
 #include "files/mailpiece_file.h"
@@ -44,13 +47,14 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 // A whole mailpiece should cost little more than one bar code alone.
-constexpr double TIME_TARGET_RATIO = 1.5;
+constexpr double TIME_TARGET_RATIO = 1.2;
 constexpr long RSS_TARGET_KB = 8 * 1024;
 
 struct Options {
     std::string program = KVX_PROGRAM;
     std::string zint = "/usr/bin/zint";
     std::string designs;
+    std::string scratch = "/tmp";
     int runs = 21;
     bool keep = false;
 };
@@ -72,41 +76,10 @@ const BenchDesign DESIGNS[] = {
     {"CRCARD.KVX", MP_COURTESY_CARD, {"CUSTOMER SERVICE", "4500 ELM AVE", "DENVER CO 80202-4512"}},
 };
 
-ResultCode PrintToStandardError(const char* text) {
-    std::fprintf(stderr, "%s\n", text);
-    return RC_OK;
-}
-
-// A new design of the shipped defaults with the type and address, its ZIP
-// Code found by the address rules, laid out and saved.
+// A new design of the shipped defaults with the type and address, laid
+// out and saved.
 bool WriteDesign(const BenchDesign& design, const std::string& path) {
-    mailpiece = Mailpiece{};
-    SetElementIdsAndLabels();
-    SetDefaultInks();
-    ResetMailpieceContent();
-    mailpiece.settings = DefaultSettings;
-    mailpiece.layout.type = design.type;
-    SetDefaultFonts(printerSetup.printerType);
-    bool courtesy = design.type >= MP_COURTESY_ENVELOPE;
-    if (courtesy)
-        std::snprintf(mailpiece.postageBlock.chosenText, POSTAGE_CHOICE_SIZE, "%-37s",
-                      "PLACE STAMP HERE");
-    std::strcpy(mailpiece.permit.permitNumber, "1234");
-    std::strcpy(mailpiece.permit.permitCity, "ANYTOWN");
-    std::strcpy(mailpiece.permit.permitState, "NY");
-    for (auto& line : addressWorkingLines) line[0] = 0;
-    int count = 0;
-    for (const char* line : design.address)
-        std::snprintf(addressWorkingLines[count++], TEXT_LINE_SIZE, "%s", line);
-    int lineCount = 0;
-    if (AnalyseAddress(courtesy ? REPLY_COURTESY : REPLY_BUSINESS, true, addressWorkingLines,
-                       lineCount) != RC_OK)
-        return false;
-    for (int i = 0; i < ADDRESS_LINE_COUNT; ++i)
-        std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%.*s", TEXT_LINE_SIZE - 1,
-                      addressWorkingLines[i]);
-    mailpiece.address.lineCount = static_cast<std::int16_t>(lineCount);
-    return ComputeLayout(true) == RC_OK && SaveMailpiece(path, false) == RC_OK;
+    return FillDesign(design.type, design.address) && SaveDesign(path);
 }
 
 // The ZIP digits a design file holds, as the program reads it.
@@ -119,40 +92,6 @@ std::string ZipDigitsOf(const std::string& path) {
         return "";
     }
     return mailpiece.postnet.zipDigits;
-}
-
-struct Cost {
-    bool sound = false;
-    double ms = 0;
-    long maxRssKb = 0;
-};
-
-// One process from fork to exit; its output goes to `log`.
-Cost RunProcess(const std::vector<std::string>& arguments, const std::string& log) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    Cost cost;
-    Clock::time_point start = Clock::now();
-    pid_t pid = fork();
-    if (pid < 0) return cost;
-    if (pid == 0) {
-        int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out >= 0) {
-            dup2(out, 1);
-            dup2(out, 2);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid) return cost;
-    cost.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    cost.maxRssKb = usage.ru_maxrss;
-    cost.sound = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return cost;
 }
 
 struct Summary {
@@ -170,23 +109,25 @@ void Add(Summary& summary, const Cost& cost) {
 
 void Finish(Summary& summary) { summary.medianMs = Median(summary.times); }
 
-long FileSize(const std::string& path) {
-    std::error_code error;
-    auto size = fs::file_size(path, error);
-    return error ? -1 : static_cast<long>(size);
-}
-
 struct DesignResult {
     std::string name;
     std::string zip;
     Summary kvx;
     Summary zint;
+    std::vector<double> ratios;  // kvx over zint, one per round
     long epsBytes = 0;
     long zintBytes = 0;
 };
 
-// One warm-up run each, then `runs` rounds, the two programs taking turns
-// so that both meet the same machine.
+bool RunOrSay(const std::vector<std::string>& arguments, const std::string& what,
+              const std::string& log, Cost& cost) {
+    cost = RunProcess(arguments, log);
+    return cost.sound || ReportFailedRun(what, log);
+}
+
+// One warm-up round, then `runs` rounds of one run each: the two runs of a
+// round meet the same machine, so their ratio is kept round by round. The
+// program that goes first changes every round.
 DesignResult Measure(const Options& options, bool haveZint, const std::string& design,
                      const std::string& zip, const std::string& scratch) {
     DesignResult result;
@@ -199,27 +140,25 @@ DesignResult Measure(const Options& options, bool haveZint, const std::string& d
     std::vector<std::string> zint = {options.zint, "-b", "POSTNET", "--filetype=EPS",
                                      "-d",         zip,  "-o",      zintEps};
     for (int round = 0; round <= options.runs; ++round) {
+        Cost kvxCost, zintCost;
+        bool zintFirst = haveZint && round % 2 == 1;
         std::remove(eps.c_str());
-        Cost cost = RunProcess(kvx, log);
-        if (!cost.sound) {
-            std::fprintf(stderr, "kvx export %s failed:\n", result.name.c_str());
-            std::system(("cat " + log + " >&2").c_str());
+        std::remove(zintEps.c_str());
+        if (zintFirst && !RunOrSay(zint, "zint for " + zip, log, zintCost)) haveZint = false;
+        if (!RunOrSay(kvx, "kvx export " + result.name, log, kvxCost)) {
             result.kvx.sound = false;
             return result;
         }
-        if (round > 0) Add(result.kvx, cost);
+        if (haveZint && !zintFirst && !RunOrSay(zint, "zint for " + zip, log, zintCost)) haveZint = false;
+        if (round == 0) continue;
+        Add(result.kvx, kvxCost);
         if (!haveZint) continue;
-        std::remove(zintEps.c_str());
-        cost = RunProcess(zint, log);
-        if (!cost.sound) {
-            std::fprintf(stderr, "zint for %s failed:\n", zip.c_str());
-            std::system(("cat " + log + " >&2").c_str());
-            haveZint = false;
-            result.zint.sound = false;
-            continue;
-        }
-        if (round > 0) Add(result.zint, cost);
+        Add(result.zint, zintCost);
+        result.ratios.push_back(kvxCost.ms / zintCost.ms);
     }
+    // A zint run that failed leaves no ratio to trust.
+    result.zint.sound = haveZint;
+    if (!haveZint) result.ratios.clear();
     Finish(result.kvx);
     Finish(result.zint);
     result.epsBytes = FileSize(eps);
@@ -253,21 +192,24 @@ void ReportFloors(const Options& options, bool haveZint, const std::string& scra
 
 void Report(const std::vector<DesignResult>& results, bool haveZint, int runs) {
     std::printf(
-        "Median wall time of %d runs per design, one process each; peak RSS the largest of them.\n",
+        "%d rounds per design, one process each; times are medians, peak RSS the largest.\n"
+        "kvx/zint is the median of the rounds' own ratios, with their middle half beside it.\n",
         runs);
-    std::printf("%-12s %-12s %9s %9s %8s %9s %9s %8s %9s\n", "design", "ZIP digits", "kvx ms",
-                "kvx MiB", "EPS B", "zint ms", "zint MiB", "EPS B", "kvx/zint");
+    std::printf("%-12s %-12s %9s %9s %8s %9s %9s %8s %9s %13s\n", "design", "ZIP digits", "kvx ms",
+                "kvx MiB", "EPS B", "zint ms", "zint MiB", "EPS B", "kvx/zint", "middle half");
     bool timeMet = true;
     bool memoryMet = true;
     for (const DesignResult& r : results) {
-        double ratio = haveZint && r.zint.medianMs > 0 ? r.kvx.medianMs / r.zint.medianMs : 0;
+        bool paired = haveZint && !r.ratios.empty();
+        double ratio = paired ? Median(r.ratios) : 0;
         std::printf("%-12s %-12s %9.2f %9.2f %8ld", r.name.c_str(), r.zip.c_str(), r.kvx.medianMs,
                     r.kvx.maxRssKb / 1024.0, r.epsBytes);
-        if (haveZint && r.zint.sound)
-            std::printf(" %9.2f %9.2f %8ld %8.2fx", r.zint.medianMs, r.zint.maxRssKb / 1024.0,
-                        r.zintBytes, ratio);
+        if (paired)
+            std::printf(" %9.2f %9.2f %8ld %8.2fx %6.2f-%.2fx", r.zint.medianMs,
+                        r.zint.maxRssKb / 1024.0, r.zintBytes, ratio, Quantile(r.ratios, 0.25),
+                        Quantile(r.ratios, 0.75));
         std::printf("\n");
-        timeMet = timeMet && haveZint && r.zint.sound && ratio <= TIME_TARGET_RATIO;
+        timeMet = timeMet && paired && ratio <= TIME_TARGET_RATIO;
         memoryMet = memoryMet && r.kvx.maxRssKb < RSS_TARGET_KB;
     }
     if (haveZint)
@@ -289,6 +231,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.zint = argv[++i];
         else if (option == "--designs" && hasValue)
             options.designs = argv[++i];
+        else if (option == "--scratch" && hasValue)
+            options.scratch = argv[++i];
         else if (option == "--runs" && hasValue)
             options.runs = std::max(1, std::atoi(argv[++i]));
         else if (option == "--keep")
@@ -296,7 +240,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         else {
             std::fprintf(
                 stderr,
-                "usage: %s [--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--keep]\n",
+                "usage: %s [--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--scratch DIR]\n"
+                "          [--keep]\n",
                 argv[0]);
             return false;
         }
@@ -330,29 +275,14 @@ bool CollectDesigns(const Options& options, const std::string& scratch,
     return !designs.empty();
 }
 
-// The run-time files and settings the program itself would use.
-bool LoadSettings(const Options& options) {
-    SetErrorPresenter(PrintToStandardError);
-    screenReady = true;
-    if (LocateProgramDirectory(options.program.c_str()) != RC_OK) return false;
-    if (ReadConfiguration() != RC_OK || ReadDefaults() != RC_OK) return false;
-    CopyConfiguredToCurrent();
-    SetLayoutPrinterType(printerSetup.printerType);
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
-    if (!LoadSettings(options)) return 1;
-    char pattern[] = "/tmp/kvx_bench_export.XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    std::string scratch = pattern;
+    if (!LoadProgramSettings(options.program)) return 1;
+    std::string scratch;
+    if (!MakeScratchDirectory(options.scratch, "kvx_bench_export", scratch)) return 1;
     std::vector<std::string> designs;
     bool sound = CollectDesigns(options, scratch, designs);
     bool haveZint = access(options.zint.c_str(), X_OK) == 0;

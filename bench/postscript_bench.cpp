@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/bench_design.h"
 #include "files/configuration.h"
 #include "model/char_widths.h"
 #include "model/elements.h"
@@ -39,13 +40,7 @@ bool MakeDesign() {
     for (int i = 0; i < 4; ++i) std::strcpy(mailpiece.address.lines[i].text, lines[i]);
     mailpiece.address.lineCount = 4;
     std::strcpy(mailpiece.postnet.zipDigits, "123456789");
-    // Seven inks in use: one page each.
-    mailpiece.address.line1Ink = 1;
-    mailpiece.address.otherLinesInk = 2;
-    mailpiece.fim.ink = 3;
-    mailpiece.horizBars.ink = 4;
-    mailpiece.postageBlock.boxInk = 5;
-    mailpiece.postnet.ink = INK_WHITE;
+    UseSevenInks();
     return ComputeLayout(false) == RC_OK;
 }
 

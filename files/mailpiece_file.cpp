@@ -577,9 +577,7 @@ void TakeOver(const MailpieceReading& reading) {
     }
     ConvertDesignFonts(reading.printerType, printerSetup.printerType);
     AnalyseReadAddress();
-    printOptions.separations[0] = SEPARATION_ALL;
-    printOptions.separations[1] = LIST_END;
-    epsOptions.separation = SEPARATION_COMPOSITE;
+    ResetSeparationChoices();
     isClean = true;
 }
 

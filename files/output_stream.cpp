@@ -1,10 +1,10 @@
 #include "files/output_stream.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "files/settings_records.h"
 #include "files/file_name_check.h"
+#include "files/line_format.h"
 #include "platform/program_directory.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
@@ -18,6 +18,17 @@ ResultCode ReportWriteFailure(Output& output) {
     FormatMessage("Kestrova can't write to %s", output.name.c_str());
     ShowError();
     return RC_WRITE_FAILED;
+}
+
+// Writes the first `length` bytes of lineBuffer.
+ResultCode WritePiece(Output& output, std::size_t length) {
+    if (output.failed) return RC_WRITE_FAILED;
+    // The status taken after the write must be this write's alone.
+    TakeCriticalErrorStatus();
+    int written = WriteBytes(output.handle, lineBuffer, length);
+    int status = TakeCriticalErrorStatus();
+    if (written < 0 || status != FILE_STATUS_OK) return ReportWriteFailure(output);
+    return RC_OK;
 }
 
 bool FileCanBeRead(const std::string& name) {
@@ -48,15 +59,7 @@ ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& outp
     return RC_OK;
 }
 
-ResultCode WriteLine(Output& output) {
-    if (output.failed) return RC_WRITE_FAILED;
-    // The status taken after the write must be this write's alone.
-    TakeCriticalErrorStatus();
-    int written = WriteString(output.handle, lineBuffer);
-    int status = TakeCriticalErrorStatus();
-    if (written < 0 || status != FILE_STATUS_OK) return ReportWriteFailure(output);
-    return RC_OK;
-}
+ResultCode WriteLine(Output& output) { return WritePiece(output, std::strlen(lineBuffer)); }
 
 ResultCode CloseOutput(Output& output) {
     if (output.handle == nullptr) return output.failed ? RC_WRITE_FAILED : RC_OK;
@@ -81,8 +84,7 @@ void AbandonOutput(Output& output) {
 }
 
 ResultCode WriteFormattedList(Output& output, const char* format, va_list arguments) {
-    std::vsnprintf(lineBuffer, LINE_BUFFER_SIZE, format, arguments);
-    return WriteLine(output);
+    return WritePiece(output, FormatLine(lineBuffer, LINE_BUFFER_SIZE, format, arguments));
 }
 
 ResultCode WriteFormatted(Output& output, const char* format, ...) {

@@ -13,6 +13,12 @@ PrintOptions printOptions;
 PaperPosition paperPosition;
 EpsOptions epsOptions;
 
+void ResetSeparationChoices() {
+    printOptions.separations[0] = SEPARATION_ALL;
+    printOptions.separations[1] = LIST_END;
+    epsOptions.separation = SEPARATION_COMPOSITE;
+}
+
 void CopyConfiguredToCurrent() {
     mailpiece.settings = DefaultSettings;
     reservedConfigFlag = configuredReservedConfigFlag;

@@ -61,6 +61,10 @@ extern PrintOptions printOptions;
 extern PaperPosition paperPosition;
 extern EpsOptions epsOptions;
 
+// The print separation choice back to every colour and the EPS separation
+// to the composite, for when the inks in use may have changed.
+void ResetSeparationChoices();
+
 // Copies every configured record into its current record, and
 // DefaultSettings into the current mailpiece's settings.
 void CopyConfiguredToCurrent();

@@ -9,10 +9,9 @@
 #include "model/text_trim.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
+#include "messages/product.h"
 
 namespace {
-
-constexpr const char* SUPPORT_TELEPHONE = "(503) 555-0142";
 
 // Shows an internal error text; 501, or the message box's own failure.
 ResultCode ShowFormattedInternalError() {

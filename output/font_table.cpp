@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/font_numbers.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
-
-FontList fontList;
 
 namespace {
 
@@ -39,19 +38,43 @@ ResultCode Report(const char* format, const char* tableName, ResultCode code) {
     return shown == RC_OK ? code : shown;
 }
 
-struct FontTable {
-    const char* name = "";
-    FileHandle* file = nullptr;
-    char line[TABLE_LINE_SIZE] = {};
+// The lines of a table as read from the program directory. A table is read
+// once for each load of the font list and kept: a print job looks a font
+// up for every text element of every mailpiece. Only the lines a load or a
+// lookup can reach are kept: the two head lines, the seven font lines the
+// load reads, the first line of every further font number (a lookup stops
+// at the first line of its number), and a line whose number cannot be read
+// (both stop there).
+struct KeptTable {
+    std::string path;  // what was read; empty when nothing is kept
+    std::vector<std::string> lines;
 };
 
-// Reads the next line; the rest of an overlong line is passed over, so it
-// never counts as a line of its own.
+KeptTable keptTables[2];  // the PostScript table, the PCL 5 table
+
+KeptTable& KeptTableOf(int printerKind) { return keptTables[printerKind == FONT_TABLE_PCL5 ? 1 : 0]; }
+
+// A table being gone through, line by line, as a file would be.
+struct FontTable {
+    const char* name = "";
+    const std::vector<std::string>* lines = nullptr;
+    std::size_t next = 0;
+    const char* line = "";
+};
+
 bool NextLine(FontTable& table) {
-    if (!ReadLine(table.file, table.line, TABLE_LINE_SIZE)) return false;
-    bool ended = std::strchr(table.line, '\n') != nullptr;
+    if (table.next >= table.lines->size()) return false;
+    table.line = (*table.lines)[table.next++].c_str();
+    return true;
+}
+
+// Reads the next line of the file; the rest of an overlong line is passed
+// over, so it never counts as a line of its own.
+bool ReadTableLine(FileHandle* file, char line[TABLE_LINE_SIZE]) {
+    if (!ReadLine(file, line, TABLE_LINE_SIZE)) return false;
+    bool ended = std::strchr(line, '\n') != nullptr;
     char rest[TABLE_LINE_SIZE];
-    while (!ended && ReadLine(table.file, rest, TABLE_LINE_SIZE)) {
+    while (!ended && ReadLine(file, rest, TABLE_LINE_SIZE)) {
         ended = std::strchr(rest, '\n') != nullptr;
     }
     return true;
@@ -90,22 +113,65 @@ bool NumberField(const char* line, int index, int& number) {
     return true;
 }
 
-ResultCode Corrupted(FontTable& table, ResultCode code) {
-    CloseFile(table.file);
+ResultCode Corrupted(const FontTable& table, ResultCode code) {
     return Report(TABLE_CORRUPTED, table.name, code);
 }
 
-// Opens the table and reads its head, leaving it at the first font entry.
-// The first line gives the number of fonts to offer; the second is free text.
-ResultCode OpenTable(FontTable& table, int printerKind, int& offered) {
-    table.name = TableName(printerKind);
-    table.file = table.name[0] == '\0'
-                     ? nullptr
-                     : OpenFile(std::string(ProgramDirectory) + table.name, OpenMode::READ);
-    if (table.file == nullptr) return Report(TABLE_MISSING, table.name, RC_CANNOT_OPEN);
+// Whether a font line is kept: the seven that the load reads always, a
+// later one when a look-up can still reach it. `last` when no line after
+// it can be reached.
+bool KeepFontLine(const char* line, std::size_t fontLine, bool (&numberSeen)[256], bool& last) {
+    int number = 0;
+    if (!NumberField(line, 0, number)) {
+        last = true;
+        return true;
+    }
+    bool& seen = numberSeen[static_cast<FontIndex>(number)];
+    bool keep = fontLine < FONT_LIST_MAX || !seen;
+    seen = true;
+    return keep;
+}
+
+// Reads the table at path into kept; false when it cannot be opened. A
+// table that could not be read to its end is kept as far as it was read
+// but not marked as read, so that the next look-up tries again.
+bool ReadTable(const std::string& path, KeptTable& kept) {
+    kept = KeptTable{};
+    TakeCriticalErrorStatus();
+    FileHandle* file = OpenFile(path, OpenMode::READ);
+    if (file == nullptr) return false;
+    bool numberSeen[256] = {};
+    bool last = false;
+    char line[TABLE_LINE_SIZE];
+    while (!last && ReadTableLine(file, line)) {
+        std::size_t index = kept.lines.size();
+        if (index < 2 || KeepFontLine(line, index - 2, numberSeen, last)) kept.lines.emplace_back(line);
+    }
+    CloseFile(file);
+    if (TakeCriticalErrorStatus() == FILE_STATUS_OK) kept.path = path;
+    return true;
+}
+
+// Goes through the head of a kept table, leaving it at the first font
+// entry. The first line gives the number of fonts to offer; the second is
+// free text.
+ResultCode OpenTable(FontTable& table, const KeptTable& kept, int& offered) {
+    table.lines = &kept.lines;
     if (!NextLine(table)) return Corrupted(table, RC_CANNOT_READ);
     if (!NumberField(table.line, 0, offered)) return Corrupted(table, RC_INVALID);
     if (!NextLine(table)) return Corrupted(table, RC_CANNOT_READ);
+    return RC_OK;
+}
+
+// The table of the printer kind as kept, read now when it is not kept yet
+// (or was kept from another directory).
+ResultCode KeptTableFor(int printerKind, FontTable& table, const KeptTable*& kept) {
+    table.name = TableName(printerKind);
+    if (table.name[0] == '\0') return Report(TABLE_MISSING, table.name, RC_CANNOT_OPEN);
+    std::string path = std::string(ProgramDirectory) + table.name;
+    KeptTable& slot = KeptTableOf(printerKind);
+    if (slot.path != path && !ReadTable(path, slot)) return Report(TABLE_MISSING, table.name, RC_CANNOT_OPEN);
+    kept = &slot;
     return RC_OK;
 }
 
@@ -131,9 +197,14 @@ int FontTableKind(const char* printerType) {
 }
 
 ResultCode LoadFontList(int printerKind) {
+    // A load reads the tables afresh: one that changed on disk counts from now.
+    for (KeptTable& kept : keptTables) kept = KeptTable{};
     FontTable table;
+    const KeptTable* kept = nullptr;
+    ResultCode rc = KeptTableFor(printerKind, table, kept);
+    if (rc != RC_OK) return rc;
     int offered = 0;
-    ResultCode rc = OpenTable(table, printerKind, offered);
+    rc = OpenTable(table, *kept, offered);
     if (rc != RC_OK) return rc;
     // The dialog lists `offered` entries: more than the table holds would
     // list entries that were never read.
@@ -146,7 +217,6 @@ ResultCode LoadFontList(int printerKind) {
         rc = ReadFontEntry(table, entry);
         if (rc != RC_OK) return rc;
     }
-    CloseFile(table.file);
     fontList = loaded;
     return RC_OK;
 }
@@ -157,8 +227,11 @@ ResultCode ShowFontTableCorrupted(int printerKind, ResultCode code) {
 
 ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* text) {
     FontTable table;
+    const KeptTable* kept = nullptr;
+    ResultCode rc = KeptTableFor(jobKind, table, kept);
+    if (rc != RC_OK) return rc;
     int offered = 0;
-    ResultCode rc = OpenTable(table, jobKind, offered);
+    rc = OpenTable(table, *kept, offered);
     if (rc != RC_OK) return rc;
     while (true) {
         if (!NextLine(table)) return Corrupted(table, RC_CANNOT_READ);
@@ -172,6 +245,5 @@ ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* te
         return Corrupted(table, RC_INVALID);
     }
     std::memcpy(text, fontText.c_str(), fontText.size() + 1);
-    CloseFile(table.file);
     return RC_OK;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/font_list.h"
 #include "model/font_numbers.h"
 #include "model/mailpiece.h"
 #include "platform/result_code.h"
@@ -16,24 +17,8 @@ constexpr int FONT_TABLE_POSTSCRIPT = 1;
 constexpr int FONT_TABLE_EPS = 2;
 constexpr int FONT_TABLE_PCL5 = 3;
 
-constexpr int FONT_LIST_MAX = 7;
-constexpr int FONT_DISPLAY_NAME_SIZE = 48;  // up to 47 characters and the zero
 // The size of the buffer LookUpFontName fills: up to 47 characters and the zero.
 constexpr int FONT_NAME_SIZE = 48;
-
-struct FontListEntry {
-    FontIndex number = 0;
-    char displayName[FONT_DISPLAY_NAME_SIZE] = {};
-};
-
-// The fonts the Assign Fonts dialog offers: the first `count` entries, in
-// table order (the list position is the FontIndex).
-struct FontList {
-    int count = 0;
-    FontListEntry entries[FONT_LIST_MAX];
-};
-
-extern FontList fontList;
 
 // The printer kind of a printer type: "PS1" gives 1, "PCL5" gives 3, any
 // other type 0 (which has no table).
@@ -41,13 +26,17 @@ int FontTableKind(const char* printerType);
 
 // Fills fontList from the table of the printer kind. 527 when the table is
 // missing, 532 when it ends early, 502 when a field cannot be read; each
-// failure has been shown and leaves fontList as it was.
+// failure has been shown and leaves fontList as it was. The tables are
+// read afresh: the one loaded is kept for the look-ups, the other is read
+// at its first look-up and kept as well, until the next load.
 ResultCode LoadFontList(int printerKind);
 
 // Copies the font text of a font in a style from the table of the job's
 // printer kind into `text` (FONT_NAME_SIZE characters): a PostScript font
 // name, or the parameter list of an HP-GL/2 SD instruction. The table is
-// read afresh at every call. Failures as for LoadFontList.
+// the one kept since the last load (a missing table is looked for again
+// at every call). Failures as for LoadFontList, for a damaged table at
+// every call that reaches the damage.
 ResultCode LookUpFontName(int jobKind, FontIndex font, FontStyle style, char* text);
 
 // Shows that the table of the printer kind is corrupted and returns code

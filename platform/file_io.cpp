@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -21,7 +22,12 @@ int CriticalErrorStatus = FILE_STATUS_OK;
 char ProgramDirectory[256] = "./";
 
 struct FileHandle {
-    FILE* stream = nullptr;
+    FILE* stream = nullptr;      // a port, or a device or pipe written in place
+    int descriptor = -1;         // a file being read, or the temporary file of a save
+    std::vector<char> buffer;    // bytes read ahead, or bytes waiting to be written
+    std::size_t next = 0;        // reading: the next byte of the buffer
+    std::size_t filled = 0;      // the end of the bytes in the buffer
+    bool atEnd = false;          // reading: a read found the end of the file
     OpenMode mode = OpenMode::READ;
     bool isPort = false;
     bool crlf = false;
@@ -42,15 +48,23 @@ void RecordFailure(FileHandle* file) {
     CriticalErrorStatus = file->isPort ? FILE_STATUS_DEVICE_ERROR : FILE_STATUS_DISK_ERROR;
 }
 
-// A save goes to the file a symbolic link points at, so that the link stays.
-std::string ResolvedTarget(const std::string& path) {
+constexpr std::size_t FILE_BUFFER_SIZE = 64 * 1024;
+constexpr std::size_t FILE_READ_BUFFER_MIN = 4096;
+
+// A save goes to the file a symbolic link points at, so that the link
+// stays; `status` is then that file's. Only a link as the last part of the
+// path needs resolving: a rename into a linked directory lands where the
+// link leads anyway. false when nothing is at the path.
+bool FindTarget(const std::string& path, std::string& target, struct stat& status) {
+    target = path;
+    if (lstat(path.c_str(), &status) != 0) return false;
+    if (!S_ISLNK(status.st_mode)) return true;
     std::string resolved = ResolvedPath(path);
-    return resolved.empty() ? path : resolved;
+    if (!resolved.empty()) target = resolved;
+    return stat(target.c_str(), &status) == 0;
 }
 
-mode_t NewFileMode(const std::string& target) {
-    struct stat status;
-    if (stat(target.c_str(), &status) == 0) return status.st_mode & 07777;
+mode_t NewFileMode() {
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -71,7 +85,9 @@ FileHandle* HandleOn(int descriptor, const char* mode) {
 }
 
 // Opened without waiting: a named pipe that no program writes into then
-// reads as empty instead of holding the program until a writer comes.
+// reads as empty instead of holding the program until a writer comes. On a
+// regular file the flag changes nothing; anything else waits as usual from
+// here on. The file is read through a buffer of its own, in large pieces.
 FileHandle* OpenForReading(const std::string& path) {
     int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return nullptr;
@@ -80,7 +96,36 @@ FileHandle* OpenForReading(const std::string& path) {
         close(descriptor);
         return nullptr;
     }
-    return HandleOn(descriptor, "rb");
+    if (!S_ISREG(status.st_mode)) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    auto* file = new FileHandle;
+    file->descriptor = descriptor;
+    // A small file fits whole, with room for the read that finds its end
+    // (some files say they are empty and are not).
+    std::size_t size = S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) + 1 : FILE_BUFFER_SIZE;
+    file->buffer.resize(std::clamp(size, FILE_READ_BUFFER_MIN, FILE_BUFFER_SIZE));
+    return file;
+}
+
+// Makes bytes available in the buffer; false at the end of the file or on
+// a read error (then recorded). The end, once found, is not read again.
+bool FillBuffer(FileHandle* file) {
+    if (file->next < file->filled) return true;
+    if (file->atEnd || file->failed) return false;
+    ssize_t got;
+    do {
+        got = read(file->descriptor, file->buffer.data(), file->buffer.size());
+    } while (got < 0 && errno == EINTR);
+    file->next = 0;
+    file->filled = got > 0 ? static_cast<std::size_t>(got) : 0;
+    if (got == 0) file->atEnd = true;
+    if (got < 0) RecordFailure(file);
+    return got > 0;
+}
+
+// A print job is megabytes: a device or a pipe gets it in large pieces.
+void BufferLargely(FileHandle* file) {
+    file->buffer.resize(FILE_BUFFER_SIZE);
+    setvbuf(file->stream, file->buffer.data(), _IOFBF, file->buffer.size());
 }
 
 // Something that is not a regular file (a device, a pipe) cannot be
@@ -92,13 +137,14 @@ FileHandle* OpenInPlace(const std::string& target, OpenMode mode) {
     file->stream = stream;
     file->mode = mode;
     file->target = target;
+    BufferLargely(file);
     return file;
 }
 
 FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
-    std::string target = ResolvedTarget(path);
+    std::string target;
     struct stat status;
-    bool exists = stat(target.c_str(), &status) == 0;
+    bool exists = FindTarget(path, target, status);
     if (exists && S_ISDIR(status.st_mode)) return nullptr;
     if (exists && !S_ISREG(status.st_mode)) return OpenInPlace(target, mode);
     // The rename would replace a file its owner made read-only.
@@ -106,17 +152,12 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     if (NamePart(target).empty()) return nullptr;
     // Hidden beside the target, short enough for any name the target can have.
     std::string temporary = DirectoryPart(target) + "." + NamePart(target).substr(0, 200) + ".XXXXXX";
-    int descriptor = mkstemp(temporary.data());
+    int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return nullptr;
-    fchmod(descriptor, NewFileMode(target));
-    FILE* stream = fdopen(descriptor, "wb");
-    if (stream == nullptr) {
-        close(descriptor);
-        unlink(temporary.c_str());
-        return nullptr;
-    }
+    fchmod(descriptor, exists ? status.st_mode & 07777 : NewFileMode());
     auto* file = new FileHandle;
-    file->stream = stream;
+    file->descriptor = descriptor;
+    file->buffer.resize(FILE_BUFFER_SIZE);
     file->mode = mode;
     file->target = target;
     file->temporary = temporary;
@@ -125,6 +166,36 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
 
 bool IsWriting(const FileHandle* file) { return file->mode != OpenMode::READ; }
 
+// Sends the bytes waiting in the buffer of a file written by descriptor.
+bool FlushBuffer(FileHandle* file) {
+    std::size_t sent = 0;
+    while (sent < file->filled) {
+        ssize_t done = write(file->descriptor, file->buffer.data() + sent, file->filled - sent);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            file->filled = 0;
+            RecordFailure(file);
+            return false;
+        }
+        sent += static_cast<std::size_t>(done);
+    }
+    file->filled = 0;
+    return true;
+}
+
+bool PutBytes(FileHandle* file, const char* data, std::size_t length) {
+    if (file->stream != nullptr) return std::fwrite(data, 1, length, file->stream) == length;
+    while (length > 0) {
+        if (file->filled == file->buffer.size() && !FlushBuffer(file)) return false;
+        std::size_t piece = std::min(length, file->buffer.size() - file->filled);
+        std::memcpy(file->buffer.data() + file->filled, data, piece);
+        file->filled += piece;
+        data += piece;
+        length -= piece;
+    }
+    return true;
+}
+
 // Writes bytes as they are, honouring the injected disk-full fault.
 bool WriteRaw(FileHandle* file, const char* data, std::size_t length) {
     if (file->failed) return false;
@@ -132,7 +203,7 @@ bool WriteRaw(FileHandle* file, const char* data, std::size_t length) {
     if (writeFailureAfter >= 0 && static_cast<long>(length) > writeFailureAfter) {
         allowed = static_cast<std::size_t>(writeFailureAfter);
     }
-    if (std::fwrite(data, 1, allowed, file->stream) != allowed) {
+    if (!PutBytes(file, data, allowed)) {
         RecordFailure(file);
         return false;
     }
@@ -145,23 +216,36 @@ bool WriteRaw(FileHandle* file, const char* data, std::size_t length) {
     return true;
 }
 
+// Every line feed goes out as a carriage return and a line feed; the bytes
+// are translated piece by piece and each piece is written at once.
 bool WriteTranslated(FileHandle* file, const char* data, std::size_t length) {
-    std::size_t start = 0;
+    char piece[1024];
+    std::size_t filled = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        if (data[i] != '\n') continue;
-        if (!WriteRaw(file, data + start, i - start) || !WriteRaw(file, "\r\n", 2)) return false;
-        start = i + 1;
+        if (data[i] == '\n') piece[filled++] = '\r';
+        piece[filled++] = data[i];
+        if (filled >= sizeof piece - 1) {
+            if (!WriteRaw(file, piece, filled)) return false;
+            filled = 0;
+        }
     }
-    return WriteRaw(file, data + start, length - start);
+    return WriteRaw(file, piece, filled);
 }
 
 // Flushes, forces a file to the disk and closes; false when any step failed.
 bool FinishStream(FileHandle* file) {
     bool ok = !file->failed;
-    if (std::fflush(file->stream) != 0) ok = false;
-    if (ok && !file->isPort && !file->temporary.empty() && fsync(fileno(file->stream)) != 0) ok = false;
-    if (std::fclose(file->stream) != 0) ok = false;
-    file->stream = nullptr;
+    if (file->stream != nullptr) {
+        if (std::fflush(file->stream) != 0) ok = false;
+        if (std::fclose(file->stream) != 0) ok = false;
+        file->stream = nullptr;
+    } else {
+        if (ok && !FlushBuffer(file)) ok = false;
+        // The user's file is on the disk before it replaces the old one.
+        if (ok && fsync(file->descriptor) != 0) ok = false;
+        if (close(file->descriptor) != 0) ok = false;
+        file->descriptor = -1;
+    }
     if (!ok) RecordFailure(file);
     return ok;
 }
@@ -284,54 +368,74 @@ FileHandle* OpenPort(const std::string& portName, bool crlf) {
     file->isPort = true;
     file->crlf = crlf;
     file->target = portName;
+    BufferLargely(file);
     return file;
 }
 
 FileHandle* OpenFilterCommand(const std::vector<std::string>& words, FileHandle* output) {
-    if (output == nullptr || output->stream == nullptr || !IsWriting(output) || output->isPort) return nullptr;
-    if (std::fflush(output->stream) != 0) return nullptr;
-    FileHandle* file = OpenCommandInput(words, fileno(output->stream));
+    if (output == nullptr || !IsWriting(output) || output->isPort) return nullptr;
+    // What was written before the command's output goes first.
+    int descriptor = output->descriptor;
+    if (output->stream != nullptr) descriptor = std::fflush(output->stream) == 0 ? fileno(output->stream) : -1;
+    else if (!FlushBuffer(output)) descriptor = -1;
+    if (descriptor < 0) return nullptr;
+    FileHandle* file = OpenCommandInput(words, descriptor);
     if (file != nullptr) file->target = words[0];
     return file;
 }
 
 bool ReadLine(FileHandle* file, char* buffer, int size) {
-    if (file == nullptr || file->stream == nullptr || size < 2) return false;
-    if (std::fgets(buffer, size, file->stream) == nullptr) {
-        if (std::ferror(file->stream)) RecordFailure(file);
-        return false;
+    if (file == nullptr || file->descriptor < 0 || IsWriting(file) || size < 2) return false;
+    // As fgets: up to size - 1 bytes, through the line feed.
+    std::size_t length = 0;
+    std::size_t room = static_cast<std::size_t>(size) - 1;
+    bool ended = false;
+    while (length < room && !ended && FillBuffer(file)) {
+        const char* start = file->buffer.data() + file->next;
+        std::size_t piece = std::min(room - length, file->filled - file->next);
+        const void* feed = std::memchr(start, '\n', piece);
+        if (feed != nullptr) {
+            piece = static_cast<std::size_t>(static_cast<const char*>(feed) - start) + 1;
+            ended = true;
+        }
+        std::memcpy(buffer + length, start, piece);
+        file->next += piece;
+        length += piece;
     }
-    std::size_t length = std::strlen(buffer);
+    if (file->failed || length == 0) return false;
+    buffer[length] = '\0';
     if (length >= 2 && buffer[length - 2] == '\r' && buffer[length - 1] == '\n') {
         buffer[length - 2] = '\n';
         buffer[length - 1] = '\0';
-    } else if (length >= 1 && buffer[length - 1] == '\r') {
+    } else if (buffer[length - 1] == '\r') {
         // The line feed of a full buffer's carriage return waits in the
-        // stream; at the end of the file the carriage return ends the line.
-        int next = std::fgetc(file->stream);
-        if (next == '\n') {
+        // file; at the end of the file the carriage return ends the line.
+        if (!FillBuffer(file)) {
+            if (!file->failed) buffer[length - 1] = '\0';
+        } else if (file->buffer[file->next] == '\n') {
             buffer[length - 1] = '\n';
-        } else if (next == EOF) {
-            buffer[length - 1] = '\0';
-        } else {
-            std::ungetc(next, file->stream);
+            ++file->next;
         }
     }
     return true;
 }
 
 long ReadBytes(FileHandle* file, char* buffer, long size) {
-    if (file == nullptr || file->stream == nullptr || size < 0) return -1;
-    std::size_t got = std::fread(buffer, 1, static_cast<std::size_t>(size), file->stream);
-    if (got == 0 && std::ferror(file->stream)) {
-        RecordFailure(file);
-        return -1;
+    if (file == nullptr || file->descriptor < 0 || IsWriting(file) || size < 0) return -1;
+    std::size_t got = 0;
+    std::size_t wanted = static_cast<std::size_t>(size);
+    while (got < wanted && FillBuffer(file)) {
+        std::size_t piece = std::min(wanted - got, file->filled - file->next);
+        std::memcpy(buffer + got, file->buffer.data() + file->next, piece);
+        file->next += piece;
+        got += piece;
     }
+    if (got == 0 && file->failed) return -1;
     return static_cast<long>(got);
 }
 
 int WriteBytes(FileHandle* file, const char* data, std::size_t length) {
-    if (file == nullptr || file->stream == nullptr || !IsWriting(file)) return -1;
+    if (file == nullptr || (file->stream == nullptr && file->descriptor < 0) || !IsWriting(file)) return -1;
     bool ok = file->crlf ? WriteTranslated(file, data, length) : WriteRaw(file, data, length);
     return ok ? static_cast<int>(length) : -1;
 }
@@ -342,7 +446,7 @@ int CloseFile(FileHandle* file) {
     if (file == nullptr) return -1;
     bool ok = true;
     if (!IsWriting(file)) {
-        std::fclose(file->stream);
+        close(file->descriptor);
     } else {
         ok = FinishStream(file);
         if (file->command > 0 && !CommandSucceeded(file->command)) {
@@ -364,6 +468,7 @@ int CloseFile(FileHandle* file) {
 void AbandonFile(FileHandle* file) {
     if (file == nullptr) return;
     if (file->stream != nullptr) std::fclose(file->stream);
+    if (file->descriptor >= 0) close(file->descriptor);
     if (file->command > 0) CommandSucceeded(file->command);
     if (!file->temporary.empty()) unlink(file->temporary.c_str());
     delete file;
@@ -483,12 +588,15 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
     return p == pattern.size();
 }
 
-std::string ExecutableDirectory() {
+std::string ExecutablePath() {
+    // The link is the kernel's own: absolute and with every link resolved.
     char buffer[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (length <= 0) return "";
-    return DirectoryPart(std::string(buffer, static_cast<std::size_t>(length)));
+    return std::string(buffer, static_cast<std::size_t>(length));
 }
+
+std::string ExecutableDirectory() { return DirectoryPart(ExecutablePath()); }
 
 std::string FindOnPath(const std::string& fileName) {
     std::string path = GetEnvironment("PATH");

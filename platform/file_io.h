@@ -98,8 +98,9 @@ struct DirectoryEntry {
 bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
 // Pattern match with "*" and "?", case-insensitive ("*.KVX" lists card.kvx).
 bool MatchesPattern(const std::string& name, const std::string& pattern);
-// The directory of the running executable, and a file looked for along
-// the PATH (empty when not found). Both end in "/".
+// The running executable's path, its directory, and a file looked for
+// along the PATH (empty when not found). The directories end in "/".
+std::string ExecutablePath();
 std::string ExecutableDirectory();
 std::string FindOnPath(const std::string& fileName);
 std::string GetEnvironment(const char* name);  // empty when unset

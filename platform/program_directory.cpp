@@ -36,12 +36,19 @@ bool ValidName(const std::string& name) {
     return !name.empty() && name.size() <= 255 && !HasControlCharacter(name);
 }
 
+// The running executable's name, read once: it stays the same while the
+// program runs, and every save and export asks for it.
+const std::string& ExecutableName() {
+    static const std::string name = NamePart(ExecutablePath());
+    return name;
+}
+
 bool IsProgramFile(const std::string& name) {
     for (const char* programFile : PROGRAM_FILE_NAMES) {
         if (name == programFile) return true;
     }
-    std::string executable = ResolvedPath("/proc/self/exe");
-    return (!executable.empty() && name == NamePart(executable)) || (!programName.empty() && name == programName);
+    const std::string& executable = ExecutableName();
+    return (!executable.empty() && name == executable) || (!programName.empty() && name == programName);
 }
 
 }  // namespace

@@ -412,15 +412,14 @@ int FieldColumn(const DialogRow& row) {
 }
 
 ResultCode PressControl(DialogRun& run, Control& control) {
+    if (control.kind == CONTROL_CHECK_BOX) {
+        // A check box's row may act on its new state.
+        CheckBoxToggle(control);
+        const int row = RowOf(control);
+        return row != NO_LINK && run.steps->press != nullptr ? run.steps->press(run, row) : RC_OK;
+    }
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);
     const int row = RowOf(control);
-    // A check box's step follows its toggle: what depends on the box
-    // changes with it.
-    if (control.kind == CONTROL_CHECK_BOX) {
-        const ResultCode toggled = CheckBoxToggle(control);
-        if (toggled != RC_OK || row == NO_LINK || run.steps->press == nullptr) return toggled;
-        return run.steps->press(run, row);
-    }
     if (control.kind == CONTROL_LIST && row != NO_LINK && run.shape->rows[row].chooses)
         return run.steps->press(run, row);
     return RC_OK;

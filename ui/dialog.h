@@ -99,7 +99,8 @@ struct DialogRow {
 };
 
 // One row of a dialog's table: the row and, for a button other than OK,
-// Cancel and Help, what pressing it does.
+// Cancel and Help, what pressing it does (for a check box, what follows
+// its toggle).
 template <typename Values>
 struct DialogItem : DialogRow {
     DialogStep<Values> onPress = nullptr;
@@ -124,11 +125,11 @@ struct DialogRows {
         item.group = group;
         return item;
     }
-    // With onToggle, the step runs after every toggle of the box.
+    // onToggled runs after each toggle, with the box's new state in place.
     static constexpr Item CheckBox(int x, int y, const char* label, int helpTopic,
-                                   DialogStep<Values> onToggle = nullptr) {
+                                   DialogStep<Values> onToggled = nullptr) {
         Item item = Of(CONTROL_CHECK_BOX, x, y, label, helpTopic);
-        item.onPress = onToggle;
+        item.onPress = onToggled;
         return item;
     }
     // A field edited by editor, width cells wide.

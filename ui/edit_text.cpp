@@ -63,9 +63,13 @@ bool PassesClass(int charClass, int ch) {
     }
 }
 
+bool Refused(const EditField& field, int ch) {
+    return field.refusedChars != nullptr && std::strchr(field.refusedChars, ch) != nullptr;
+}
+
 void TypeCharacter(EditState& s, int ch) {
     const int maxLength = s.field.maxLength;
-    if (!PassesClass(s.field.charClass, ch) || s.offset >= maxLength) return;
+    if (!PassesClass(s.field.charClass, ch) || Refused(s.field, ch) || s.offset >= maxLength) return;
     if (insertMode && s.offset < s.length) {
         const int kept = s.length < maxLength ? s.length : maxLength - 1;
         std::memmove(s.text + s.offset + 1, s.text + s.offset, static_cast<std::size_t>(kept - s.offset));
@@ -161,6 +165,7 @@ bool EndsEditing(KeyCode key) {
 // Applies one key; false when the key ends the editing.
 bool ApplyKey(EditState& s, KeyCode key) {
     if (EndsEditing(key)) return false;
+    if (key == KEY_DEL && s.field.delAtEndExits == 1 && s.offset >= s.length) return false;
     switch (key) {
         case KEY_LEFT: MoveLeft(s, false); break;
         case KEY_BACK_SPACE: MoveLeft(s, true); break;

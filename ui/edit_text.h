@@ -27,6 +27,11 @@ struct EditField {
     int cursorOffset = 0;
     int fieldText = 0, fieldBack = 0;
     int afterBack = 0;
+    // Del with the cursor at the end of the text ends the editing (a
+    // multi-line editor joins the next line then).
+    int delAtEndExits = 0;
+    // Characters the field does not take, even where its class would.
+    const char* refusedChars = "";
 };
 
 // Sets a field up the usual way for a dialog: at (x, y), `width` cells

@@ -5,6 +5,7 @@
 #include "platform/signals.h"
 #include "ui/control.h"
 #include "ui/id_clock.h"
+#include "ui/screen.h"
 
 namespace {
 HelpPresenter helpPresenter = nullptr;
@@ -33,6 +34,13 @@ void SetTerminationHandler(TerminationHandler handler) { terminationHandler = ha
 
 void ShowHelpTopic(int helpTopic) {
     if (helpPresenter != nullptr) helpPresenter(helpTopic);
+}
+
+void ShowHelpTopicInDialogColours(int helpTopic) {
+    const std::uint8_t helpBack = ColorScheme[SLOT_HELP_BACK];
+    ColorScheme[SLOT_HELP_BACK] = ColorScheme[SLOT_DIALOG_BACK];
+    ShowHelpTopic(helpTopic);
+    ColorScheme[SLOT_HELP_BACK] = helpBack;
 }
 
 KeyCode GetKey() {

@@ -15,6 +15,9 @@ KeyCode GetKey();
 using HelpPresenter = void (*)(int helpTopic);
 void SetHelpPresenter(HelpPresenter presenter);
 void ShowHelpTopic(int helpTopic);
+// The same with the help window on the dialog background instead of its
+// own (for dialogs whose Help button asks for it).
+void ShowHelpTopicInDialogColours(int helpTopic);
 
 // A closed terminal or a kill (SIGHUP, SIGTERM, SIGINT) ends the program
 // from wherever it waits for a key: GetKey hands the signal to the handler

@@ -294,6 +294,9 @@ ResultCode ListGetsFocus(Control& control) {
 
 ResultCode ListLosesFocus(Control& control) {
     DrawListLook(control, LIST_UNFOCUSED);
+    if (control.value == nullptr) return RC_OK;
+    DialogList& list = ListOf(control);
+    if (list.onLeave.call != nullptr) list.onLeave.call(list.box, list.onLeave.context);
     return RC_OK;
 }
 

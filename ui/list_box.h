@@ -86,7 +86,8 @@ std::string DirectoryOfItem(const std::string& item);
 // frame's top row from x1 + 1, its "^" letter in the hot colour.
 struct DialogList {
     ListBox box;
-    ListChange onChange;
+    ListChange onChange;  // after each change of the selection
+    ListChange onLeave;   // when the list loses the focus
 };
 
 // The field editor of a list control: RunList on its DialogList (a click

@@ -51,6 +51,7 @@ protected:
         std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
         isClean = true;
         InstallMainScreen(MainScreenParts());
+        InstallDesignHooks();
         menuSurface = MenuSurface{};
         BuildMenus();
         before_ = CurrentDirectory();
@@ -118,6 +119,16 @@ TEST_F(FileCommandsTest, SaveAsWritesTheDesignAndShowsItsName) {
     EXPECT_NE(ReadWholeFile(root_ + "/card.kvx").find("\n4711\n"), std::string::npos);
     EXPECT_EQ(uiMode, UI_MENU_BAR);
     EXPECT_EQ(focusedControl, &FileTitle());
+}
+
+TEST_F(FileCommandsTest, SaveAsPutsALongNameCutIntoTheIdText) {
+    mailpiece.settings.idText = 1;
+    ChangeDesign();
+    Run(Then(FILE_SAVE_AS, Named("a-long-design-name.kvx")));
+    EXPECT_TRUE(isClean);
+    // Row 23: the identification line below the paper; twelve cells of the name.
+    EXPECT_EQ(Cells(23, 46, 58), "a-long-desig ");
+    EXPECT_EQ(SidePanelName(), "a-long-desig");
 }
 
 TEST_F(FileCommandsTest, SaveOnAnUntitledDesignIsSaveAs) {

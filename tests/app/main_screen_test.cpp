@@ -13,9 +13,12 @@
 #include "app/startup.h"
 #include "files/configuration.h"
 #include "model/mailpiece.h"
+#include "model/mp_type.h"
+#include "model/size_lists.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "preview/preview.h"
 #include "preview/preview_colors.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
@@ -357,13 +360,20 @@ TEST_F(MainScreenTest, FileNewRedrawsThePreview) {
     DefaultSettings = MailpieceSettings{};
 }
 
-TEST_F(MainScreenTest, CommandsOfLaterDialogsDoNothingYet) {
+TEST_F(MainScreenTest, ALayoutDialogLeftWithEscLeavesTheScreenAsItWas) {
+    mailpiece.settings.envelopeLength = 9500;
+    mailpiece.settings.envelopeHeight = 4125;
+    ASSERT_EQ(DrawPreview(), RC_OK);
+    FocusControl(FileTitle());
     const auto before = AllCells();
     Press(KEY_F10);
-    Press(KEY_RETURN);
+    console_->QueueKey(KEY_RETURN);
+    const KeyCode enter = GetKey();
+    Keys({KEY_ESC});
+    DispatchSurfaceKey(enter);
     EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
     Press(KEY_F10);
-    EXPECT_TRUE(SameCells(before, AllCells()));
+    EXPECT_EQ(FirstDifference(before, AllCells()), "");
 }
 
 TEST_F(MainScreenTest, FileSaveWritesANamedDesignOverItsFile) {
@@ -448,6 +458,48 @@ TEST(MainScreenRunTest, TheProgramStartsWithThePreviewOfTheUntitledDesign) {
         {24, "  Envelope" + std::string(70, ' ')},
     };
     for (const auto& [row, text] : expected) EXPECT_EQ(rows[row - 1], text) << row;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainScreenTest, SizeAndTypeChangesTheTypeAndTheLayoutMenu) {
+    BuildSizeLists();
+    mailpiece.settings.envelopeLength = 9500;
+    mailpiece.settings.envelopeHeight = 4125;
+    Press(KEY_F10);
+    Press('s');
+    // Courtesy Reply, OK.
+    Keys({KEY_DOWN, KEY_RETURN});
+    DispatchSurfaceKey(KEY_RETURN);
+    EXPECT_EQ(mailpiece.layout.type, MP_COURTESY_ENVELOPE);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_SIZE_TYPE));
+    EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
+    EXPECT_EQ(Hint(), "F10:Main Menu  ");
+    EXPECT_EQ(Cells(23, 3, 12), "Cour Reply");
+    EXPECT_EQ(AttrAt(2, 5), Attr(1, 3));  // BReply Block unavailable
+    EXPECT_FALSE(LayoutItem(LAYOUT_REPLY_BLOCK).available);
+}
+
+TEST_F(MainScreenTest, MailAddressShowsTheAddressInThePreview) {
+    mailpiece.settings.envelopeLength = 9500;
+    mailpiece.settings.envelopeHeight = 4125;
+    Press(KEY_F10);
+    Press('m');
+    console_->QueueKeys("ACME");
+    Keys({KEY_DOWN});
+    console_->QueueKeys("1 MAIN ST");
+    Keys({KEY_DOWN});
+    console_->QueueKeys("TOWN ST 123456789");
+    Keys({KEY_TAB, KEY_TAB, KEY_TAB, KEY_RETURN});
+    DispatchSurfaceKey(KEY_RETURN);
+    EXPECT_EQ(focusedControl, &LayoutItem(LAYOUT_MAIL_ADDRESS));
+    EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
+    std::string paper;
+    for (int row = 5; row <= 22; ++row) paper += Cells(row, 19, 76);
+    EXPECT_NE(paper.find("TOWN ST 12345-6789"), std::string::npos);
+    EXPECT_FALSE(isClean);
 }
 
 }  // namespace

@@ -33,14 +33,15 @@ protected:
     // written to a file when it ends. The session inherits the caller's
     // environment, so what changes the screen (a locale that is not
     // installed, NO_COLOR, a headless run, a fixed size) is taken out first.
-    void Start(const std::string& environment) {
+    void Start(const std::string& environment, const std::string& directory = "") {
         const std::string command = "env -u NO_COLOR -u KVX_HEADLESS -u KVX_KEYS -u COLUMNS -u LINES "
                                     "-u TERMINFO -u TERMINFO_DIRS -u TERMCAP " +
                                     environment + " TERM=xterm-256color LC_ALL=C.UTF-8 " +
                                     std::string(KVX_PROGRAM) + "; echo $? > " + exitFile_ +
                                     "; sleep 60";
         std::string output;
-        ASSERT_EQ(RunCommand(Tmux("new-session -d -x 80 -y 25 -s kvx \"" + command + "\""), output),
+        const std::string where = directory.empty() ? "" : "-c '" + directory + "' ";
+        ASSERT_EQ(RunCommand(Tmux("new-session -d -x 80 -y 25 -s kvx " + where + "\"" + command + "\""), output),
                   0)
             << output;
     }
@@ -126,6 +127,33 @@ TEST_F(TerminalRunTest, KeysTheTerminalDescriptionDoesNotNameAreNotEsc) {
     Type("Home End");
     Type("F10");
     EXPECT_TRUE(WaitFor("F10:Main Menu")) << Screen();
+    QuitWithAltF4();
+}
+
+// Save as writes a typed name into the directory the program runs in and
+// shows it in the side panel; Open lists it.
+TEST_F(TerminalRunTest, SaveAsAndOpenWorkOnTheDirectory) {
+    const std::string work = scratch_.File("work");
+    std::string ignored;
+    RunCommand("mkdir '" + work + "'", ignored);
+    WriteWholeFile(work + "/lower.kvx", "x\n");
+    Start("", work);
+    ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
+    Type("Enter a Enter");
+    ASSERT_TRUE(WaitFor("File - Save as")) << Screen();
+    Type("DC DC DC DC DC");
+    Type("-l Term.kvx");
+    Type("Enter");
+    ASSERT_TRUE(WaitUntilGone("File - Save as")) << Screen();
+    EXPECT_TRUE(WaitFor("\n Term.kvx")) << Screen();
+    EXPECT_EQ(ReadWholeFile(work + "/Term.kvx").rfind("KESTROVA MAILPIECE FILE", 0), 0u);
+
+    Type("Enter o Enter");
+    ASSERT_TRUE(WaitFor("File - Open")) << Screen();
+    EXPECT_TRUE(WaitFor("│Term.kvx      │")) << Screen();
+    EXPECT_TRUE(WaitFor("│lower.kvx     │")) << Screen();
+    Type("Escape");
+    ASSERT_TRUE(WaitUntilGone("File - Open")) << Screen();
     QuitWithAltF4();
 }
 

@@ -110,6 +110,27 @@ TEST_F(OutputStreamTest, PostScriptPortsEndLinesWithCarriageReturnsAndPclPortsKe
     }
 }
 
+// A job far larger than any buffer on the way: every line feed arrives as
+// a carriage return and line feed and no other byte changes, wherever the
+// line ends fall.
+TEST_F(OutputStreamTest, ALargePostScriptJobReachesThePortWhole) {
+    MapPorts("cat");
+    std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "PS1");
+    Output output;
+    ASSERT_EQ(OpenOutput("LPT2:", false, output), RC_OK);
+    std::string expected;
+    for (int piece = 0; piece < 2000; ++piece) {
+        std::string text(static_cast<std::size_t>(piece * 7 % 300), static_cast<char>('a' + piece % 26));
+        text += piece % 5 == 0 ? "\n\n" : "\n";
+        text += std::to_string(piece);
+        ASSERT_EQ(Write(output, text.c_str()), RC_OK);
+        for (char ch : text) expected += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    }
+    EXPECT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_GT(expected.size(), 200000u);
+    EXPECT_EQ(ReadWholeFile(PortFile()), expected);
+}
+
 TEST_F(OutputStreamTest, APortCommandReceivesTheJobOnItsInput) {
     std::string received = scratch.File("received.prn");
     MapPorts("tee " + received);

@@ -14,6 +14,7 @@
 #include "model/size_lists.h"
 #include "model/zip_code.h"
 #include "platform/program_directory.h"
+#include "tests/support/fresh_design.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
 
@@ -25,19 +26,7 @@ protected:
         Shown().clear();
         SetErrorPresenter(Record);
         SetYesNoQuestion(nullptr);
-        mailpiece = Mailpiece{};
-        SetLayoutPrinterType("PS1");
-        SetElementIdsAndLabels();
-        SetDefaultInks();
-        SetDefaultFonts("PS1");
-        ResetMailpieceContent();
-        BuildSizeLists();
-        MailpieceSettings& s = mailpiece.settings;
-        s.envelopeLength = 9500;
-        s.envelopeHeight = 4125;
-        s.cardLength = 5500;
-        s.cardHeight = 3500;
-        isClean = true;
+        StartFreshDesign();
     }
     void TearDown() override {
         SetErrorPresenter(nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -103,6 +104,67 @@ TEST_F(FontTableTest, AFailedLoadKeepsTheListItHad) {
     EXPECT_EQ(fontList.count, 5);
     EXPECT_STREQ(fontList.entries[0].displayName, "Zero");
     EXPECT_STREQ(fontList.entries[6].displayName, "Six");
+}
+
+// A table is read at a load and kept for the look-ups of print jobs: what
+// changes on disk counts from the next load on.
+TEST_F(FontTableTest, TheTableIsKeptUntilTheNextLoad) {
+    WriteTable("\"7\"\n\n" + SEVEN_FONT_LINES);
+    ASSERT_EQ(LoadFontList(FONT_TABLE_POSTSCRIPT), RC_OK);
+    WriteTable("\"7\"\n\n\"4\" \"Four\" \"New-N\" \"New-B\" \"New-I\" \"New-BI\"\n");
+    EXPECT_EQ(LookUp(1, 4, STYLE_NORMAL), "F-N");
+    std::remove(directory.File("KVXPS1.FTI").c_str());
+    EXPECT_EQ(LookUp(2, 6, STYLE_BOLD), "S-B");
+    WriteTable("\"7\"\n\n\"4\" \"Four\" \"New-N\" \"New-B\" \"New-I\" \"New-BI\"\n");
+    shownErrors.clear();
+    // The new table has one font line: the load fails, the look-ups use it.
+    EXPECT_EQ(LoadFontList(FONT_TABLE_POSTSCRIPT), RC_CANNOT_READ);
+    EXPECT_STREQ(fontList.entries[6].displayName, "Six");
+    EXPECT_EQ(LookUp(1, 4, STYLE_NORMAL), "New-N");
+    EXPECT_EQ(LookUp(1, 6, STYLE_BOLD, RC_CANNOT_READ), "untouched");
+    EXPECT_EQ(shownErrors.size(), 2u);
+}
+
+// The table of the other printer type, read at its first look-up, is kept
+// as well until a load.
+TEST_F(FontTableTest, TheOtherPrinterTypesTableIsKeptFromItsFirstLookUp) {
+    WriteTable("\"7\"\n\n" + SEVEN_FONT_LINES);
+    WriteWholeFile(directory.File("KVXPCL5.FTI"), "\"2\"\n\n\"0\" \"U\" \"old\" \"b\" \"i\" \"bi\"\n");
+    ASSERT_EQ(LoadFontList(FONT_TABLE_POSTSCRIPT), RC_OK);
+    EXPECT_EQ(LookUp(3, 0, STYLE_NORMAL), "old");
+    WriteWholeFile(directory.File("KVXPCL5.FTI"), "\"2\"\n\n\"0\" \"U\" \"new\" \"b\" \"i\" \"bi\"\n");
+    EXPECT_EQ(LookUp(3, 0, STYLE_NORMAL), "old");
+    ASSERT_EQ(LoadFontList(FONT_TABLE_POSTSCRIPT), RC_OK);
+    EXPECT_EQ(LookUp(3, 0, STYLE_NORMAL), "new");
+    EXPECT_TRUE(shownErrors.empty());
+}
+
+// A missing table is not kept: each look-up reports it, and one that has
+// come since is found.
+TEST_F(FontTableTest, AMissingTableIsLookedForAgain) {
+    EXPECT_EQ(LookUp(1, 0, STYLE_NORMAL, RC_CANNOT_OPEN), "untouched");
+    EXPECT_EQ(LookUp(1, 0, STYLE_NORMAL, RC_CANNOT_OPEN), "untouched");
+    EXPECT_EQ(shownErrors.size(), 2u);
+    WriteTable("\"7\"\n\n" + SEVEN_FONT_LINES);
+    EXPECT_EQ(LookUp(1, 0, STYLE_NORMAL), "Z-N");
+}
+
+// Beyond the seven lines the list takes, a look-up goes on to the first
+// line of its font number, and stops at a line whose number it cannot read.
+TEST_F(FontTableTest, LooksUpFontLinesAfterTheSeventh) {
+    std::string more;
+    for (int copy = 0; copy < 300; ++copy) more += "\"0\" \"Again\" \"A-N\" \"A-B\" \"A-I\" \"A-BI\"\n";
+    more += "\"9\" \"Nine\" \"N-N\" \"N-B\" \"N-I\" \"N-BI\"\n";
+    more += "\"265\" \"Nine again as one byte\" \"X-N\" \"X-B\" \"X-I\" \"X-BI\"\n";
+    more += "no number on this line\n";
+    more += "\"10\" \"Ten\" \"T-N\" \"T-B\" \"T-I\" \"T-BI\"\n";
+    WriteTable("\"7\"\n\n" + SEVEN_FONT_LINES + more);
+    ASSERT_EQ(LoadFontList(FONT_TABLE_POSTSCRIPT), RC_OK);
+    EXPECT_EQ(LookUp(1, 0, STYLE_NORMAL), "Z-N");
+    EXPECT_EQ(LookUp(1, 9, STYLE_ITALIC), "N-I");
+    EXPECT_EQ(LookUp(1, 10, STYLE_NORMAL, RC_INVALID), "untouched");
+    EXPECT_EQ(LookUp(1, 11, STYLE_NORMAL, RC_INVALID), "untouched");
+    EXPECT_EQ(shownErrors.size(), 2u);
 }
 
 TEST_F(FontTableTest, MissingTable) {

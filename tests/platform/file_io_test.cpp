@@ -7,10 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <thread>
+#include <string>
+#include <vector>
 
 #include "platform/program_directory.h"
 #include "platform/signals.h"
@@ -119,6 +123,22 @@ TEST_F(FileIoTest, TheTargetChangesOnlyWhenTheCloseSucceeds) {
 
 // A converter's output goes into a file saved as every file is: only when
 // the converter succeeded and the file is closed.
+// Bytes written into the file before the converter starts come before its
+// output, and bytes written after it ended follow it.
+TEST_F(FileIoTest, AConverterFollowsWhatWasWrittenBeforeIt) {
+    std::string path = scratch.File("PROOF.PS");
+    FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(WriteString(out, "before\n"), 7);
+    FileHandle* converter = OpenFilterCommand({"tr", "a-z", "A-Z"}, out);
+    ASSERT_NE(converter, nullptr);
+    WriteString(converter, "converted\n");
+    ASSERT_EQ(CloseFile(converter), RC_OK);
+    EXPECT_EQ(WriteString(out, "after\n"), 6);
+    ASSERT_EQ(CloseFile(out), RC_OK);
+    EXPECT_EQ(ReadWholeFile(path), "before\nCONVERTED\nafter\n");
+}
+
 TEST_F(FileIoTest, AConverterWritesIntoAFileSavedOnlyWhenItSucceeded) {
     struct ConverterCase {
         std::vector<std::string> words;
@@ -198,6 +218,83 @@ TEST_F(FileIoTest, ASaveKeepsTheModeOfTheFileAndTheLinkToIt) {
     EXPECT_EQ(ReadWholeFile(real), "new\n");
 }
 
+// A new file takes the mode the user's mask leaves; a save through a linked
+// directory lands in the directory the link leads to, the link untouched.
+TEST_F(FileIoTest, ANewFileTakesTheMaskedModeAndALinkedDirectoryStays) {
+    ScratchDirectory elsewhere;
+    std::string linked = scratch.File("linked");
+    ASSERT_EQ(symlink(elsewhere.path().c_str(), linked.c_str()), 0);
+    mode_t mask = umask(027);
+    FileHandle* out = OpenFile(linked + "/NEW.KVX", OpenMode::WRITE_TEXT);
+    umask(mask);
+    ASSERT_NE(out, nullptr);
+    WriteString(out, "new\n");
+    ASSERT_EQ(CloseFile(out), RC_OK);
+    struct stat status;
+    ASSERT_EQ(lstat(linked.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(stat(elsewhere.File("NEW.KVX").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadWholeFile(elsewhere.File("NEW.KVX")), "new\n");
+    std::vector<DirectoryEntry> entries;
+    ASSERT_TRUE(ListDirectory(elsewhere.path(), entries));
+    EXPECT_EQ(entries.size(), 2u);  // ".." and NEW.KVX
+}
+
+// Files far larger than any buffer: every byte written arrives, and reading
+// by lines or by pieces gives them back in order, also where a line, or a
+// carriage return and its line feed, straddle the point where one read of
+// the file ends and the next begins.
+TEST_F(FileIoTest, LargeFilesGoOutAndComeBackWhole) {
+    std::string text;
+    std::vector<std::string> lines;
+    for (int i = 0; text.size() < 300000; ++i) {
+        std::string line = std::string(1 + (i * 37) % 300, static_cast<char>('a' + i % 26));
+        lines.push_back(line + "\n");
+        text += line + (i % 3 == 0 ? "\r\n" : "\n");
+    }
+    // A carriage return as the last byte of the first 64 KiB, its line feed after it.
+    std::size_t boundary = 65536;
+    std::size_t lineStart = text.rfind('\n', boundary - 3) + 1;
+    text.insert(lineStart, std::string(boundary - 1 - lineStart, 'z') + "\r\n");
+    lines.insert(lines.begin() + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(lineStart), '\n')),
+                 std::string(boundary - 1 - lineStart, 'z') + "\n");
+    ASSERT_EQ(text[boundary - 1], '\r');
+
+    std::string path = scratch.File("large.txt");
+    FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
+    ASSERT_NE(out, nullptr);
+    for (std::size_t at = 0, piece = 1; at < text.size(); at += piece, piece = piece * 3 % 70001 + 1)
+        ASSERT_GE(WriteBytes(out, text.data() + at, std::min(piece, text.size() - at)), 0);
+    ASSERT_EQ(CloseFile(out), RC_OK);
+    ASSERT_EQ(ReadWholeFile(path), text);
+
+    FileHandle* in = OpenFile(path, OpenMode::READ);
+    ASSERT_NE(in, nullptr);
+    char line[400];
+    for (const std::string& expected : lines) {
+        ASSERT_TRUE(ReadLine(in, line, sizeof line));
+        ASSERT_EQ(std::string(line), expected);
+    }
+    EXPECT_FALSE(ReadLine(in, line, sizeof line));
+    EXPECT_FALSE(ReadLine(in, line, sizeof line));
+    CloseFile(in);
+
+    in = OpenFile(path, OpenMode::READ);
+    ASSERT_NE(in, nullptr);
+    std::string back;
+    std::vector<char> piece(70001);
+    for (long size = 1; ; size = size * 7 % 70001 + 1) {
+        long got = ReadBytes(in, piece.data(), size);
+        ASSERT_GE(got, 0);
+        if (got == 0) break;
+        back.append(piece.data(), static_cast<std::size_t>(got));
+    }
+    CloseFile(in);
+    EXPECT_EQ(back, text);
+    EXPECT_EQ(TakeCriticalErrorStatus(), FILE_STATUS_OK);
+}
+
 TEST_F(FileIoTest, ADeviceIsWrittenInPlace) {
     FileHandle* out = OpenFile("/dev/null", OpenMode::WRITE_BINARY);
     ASSERT_NE(out, nullptr);
@@ -206,6 +303,38 @@ TEST_F(FileIoTest, ADeviceIsWrittenInPlace) {
     struct stat status;
     ASSERT_EQ(stat("/dev/null", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// A named pipe given as the file to write is written in place, and what
+// reads from it gets every byte of a job larger than any buffer on the way.
+TEST_F(FileIoTest, APipeNamedAsTheFileGetsTheWholeJob) {
+    std::string path = scratch.File("printer.fifo");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::string job;
+    for (int i = 0; job.size() < 300000; ++i) job += "line " + std::to_string(i) + "\n";
+    std::string received;
+    std::thread reader([&] {
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (in == nullptr) return;
+        char chunk[4096];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) received.append(chunk, got);
+        std::fclose(in);
+    });
+    FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
+    if (out == nullptr) {
+        close(open(path.c_str(), O_WRONLY));  // lets the reader go
+        reader.join();
+        FAIL() << "the pipe did not open";
+    }
+    for (std::size_t at = 0; at < job.size(); at += 500)
+        EXPECT_GE(WriteBytes(out, job.data() + at, std::min<std::size_t>(500, job.size() - at)), 0);
+    EXPECT_EQ(CloseFile(out), RC_OK);
+    reader.join();
+    EXPECT_EQ(received, job);
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(FileIoTest, TheLongestNameCanBeSaved) {

@@ -18,10 +18,15 @@ struct ChooserValues {
     std::vector<std::string> colorNames = {"Black", "Red", "Blue", "Green", "Cyan", "Magenta", "Brown"};
     std::vector<std::string> seen;  // the selection at each change of the colour list
     std::string chosen;             // what Enter on the styles list chose
+    std::vector<std::string> left;  // the colour list's selection each time it lost the focus
 };
 
 void NoteColor(ListBox& box, void* context) {
     static_cast<ChooserValues*>(context)->seen.push_back(SelectedText(box));
+}
+
+void NoteLeave(ListBox& box, void* context) {
+    static_cast<ChooserValues*>(context)->left.push_back(SelectedText(box));
 }
 
 void Prepare(DialogRun& run, ChooserValues& v) {
@@ -29,6 +34,7 @@ void Prepare(DialogRun& run, ChooserValues& v) {
     BindList(run.control(STYLES), v.styles);
     FillTexts(v.colors.box, v.colorNames);
     v.colors.onChange = {NoteColor, &v};
+    v.colors.onLeave = {NoteLeave, &v};
     FillTexts(v.styles.box, {"Normal", "Bold"});
 }
 
@@ -80,6 +86,7 @@ TEST_F(DialogListTest, AFocusedListRunsItsKeysAndReportsEachChange) {
     });
     EXPECT_EQ(Run({{KEY_DOWN}, {KEY_DOWN}, {KEY_UP}, {KEY_F1}, {KEY_ESC}}), RC_USER_STOPPED);
     EXPECT_EQ(values_.seen, (std::vector<std::string>{"Red", "Blue", "Red"}));
+    EXPECT_TRUE(values_.left.empty());
     EXPECT_EQ(focusTrail, std::vector<int>{61});
     EXPECT_EQ(shown, "┌Colors───────┐|Black");
     EXPECT_EQ(selectedAttr, Attr(SlotColor(SLOT_DIALOG_FOCUS_TEXT), SlotColor(SLOT_DIALOG_FOCUS_BACK)));
@@ -97,6 +104,7 @@ TEST_F(DialogListTest, OneClickFocusesAListAndSelectsTheItem) {
 TEST_F(DialogListTest, EnterOnAChoosingListRunsItsStepAndOtherwisePressesOk) {
     EXPECT_EQ(Run({{KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}}), RC_OK);
     EXPECT_EQ(values_.chosen, "Bold");
+    EXPECT_EQ(values_.left, std::vector<std::string>{"Black"});
     values_ = ChooserValues{};
     EXPECT_EQ(Run({Click(35, 7), Click(35, 7)}), RC_OK);
     EXPECT_EQ(values_.chosen, "Normal");

@@ -163,3 +163,25 @@ TEST_F(EditTextTest, InsCursorShapesFollowTheMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditTextTest, RefusedCharactersAreNotTyped) {
+    Field("", 10, 40);
+    field_.refusedChars = "|";
+    EXPECT_EQ(Edit(Typed("a|b", {{KEY_RETURN}})), KEY_RETURN);
+    EXPECT_STREQ(field_.text, "ab");
+}
+
+TEST_F(EditTextTest, DelAtTheEndEndsTheEditingWhenAsked) {
+    // Inside the text Del closes up as ever; at the end it is handed back.
+    Field("abc", 10, 40);
+    field_.delAtEndExits = 1;
+    EXPECT_EQ(Edit({{KEY_HOME}, {KEY_DEL}, {KEY_END}, {KEY_DEL}}), KEY_DEL);
+    EXPECT_STREQ(field_.text, "bc");
+    EXPECT_EQ(field_.cursorOffset, 2);
+    Field("abc", 10, 40);
+    EXPECT_EQ(Edit({{KEY_END}, {KEY_DEL}, {KEY_RETURN}}), KEY_RETURN);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "layout/color_chooser.h"
+
+#include "layout/chooser_elements.h"
+#include "layout/list_selection.h"
+#include "messages/message_file.h"
+#include "ui/alert_box.h"
+#include "ui/dialog.h"
+#include "ui/list_box.h"
+
+namespace {
+
+struct ColorValues {
+    ElementEntries* entries = nullptr;
+    DialogList elements;
+    DialogList colors;
+};
+
+using Row = DialogRows<ColorValues>;
+enum { ELEMENTS, COLORS, OK, CANCEL, HELP, ROW_COUNT };
+
+ElementEntry& SelectedElement(ColorValues& v) {
+    return v.entries->entries[SelectedEntry(v.elements)];
+}
+
+// The Colors list follows the element the Elements list shows ...
+void ElementChanged(ListBox&, void* context) {
+    auto& v = *static_cast<ColorValues*>(context);
+    SelectListItem(v.colors.box, SelectedElement(v).ink);
+    DrawListControl(*dialogControls[COLORS]);
+}
+
+// ... and the element takes the ink the Colors list shows.
+void InkChanged(ListBox& list, void* context) {
+    auto& v = *static_cast<ColorValues*>(context);
+    if (list.selected >= 0) SelectedElement(v).ink = static_cast<InkIndex>(list.selected);
+}
+
+void Prepare(DialogRun& run, ColorValues& v) {
+    BindList(run.control(ELEMENTS), v.elements);
+    BindList(run.control(COLORS), v.colors);
+    for (int row : {ELEMENTS, COLORS}) run.control(row).onFocus = ChooserListGetsFocus;
+    SelectListItem(v.elements.box, 0);
+    SelectListItem(v.colors.box, v.entries->entries[0].ink);
+}
+
+// After the run has drawn the lists, which gives a filled list its mouse
+// rectangle back.
+void Draw(DialogRun& run, const ColorValues& v) {
+    if (v.entries->count == 1) LeaveOutElements(run, ELEMENTS, COLORS, HELP);
+}
+
+// White prints nothing: an element given white is confirmed first.
+ResultCode ConfirmWhite(DialogRun&, ColorValues& v) {
+    const int white = FirstWhiteEntry(*v.entries);
+    if (white < 0) return RC_OK;
+    const char* label = v.entries->entries[white].label;
+    FormatMessage(
+        "You've specified the color \"white\" for the element \"%s.\" This will make this "
+        "element invisible (it won't print on your printout). Are you sure you want to specify "
+        "\"white\" for the %s?",
+        label, label);
+    const int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
+    return answer == ANSWER_YES ? RC_OK : RC_USER_STOPPED;
+}
+
+}  // namespace
+
+ResultCode AssignColors(int x, int y, ElementEntries& entries) {
+    const int n = entries.count;
+    const int y2 = n > 5 ? y + n + 5 : y + 10;
+    const int help = ChooserHelpTopic(181, n);
+    ColorValues values;
+    values.entries = &entries;
+    // The list sources have shown why they failed.
+    if (FillTexts(values.elements.box, ElementLabels(entries)) != RC_OK ||
+        FillTexts(values.colors.box, InkNameTexts(mailpiece.settings)) != RC_OK)
+        return RC_DATA_NOT_AS_EXPECTED;
+    values.elements.onChange = {ElementChanged, &values};
+    values.colors.onChange = {InkChanged, &values};
+    const DialogItem<ColorValues> items[ROW_COUNT] = {
+        Row::List(x + 1, y + 1, x + 32, ElementsBottom(entries, y), ElementsCaption(n), help),
+        Row::List(x + 35, y + 1, x + 46, y + 6, "Colo^rs", help),
+        Row::Button(x + 3, y2 - 3, BUTTON_OK, help),
+        Row::Button(x + 19, y2 - 3, BUTTON_CANCEL, help),
+        Row::Button(x + 35, y2 - 3, BUTTON_HELP, help),
+    };
+    DialogSpec<ColorValues> spec;
+    spec.frame = {x, y, x + 49, y2, n == 1 ? "Assign Color" : "Assign Colors"};
+    spec.controls = Controls(items);
+    spec.firstFocus = n == 1 ? COLORS : ELEMENTS;
+    spec.prepare = Prepare;
+    spec.draw = Draw;
+    spec.apply = ConfirmWhite;
+    return NestedResult(RunDialog(spec, values));
+}

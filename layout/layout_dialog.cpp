@@ -1,0 +1,5 @@
+#include "layout/layout_dialog.h"
+
+DesignMemory RememberDesign() { return DesignMemory{mailpiece}; }
+
+void PutBackDesign(const DesignMemory& memory) { mailpiece = memory.design; }

@@ -1,0 +1,3 @@
+#include "model/font_list.h"
+
+FontList fontList;
