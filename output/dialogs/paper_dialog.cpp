@@ -92,7 +92,7 @@ void Prepare(DialogRun& run, PaperValues& v) {
 void Draw(DialogRun& run, const PaperValues& v) { OfferCustomSize(run, v); }
 
 ResultCode ShowDecimalsHelp(DialogRun&, PaperValues&) {
-    ShowHelpTopic(HELP_DECIMALS);
+    ShowHelpTopicInDialogColours(HELP_DECIMALS);
     return RC_OK;
 }
 
