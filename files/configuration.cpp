@@ -248,8 +248,7 @@ bool TakeDefaultsLine(int number, const char* text) {
 
 using LineTaker = bool (*)(int number, const char* text);
 
-// Reads a settings file line by line; the first line is the header, which
-// must begin with `header`.
+// KVX.CFG is the user's own copy once there is one.
 std::string SettingsFilePath(const SettingsFile& kind) {
     if (&kind == &CONFIGURATION) {
         std::string user = UserConfigurationPath();
@@ -258,6 +257,8 @@ std::string SettingsFilePath(const SettingsFile& kind) {
     return std::string(ProgramDirectory) + kind.name;
 }
 
+// Reads a settings file line by line; the first line is the header, which
+// must begin with `header`.
 ResultCode ReadSettingsFile(const SettingsFile& kind, const char* header, LineTaker take) {
     FileHandle* file = OpenFile(SettingsFilePath(kind), OpenMode::READ);
     if (file == nullptr) return RefuseWithMessage(kind.cannotOpenMessage, RC_CANNOT_OPEN);

@@ -521,7 +521,6 @@ ResultCode ReadLayout421(MailpieceReading& reading) {
     return rc;
 }
 
-
 // What a 4.21 file does not carry comes from the defaults; its fonts are
 // those of a PostScript printer.
 void CompleteOldDesign() {
