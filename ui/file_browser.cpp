@@ -76,6 +76,7 @@ std::string FieldText(const BrowserValues& v) { return v.name.text; }
 void SetFieldText(BrowserValues& v, const std::string& text) {
     std::snprintf(v.name.text, sizeof v.name.text, "%.*s", NAME_MAX_LENGTH, text.c_str());
     v.name.cursorOffset = 0;
+    v.name.replaceProposed = 1;
     DrawEditField(v.name);
 }
 
@@ -304,6 +305,7 @@ void Prepare(DialogRun& run, BrowserValues& v) {
     const int fieldX = v.rows->files != NO_LINK ? 35 : 38;
     const int fieldWidth = v.rows->files != NO_LINK ? 33 : 30;
     SetUpEditField(v.name, fieldX, 7, fieldWidth, NAME_MAX_LENGTH, v.initialText.c_str());
+    v.name.replaceProposed = 1;
     SetHitRect(name, name.x, 7, 68, 7);
     if (v.rows->files != NO_LINK) {
         BindList(run.control(v.rows->files), v.files);
