@@ -55,10 +55,7 @@ void OfferCustomSize(DialogRun& run, const PaperValues& v) {
     DrawParts(v);
 }
 
-void SelectionChanged(ListBox&, void* context) {
-    if (activeDialog == nullptr) return;
-    OfferCustomSize(*activeDialog, *static_cast<PaperValues*>(context));
-}
+void SelectionChanged(DialogRun& run, PaperValues& v, int) { OfferCustomSize(run, v); }
 
 // The entry of the current paper's two numbers; Custom, rewritten with
 // them, when no other entry has them.
@@ -86,7 +83,6 @@ void Prepare(DialogRun& run, PaperValues& v) {
     for (int i = 0; i < 4; ++i) run.control(PORTRAIT + i).state = paperPosition.orientation == ORIENTATIONS[i];
     if (paperPosition.orientation != 'L' && paperPosition.orientation != 'R' && paperPosition.orientation != 'C')
         run.control(PORTRAIT).state = 1;
-    v.sizes.onChange = {SelectionChanged, &v};
 }
 
 void Draw(DialogRun& run, const PaperValues& v) { OfferCustomSize(run, v); }
@@ -165,7 +161,7 @@ ResultCode Apply(DialogRun& run, PaperValues& v) {
 
 using Row = DialogRows<PaperValues>;
 constexpr DialogItem<PaperValues> ITEMS[ITEM_COUNT] = {
-    Row::List(9, 6, 44, 15, " Paper/Envelope si^ze ", HELP_PAPER),
+    WithChange(Row::List(9, 6, 44, 15, " Paper/Envelope si^ze ", HELP_PAPER), SelectionChanged),
     Row::NumberPart(48, 7, "^Width:   .   \"", EditNumberControl, 2, 55, HELP_PAPER),
     Row::NumberPart(58, 7, "", EditNumberControl, 3, 58, HELP_PAPER, WIDTH_WHOLE),
     Row::NumberPart(47, 8, "Heigh^t:   .   \"", EditNumberControl, 2, 55, HELP_PAPER),
