@@ -1,5 +1,6 @@
 #include "app/menus.h"
 
+#include "app/print_commands.h"
 #include "app/startup.h"
 #include "help/about_box.h"
 #include "help/help_index.h"
@@ -25,11 +26,29 @@ namespace {
 
 // One menu item: where it stands, its label and what Enter and Esc run.
 struct MenuEntry {
-    int x, y, width;
-    const char* label;
-    int helpTopic;
-    ControlHandler onActivate;
-    ControlHandler onCancel;
+    int x = 0, y = 0, width = 0;
+    const char* label = "";
+    int helpTopic = 0;
+    ControlHandler onActivate = nullptr;
+    ControlHandler onCancel = nullptr;
+};
+
+// The items of one menu stand in one column, padded to one width, and
+// share what Esc does; each row adds its line, label, help and action.
+struct MenuColumn {
+    int x = 0, width = 0;
+    int helpTopic = 0;
+    ControlHandler onCancel = nullptr;
+
+    constexpr MenuEntry Item(int y, const char* label, ControlHandler onActivate) const {
+        return {.x = x, .y = y, .width = width, .label = label, .helpTopic = helpTopic,
+                .onActivate = onActivate, .onCancel = onCancel};
+    }
+    constexpr MenuEntry Item(int y, const char* label, int topic, ControlHandler onActivate) const {
+        MenuEntry entry = Item(y, label, onActivate);
+        entry.helpTopic = topic;
+        return entry;
+    }
 };
 
 // The extent of a pull-down, the items it holds and what it saved.
@@ -150,49 +169,56 @@ ResultCode OpenLayoutDialog(Control&) {
     return Dialog();
 }
 
-const MenuEntry TITLES[MENU_TITLE_COUNT] = {
-    {16, 2, 6, " ^File", 5, OpenFileMenu, RunExit},
-    {60, 2, 6, " ^Help", 5, OpenHelpMenu, RunExit},
+constexpr MenuEntry TITLES[MENU_TITLE_COUNT] = {
+    {.x = 16, .y = 2, .width = 6, .label = " ^File", .helpTopic = 5, .onActivate = OpenFileMenu,
+     .onCancel = RunExit},
+    {.x = 60, .y = 2, .width = 6, .label = " ^Help", .helpTopic = 5, .onActivate = OpenHelpMenu,
+     .onCancel = RunExit},
 };
 
-const MenuEntry FILE_ENTRIES[FILE_ITEM_COUNT] = {
-    {17, 4, 18, " ^New", 6, RunNew, CloseOwnMenu},
-    {17, 5, 18, " ^Open...", 6, RunOpen, CloseOwnMenu},
-    {17, 6, 18, " ^Save", 6, RunSave, CloseOwnMenu},
-    {17, 7, 18, " Save ^as...", 6, RunSaveAs, CloseOwnMenu},
-    {17, 9, 18, " ^Print \x10", 6, OpenPrintMenu, CloseOwnMenu},
-    {17, 10, 18, " Expo^rt to EPS \x10", 6, OpenExportMenu, CloseOwnMenu},
-    {17, 12, 18, " E^xit", 6, RunExit, CloseOwnMenu},
+constexpr MenuColumn FILE_COLUMN = {.x = 17, .width = 18, .helpTopic = 6, .onCancel = CloseOwnMenu};
+constexpr MenuEntry FILE_ENTRIES[FILE_ITEM_COUNT] = {
+    FILE_COLUMN.Item(4, " ^New", RunNew),
+    FILE_COLUMN.Item(5, " ^Open...", RunOpen),
+    FILE_COLUMN.Item(6, " ^Save", RunSave),
+    FILE_COLUMN.Item(7, " Save ^as...", RunSaveAs),
+    FILE_COLUMN.Item(9, " ^Print \x10", OpenPrintMenu),
+    FILE_COLUMN.Item(10, " Expo^rt to EPS \x10", OpenExportMenu),
+    FILE_COLUMN.Item(12, " E^xit", RunExit),
 };
 
-const MenuEntry PRINT_ENTRIES[PRINT_ITEM_COUNT] = {
-    {27, 9, 18, " ^Print now...", 10, NOT_YET, CloseOwnMenu},
-    {27, 10, 18, " ^Options...", 10, NOT_YET, CloseOwnMenu},
-    {27, 11, 18, " Pape^r/Position...", 10, NOT_YET, CloseOwnMenu},
-    {27, 12, 18, " Printer ^setup...", 10, NOT_YET, CloseOwnMenu},
+constexpr MenuColumn PRINT_COLUMN = {.x = 27, .width = 18, .helpTopic = 10, .onCancel = CloseOwnMenu};
+constexpr MenuEntry PRINT_ENTRIES[PRINT_ITEM_COUNT] = {
+    PRINT_COLUMN.Item(9, " ^Print now...", RunPrintNow),
+    PRINT_COLUMN.Item(10, " ^Options...", RunPrintOptions),
+    PRINT_COLUMN.Item(11, " Pape^r/Position...", RunPaperPosition),
+    PRINT_COLUMN.Item(12, " Printer ^setup...", RunPrinterSetup),
 };
 
-const MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
-    {35, 10, 15, " Expo^rt now...", 165, NOT_YET, CloseOwnMenu},
-    {35, 11, 15, " ^Options...", 165, NOT_YET, CloseOwnMenu},
+constexpr MenuColumn EXPORT_COLUMN = {.x = 35, .width = 15, .helpTopic = 165, .onCancel = CloseOwnMenu};
+constexpr MenuEntry EXPORT_ENTRIES[EXPORT_ITEM_COUNT] = {
+    EXPORT_COLUMN.Item(10, " Expo^rt now...", RunExportNow),
+    EXPORT_COLUMN.Item(11, " ^Options...", RunExportOptions),
 };
 
-const MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
-    {61, 4, 16, " Help ^index...", 21, RunHelpIndex, CloseOwnMenu},
-    {61, 5, 16, " ^About KVX...", 22, RunAboutBox, CloseOwnMenu},
+constexpr MenuColumn HELP_COLUMN = {.x = 61, .width = 16, .onCancel = CloseOwnMenu};
+constexpr MenuEntry HELP_ENTRIES[HELP_MENU_ITEM_COUNT] = {
+    HELP_COLUMN.Item(4, " Help ^index...", 21, RunHelpIndex),
+    HELP_COLUMN.Item(5, " ^About KVX...", 22, RunAboutBox),
 };
 
-const MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
-    {2, 5, 12, "^BReply Block", 30, OpenLayoutDialog<BusinessReplyBlockDialog>, LeaveLayoutMenu},
-    {2, 6, 12, "^FIM", 31, OpenLayoutDialog<FimDialog>, LeaveLayoutMenu},
-    {2, 7, 12, "^Horiz Bars", 32, OpenLayoutDialog<HorizontalBarsDialog>, LeaveLayoutMenu},
-    {2, 8, 12, "^Mail Address", 33, RunMailingAddress, LeaveLayoutMenu},
-    {2, 9, 12, "P^erim Opts", 34, OpenLayoutDialog<PerimeterDialog>, LeaveLayoutMenu},
-    {2, 10, 12, "^Postge Block", 35, OpenLayoutDialog<PostageBlockDialog>, LeaveLayoutMenu},
-    {2, 11, 12, "POST^NET", 36, OpenLayoutDialog<PostnetDialog>, LeaveLayoutMenu},
-    {2, 12, 12, "Post P^d Line", 37, OpenLayoutDialog<PostagePaidDialog>, LeaveLayoutMenu},
-    {2, 13, 12, "^Ret Address", 38, OpenLayoutDialog<ReturnAddressDialog>, LeaveLayoutMenu},
-    {2, 14, 12, "^Size & Type", 39, RunSizeType, LeaveLayoutMenu},
+constexpr MenuColumn LAYOUT_COLUMN = {.x = 2, .width = 12, .onCancel = LeaveLayoutMenu};
+constexpr MenuEntry LAYOUT_ENTRIES[LAYOUT_ITEM_COUNT] = {
+    LAYOUT_COLUMN.Item(5, "^BReply Block", 30, OpenLayoutDialog<BusinessReplyBlockDialog>),
+    LAYOUT_COLUMN.Item(6, "^FIM", 31, OpenLayoutDialog<FimDialog>),
+    LAYOUT_COLUMN.Item(7, "^Horiz Bars", 32, OpenLayoutDialog<HorizontalBarsDialog>),
+    LAYOUT_COLUMN.Item(8, "^Mail Address", 33, RunMailingAddress),
+    LAYOUT_COLUMN.Item(9, "P^erim Opts", 34, OpenLayoutDialog<PerimeterDialog>),
+    LAYOUT_COLUMN.Item(10, "^Postge Block", 35, OpenLayoutDialog<PostageBlockDialog>),
+    LAYOUT_COLUMN.Item(11, "POST^NET", 36, OpenLayoutDialog<PostnetDialog>),
+    LAYOUT_COLUMN.Item(12, "Post P^d Line", 37, OpenLayoutDialog<PostagePaidDialog>),
+    LAYOUT_COLUMN.Item(13, "^Ret Address", 38, OpenLayoutDialog<ReturnAddressDialog>),
+    LAYOUT_COLUMN.Item(14, "^Size & Type", 39, RunSizeType),
 };
 
 // The colour slots of a group: hot, text, background, unavailable,

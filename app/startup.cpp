@@ -153,6 +153,10 @@ ResultCode OpenDesignCommand() { return CallCommand(mainScreen.open); }
 ResultCode SaveDesignCommand() { return CallCommand(mainScreen.save); }
 ResultCode SaveDesignAsCommand() { return CallCommand(mainScreen.saveAs); }
 
+void RedrawDesignOnScreen() {
+    if (mainScreen.redrawDesign != nullptr) mainScreen.redrawDesign();
+}
+
 ResultCode ReadSettings() {
     ResultCode rc = ReadConfiguration();
     if (rc == RC_OK) rc = ReadDefaults();

@@ -54,6 +54,9 @@ void StartUntitledDesign(const char* printerType);
 ResultCode OpenDesignCommand();
 ResultCode SaveDesignCommand();
 ResultCode SaveDesignAsCommand();
+// The main screen's redrawing of the design (preview, SIZE and TYPE), when
+// there is a main screen.
+void RedrawDesignOnScreen();
 
 // File > New: asks about unsaved changes, then starts the untitled design.
 ResultCode NewMailpiece();

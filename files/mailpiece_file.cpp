@@ -519,15 +519,6 @@ ResultCode ReadLayout421(MailpieceReading& reading) {
     return rc;
 }
 
-void MapFonts(const char* fromType, const char* toType) {
-    if (std::strcmp(fromType, toType) == 0) return;
-    for (const ElementFields& element : ElementsOf(mailpiece)) {
-        for (int i = 0; i < element.lineCount; ++i) {
-            element.lines[i].font = ConvertFontNumber(fromType, toType, element.lines[i].font);
-        }
-    }
-}
-
 // What a 4.21 file does not carry comes from the defaults; its fonts are
 // those of a PostScript printer.
 void CompleteOldDesign() {
@@ -581,7 +572,7 @@ void TakeOver(const MailpieceReading& reading) {
         InkName& first = mailpiece.settings.inkNames[0];
         CopyToField(first.data(), first.size(), "Black");
     }
-    MapFonts(reading.printerType, printerSetup.printerType);
+    ConvertDesignFonts(reading.printerType, printerSetup.printerType);
     AnalyseReadAddress();
     ResetSeparationChoices();
     isClean = true;

@@ -178,9 +178,8 @@ ResultCode WriteLines(Output& output) {
 // The mailpiece goes beside the paper/position file, under its own name.
 // An untitled design stays untitled and is not written.
 ResultCode SaveMailpieceBeside(const std::string& paperName) {
-    std::string ownName = FileNamePart(mailpieceFileName);
-    if (ownName.empty() || ownName == UNTITLED_MAILPIECE) return RC_OK;
-    std::string newName = DirectoryPart(paperName) + ownName;
+    const std::string newName = MailpieceNameBeside(paperName);
+    if (newName.empty()) return RC_OK;
     if (newName.size() >= sizeof mailpieceFileName) return RC_CANNOT_CREATE;
     ResultCode rc = SaveMailpiece(newName, false);
     if (rc != RC_OK) return rc;
@@ -213,7 +212,18 @@ ResultCode ReadPaperPositionFile(const std::string& name) {
     return RC_OK;
 }
 
+std::string MailpieceNameBeside(const std::string& paperName) {
+    std::string ownName = FileNamePart(mailpieceFileName);
+    if (ownName.empty() || ownName == UNTITLED_MAILPIECE) return "";
+    return DirectoryPart(paperName) + ownName;
+}
+
 ResultCode WritePaperPositionFile(const std::string& name, bool overwriteCheck) {
+    const ResultCode rc = WritePaperPositionLines(name, overwriteCheck);
+    return rc == RC_OK ? SaveMailpieceBeside(name) : rc;
+}
+
+ResultCode WritePaperPositionLines(const std::string& name, bool overwriteCheck) {
     if (BeginsWithPortName(name)) return RC_PORT_NAME_AS_FILE;
     if (name.size() >= sizeof paperFileName) return RC_CANNOT_CREATE;
     Output output;
@@ -227,5 +237,5 @@ ResultCode WritePaperPositionFile(const std::string& name, bool overwriteCheck) 
     rc = CloseOutput(output);  // a failure has been shown
     if (rc != RC_OK) return rc;
     std::snprintf(paperFileName, sizeof paperFileName, "%s", name.c_str());
-    return SaveMailpieceBeside(name);
+    return RC_OK;
 }

@@ -21,3 +21,11 @@ ResultCode ReadPaperPositionFile(const std::string& name);
 // port's name; otherwise the codes of OpenOutput, the writes, the close and
 // SaveMailpiece.
 ResultCode WritePaperPositionFile(const std::string& name, bool overwriteCheck);
+
+// The eleven lines alone: written to `name` as above, which becomes the
+// paperFileName; the mailpiece is not saved.
+ResultCode WritePaperPositionLines(const std::string& name, bool overwriteCheck);
+
+// Where the mailpiece goes beside a paper/position file: the paper file's
+// directory and the mailpiece file's own name; empty for an untitled design.
+std::string MailpieceNameBeside(const std::string& paperName);

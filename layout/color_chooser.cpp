@@ -23,16 +23,14 @@ ElementEntry& SelectedElement(ColorValues& v) {
 }
 
 // The Colors list follows the element the Elements list shows ...
-void ElementChanged(ListBox&, void* context) {
-    auto& v = *static_cast<ColorValues*>(context);
+void ElementChanged(DialogRun& run, ColorValues& v, int) {
     SelectListItem(v.colors.box, SelectedElement(v).ink);
-    DrawListControl(*dialogControls[COLORS]);
+    DrawListControl(run.control(COLORS));
 }
 
 // ... and the element takes the ink the Colors list shows.
-void InkChanged(ListBox& list, void* context) {
-    auto& v = *static_cast<ColorValues*>(context);
-    if (list.selected >= 0) SelectedElement(v).ink = static_cast<InkIndex>(list.selected);
+void InkChanged(DialogRun&, ColorValues& v, int) {
+    if (v.colors.box.selected >= 0) SelectedElement(v).ink = static_cast<InkIndex>(v.colors.box.selected);
 }
 
 void Prepare(DialogRun& run, ColorValues& v) {
@@ -75,11 +73,10 @@ ResultCode AssignColors(int x, int y, ElementEntries& entries) {
     if (FillTexts(values.elements.box, ElementLabels(entries)) != RC_OK ||
         FillTexts(values.colors.box, InkNameTexts(mailpiece.settings)) != RC_OK)
         return RC_DATA_NOT_AS_EXPECTED;
-    values.elements.onChange = {ElementChanged, &values};
-    values.colors.onChange = {InkChanged, &values};
     const DialogItem<ColorValues> items[ROW_COUNT] = {
-        Row::List(x + 1, y + 1, x + 32, ElementsBottom(entries, y), ElementsCaption(n), help),
-        Row::List(x + 35, y + 1, x + 46, y + 6, "Colo^rs", help),
+        WithChange(Row::List(x + 1, y + 1, x + 32, ElementsBottom(entries, y), ElementsCaption(n), help),
+                   ElementChanged),
+        WithChange(Row::List(x + 35, y + 1, x + 46, y + 6, "Colo^rs", help), InkChanged),
         Row::Button(x + 3, y2 - 3, BUTTON_OK, help),
         Row::Button(x + 19, y2 - 3, BUTTON_CANCEL, help),
         Row::Button(x + 35, y2 - 3, BUTTON_HELP, help),

@@ -37,18 +37,16 @@ void ShowFontOf(ListBox& fonts, const ElementEntry& entry) {
 }
 
 // The Fonts and Styles lists follow the element the Elements list shows ...
-void ElementChanged(ListBox&, void* context) {
-    auto& v = *static_cast<FontValues*>(context);
+void ElementChanged(DialogRun& run, FontValues& v, int) {
     const ElementEntry& entry = SelectedElement(v);
     ShowFontOf(v.fonts.box, entry);
     SelectListItem(v.styles.box, entry.style);
-    DrawListControl(*dialogControls[FONTS]);
-    DrawListControl(*dialogControls[STYLES]);
+    DrawListControl(run.control(FONTS));
+    DrawListControl(run.control(STYLES));
 }
 
 // ... and the element takes what they show.
-void ChoiceChanged(ListBox&, void* context) {
-    auto& v = *static_cast<FontValues*>(context);
+void ChoiceChanged(DialogRun&, FontValues& v, int) {
     ElementEntry& entry = SelectedElement(v);
     if (v.fonts.box.selected >= 0) entry.font = static_cast<FontIndex>(v.fonts.box.selected);
     if (v.styles.box.selected >= 0) entry.style = static_cast<FontStyle>(v.styles.box.selected);
@@ -83,8 +81,6 @@ ResultCode FillLists(FontValues& v) {
         FillTexts(v.fonts.box, FontNames()) != RC_OK)
         return RC_DATA_NOT_AS_EXPECTED;
     if (FillTexts(v.styles.box, STYLE_NAMES) != RC_OK) return RC_OUT_OF_MEMORY;
-    v.elements.onChange = {ElementChanged, &v};
-    v.fonts.onChange = v.styles.onChange = {ChoiceChanged, &v};
     return RC_OK;
 }
 
@@ -103,9 +99,10 @@ ResultCode AssignFonts(int x, int y, int, ElementEntries& entries) {
     const int top = elementsBottom + 1;
     const int rows = fontList.count < 4 ? fontList.count + 2 : 6;
     const DialogItem<FontValues> items[ROW_COUNT] = {
-        Row::List(x + 1, y + 1, x + 42, elementsBottom, ElementsCaption(n), help),
-        Row::List(x + 2, top, x + 21, top + rows - 1, "^Fonts", help),
-        Row::List(x + 24, top, x + 37, top + 5, "^Styles", help),
+        WithChange(Row::List(x + 1, y + 1, x + 42, elementsBottom, ElementsCaption(n), help),
+                   ElementChanged),
+        WithChange(Row::List(x + 2, top, x + 21, top + rows - 1, "^Fonts", help), ChoiceChanged),
+        WithChange(Row::List(x + 24, top, x + 37, top + 5, "^Styles", help), ChoiceChanged),
         Row::Button(x + 2, y + n + 9, BUTTON_OK, help),
         Row::Button(x + 16, y + n + 9, BUTTON_CANCEL, help),
         Row::Button(x + 30, y + n + 9, BUTTON_HELP, help),

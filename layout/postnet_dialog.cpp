@@ -164,19 +164,17 @@ void FollowCreateChoice(DialogRun& run, bool create) {
     run.control(ABOVE_ADDRESS).state = run.control(BELOW_ADDRESS).state = 0;
 }
 
-ResultCode CreateGetsFocus(Control& item) {
-    DialogRun& run = *activeDialog;
-    FollowCreateChoice(run, &item == &run.control(YES));
+// Colors... and Zoom... are drawn in their new look with the other buttons
+// as the item takes the focus.
+void CreateSelected(DialogRun& run, Values&, int row) {
+    if (row != YES && row != NO) return;
+    FollowCreateChoice(run, row == YES);
     for (int i = LOWER_RIGHT; i <= BELOW_ADDRESS; ++i) DrawRadioItem(run.control(i));
-    // Colors... and Zoom... are drawn in their new look with the other
-    // buttons as the item takes the focus.
-    return RadioGetsFocus(item);
 }
 
 void PrepareBusiness(DialogRun& run, Values& v) {
     SelectRadioRow(run, YES, 2, v.create ? 0 : 1);
     SetGroupAvailable(run, LOWER_RIGHT, POSITION_COUNT, false);
-    run.control(YES).onFocus = run.control(NO).onFocus = CreateGetsFocus;
     FollowCreateChoice(run, v.create);
 }
 
@@ -225,6 +223,7 @@ DialogSpec<Values> PostnetDialogFor(bool business) {
         .closePauseMs = 200,
         .prepare = Prepare,
         .apply = Apply,
+        .onSelect = CreateSelected,
         .afterClose = AfterClose,
     };
 }

@@ -70,18 +70,15 @@ void FollowLineChoice(DialogRun& run, Control& selected) {
     run.control(OK).prev = lines ? &colors : &selected;
 }
 
-ResultCode LinesItemGetsFocus(Control& item) {
-    // Colors... is drawn again, in its new look, with the other buttons.
-    FollowLineChoice(*activeDialog, item);
-    return RadioGetsFocus(item);
-}
+// Colors... is drawn again, in its new look, with the other buttons as
+// the item takes the focus.
+void LinesItemSelected(DialogRun& run, Values&, int row) { FollowLineChoice(run, run.control(row)); }
 
 void Prepare(DialogRun& run, Values& v) {
     SelectRadioRow(run, NONE, RETURN_LINE_CHOICE_COUNT, v.item);
     for (int item = NONE; item <= FOUR; ++item) {
         Control& c = run.control(item);
         SetHitRect(c, 36, c.y, 43, c.y);
-        c.onFocus = LinesItemGetsFocus;
     }
     FollowLineChoice(run, run.control(NONE + v.item));
 }
@@ -102,6 +99,7 @@ const DialogSpec<Values> RETURN_ADDRESS_DIALOG = {
     .closePauseMs = 200,
     .prepare = Prepare,
     .apply = Apply,
+    .onSelect = LinesItemSelected,
     .afterClose = AfterClose,
 };
 

@@ -151,9 +151,7 @@ void LayOutCustomBox(const SizeTypeValues& v) {
     LinkCustomFields(custom);
 }
 
-void SizeSelectionChanged(ListBox&, void* context) {
-    LayOutCustomBox(*static_cast<SizeTypeValues*>(context));
-}
+void SizeSelectionChanged(DialogRun&, SizeTypeValues& v, int) { LayOutCustomBox(v); }
 
 // ---- The form ----------------------------------------------------------
 
@@ -203,7 +201,11 @@ constexpr DialogItem<SizeTypeValues> ITEMS[] = {
     Row::Radio(23, 7, "( ) Courtes^y Reply", KIND_GROUP, HELP_TOPIC),
     Row::Radio(45, 6, "( ) Ca^rd    ", FORM_GROUP, HELP_TOPIC),
     Row::Radio(45, 7, "( ) ^Envelope", FORM_GROUP, HELP_TOPIC),
-    Row::List(21, 9, 56, 16, " Si^ze of mailpiece ", HELP_TOPIC),
+    // The Custom size box follows the selection and is laid out again when
+    // the list loses the focus.
+    WithLeave(WithChange(Row::List(21, 9, 56, 16, " Si^ze of mailpiece ", HELP_TOPIC),
+                         SizeSelectionChanged),
+              SizeSelectionChanged),
     Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 2, WHOLE_COLUMN, HELP_TOPIC),
     Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 3, DECIMALS_COLUMN, HELP_TOPIC, LENGTH_WHOLE),
     Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 2, WHOLE_COLUMN, HELP_TOPIC),
@@ -336,9 +338,6 @@ ResultCode SizeTypeDialog() {
     ResultCode rc = GetMPHorzVert(length, height);
     if (rc != RC_OK) return rc;
     SizeTypeValues values;
-    // The Custom size box follows the selection and is laid out again when
-    // the list loses the focus.
-    values.sizes.onChange = values.sizes.onLeave = {SizeSelectionChanged, &values};
     values.form = FormCode(mailpiece.layout.type);
     SetCustomFields(values, CustomTexts{});
     if (SizeList* list = SizeListForForm(values.form)) {

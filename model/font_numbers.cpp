@@ -15,3 +15,13 @@ FontIndex ConvertFontNumber(const char* fromType, const char* toType, FontIndex 
     }
     return font;
 }
+
+void ConvertDesignFonts(const char* fromType, const char* toType) {
+    if (std::strcmp(fromType, toType) == 0) return;
+    auto convert = [&](TextLine& line) { line.font = ConvertFontNumber(fromType, toType, line.font); };
+    for (TextLine& line : mailpiece.address.lines) convert(line);
+    convert(mailpiece.brmText.line);
+    convert(mailpiece.permit.line);
+    for (TextLine& line : mailpiece.postageBlock.lines) convert(line);
+    convert(mailpiece.postagePaid.line);
+}

@@ -14,3 +14,8 @@ bool IsPostScriptType(const char* type);
 // "PCL5"): PCL 5 0 -> 2, 1 -> 6; PostScript 0, 2, 3 -> 0 and 1, 4, 5, 6 -> 1.
 // Equal or unknown types keep the number.
 FontIndex ConvertFontNumber(const char* fromType, const char* toType, FontIndex font);
+
+// Maps the font of every text line of the current design (the address
+// lines, the BRM text, the permit text, the postage-block lines and the
+// POSTAGE WILL BE PAID line) from one printer type's numbering to the other's.
+void ConvertDesignFonts(const char* fromType, const char* toType);

@@ -41,8 +41,10 @@ bool AskYesNo(const JobScreen& screen) {
 // fonts whatever printer is configured: a design made for a PCL 5 printer
 // has its address measured in the PostScript equivalents of its fonts,
 // which the writer uses too; its own font numbers stay as they are.
-ResultCode LayOutForJob(JobKind kind, bool sizeChecked) {
-    auto layOut = [sizeChecked] { return sizeChecked ? ComputeLayout(false) : ComputeLayoutOfAnySize(false); };
+ResultCode LayOutForJob(JobKind kind, bool sizeChecked, bool showMessages) {
+    auto layOut = [sizeChecked, showMessages] {
+        return sizeChecked ? ComputeLayout(showMessages) : ComputeLayoutOfAnySize(showMessages);
+    };
     bool convert = kind == JOB_EPS_FILE && !IsPostScriptPrinter();
     if (!convert) return layOut();
     FontIndex fonts[ADDRESS_LINE_COUNT];
@@ -94,7 +96,11 @@ ResultCode LayOutAsJob(JobKind kind, bool sizeChecked) {
         ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
         if (measured != RC_OK) return measured;
     }
-    ResultCode laidOut = LayOutForJob(kind, sizeChecked);
+    ResultCode laidOut = LayOutForJob(kind, sizeChecked, false);
+    // The layout is quiet about the design's own refusals, but a text that
+    // no longer fits (the printer's widths are not the screen's) must not
+    // stop the job unseen: laid out once more, it says which text.
+    if (laidOut == RC_DOES_NOT_FIT) laidOut = LayOutForJob(kind, sizeChecked, true);
     if (laidOut != RC_OK) return laidOut;
     if (IsCourtesyReply()) return RC_OK;
     return FitBusinessReplyBlock(width);

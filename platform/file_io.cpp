@@ -518,6 +518,13 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool MakeDirectories(const std::string& path) {
+    if (path.empty() || IsDirectory(path)) return !path.empty();
+    const std::size_t slash = path.find_last_of('/', path.size() > 1 ? path.size() - 2 : 0);
+    if (slash != std::string::npos && slash > 0 && !MakeDirectories(path.substr(0, slash))) return false;
+    return mkdir(path.c_str(), 0700) == 0 || IsDirectory(path);
+}
+
 bool IsValidFileName(const std::string& path) {
     std::string name = NamePart(path);
     if (name.empty() || name.size() > FILE_NAME_PART_MAX) return false;

@@ -81,6 +81,9 @@ std::string ResolvedPath(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
+// Makes the directory and every missing one above it (mode 0700 for the
+// user's own settings); true when it exists afterwards.
+bool MakeDirectories(const std::string& path);
 std::string CurrentDirectory();  // ends without "/" except for the root
 bool ChangeDirectory(const std::string& path);
 std::string HomeDirectory();  // ends in "/"

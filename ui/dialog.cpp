@@ -62,10 +62,21 @@ struct KindHandlers {
     ControlHandler onFocus, onBlur;
 };
 
+int RowOf(const Control& control);
+
+// A radio item of the running dialog gets the focus: the dialog's own step
+// for the new selection first, then the item's usual drawing.
+ResultCode DialogRadioGetsFocus(Control& item) {
+    DialogRun& run = *activeDialog;
+    const int row = RowOf(item);
+    if (run.steps->onSelect != nullptr && row != NO_LINK) run.steps->onSelect(run, row);
+    return RadioGetsFocus(item);
+}
+
 KindHandlers HandlersFor(const DialogRow& row) {
     switch (row.kind) {
         case CONTROL_BUTTON: return {ButtonGetsFocus, ButtonLosesFocus};
-        case CONTROL_RADIO: return {RadioGetsFocus, RadioLosesFocus};
+        case CONTROL_RADIO: return {DialogRadioGetsFocus, RadioLosesFocus};
         case CONTROL_CHECK_BOX: return {CheckBoxGetsFocus, CheckBoxLosesFocus};
         case CONTROL_LIST: return {ListGetsFocus, ListLosesFocus};
         case CONTROL_GRID: return {GridGetsFocus, GridLosesFocus};
@@ -219,6 +230,39 @@ void DrawBoxesAndTexts(const DialogShape& shape) {
     for (const FixedText& fixed : shape.texts) DrawHotLabel(fixed.text, fixed.x, fixed.y, text, back, hot);
 }
 
+void CallListStep(ListBox&, void* context) {
+    const DialogListHook& hook = *static_cast<const DialogListHook*>(context);
+    hook.run->steps->listChanged(*hook.run, hook.row, hook.leaving);
+}
+
+// The lists that follow their selection reach their rows' steps through
+// hooks the run keeps; prepare has bound each list to the values.
+void HookListSteps(DialogRun& run) {
+    const DialogShape& shape = *run.shape;
+    for (int row = 0; row < shape.rowCount; ++row) {
+        const DialogRow& r = shape.rows[row];
+        Control& c = *dialogControls[row];
+        if (r.kind != CONTROL_LIST || c.value == nullptr) continue;
+        DialogList& list = ListOf(c);
+        DialogListHook* hooks = &run.listHooks[2 * row];
+        hooks[0] = {&run, row, false};
+        hooks[1] = {&run, row, true};
+        if (r.followsChange) list.onChange = {CallListStep, &hooks[0]};
+        if (r.followsLeave) list.onLeave = {CallListStep, &hooks[1]};
+    }
+}
+
+// The hooks point into the run, which ends with the dialog.
+void UnhookListSteps(DialogRun& run) {
+    for (int row = 0; row < run.shape->rowCount; ++row) {
+        Control* c = dialogControls[row];
+        if (c == nullptr || c->kind != CONTROL_LIST || c->value == nullptr) continue;
+        DialogList& list = ListOf(*c);
+        if (list.onChange.context == &run.listHooks[2 * row]) list.onChange = {};
+        if (list.onLeave.context == &run.listHooks[2 * row + 1]) list.onLeave = {};
+    }
+}
+
 // The links that lead into each radio group point at its selected item,
 // whatever the values made it.
 void PointLinksAtSelections(const DialogShape& shape) {
@@ -246,6 +290,7 @@ void Begin(DialogRun& run) {
     SetUiMode(UI_DIALOG);
     if (!run.nested) DrawKeyHints();
     if (run.steps->prepare != nullptr) run.steps->prepare(run);
+    HookListSteps(run);
     PointLinksAtSelections(shape);
     defaultButton = run.nested ? okButton2 : okButton;
     DrawBoxesAndTexts(shape);
@@ -261,6 +306,7 @@ void Begin(DialogRun& run) {
 
 void End(DialogRun& run, const DialogContext& outer) {
     const DialogShape& shape = *run.shape;
+    UnhookListSteps(run);
     FreeDialogControls();
     Pause(shape.closePauseMs);
     CloseDialog(shape.frame.x1, shape.frame.y1, shape.frame.x2, shape.frame.y2, run.window);

@@ -76,6 +76,9 @@ struct DialogRun;
 
 template <typename Values>
 using DialogStep = ResultCode (*)(DialogRun& run, Values& values);
+// A step about one row of the table (a list whose selection changed).
+template <typename Values>
+using DialogRowStep = void (*)(DialogRun& run, Values& values, int row);
 
 // What the run needs of one row of a table, whatever the dialog's values.
 // For buttons x, y is the box and the label comes from the face; a field's
@@ -96,6 +99,8 @@ struct DialogRow {
     int fieldX = 0;                // fields inside their label: the first column
     int x2 = 0, y2 = 0;            // lists, grids: the frame's far corner (x, y the near one)
     bool chooses = false;          // a list whose onPress Enter, Space and a choice run
+    bool followsChange = false;    // a list with an onChange step
+    bool followsLeave = false;     // a list with an onLeave step
 };
 
 // One row of a dialog's table: the row and, for a button other than OK,
@@ -104,6 +109,10 @@ struct DialogRow {
 template <typename Values>
 struct DialogItem : DialogRow {
     DialogStep<Values> onPress = nullptr;
+    // A list: after each change of its selection (and each drawing), and
+    // when it loses the focus.
+    DialogRowStep<Values> onChange = nullptr;
+    DialogRowStep<Values> onLeave = nullptr;
 };
 
 // The row helpers a table is written with.
@@ -181,6 +190,21 @@ struct DialogRows {
     }
 };
 
+// A list row that follows its selection, and one that acts when it loses
+// the focus.
+template <typename Values>
+constexpr DialogItem<Values> WithChange(DialogItem<Values> item, DialogRowStep<Values> step) {
+    item.onChange = step;
+    item.followsChange = step != nullptr;
+    return item;
+}
+template <typename Values>
+constexpr DialogItem<Values> WithLeave(DialogItem<Values> item, DialogRowStep<Values> step) {
+    item.onLeave = step;
+    item.followsLeave = step != nullptr;
+    return item;
+}
+
 // A row whose links are not (all) those of the table order.
 template <typename Values>
 constexpr DialogItem<Values> WithLinks(DialogItem<Values> item, DialogLinks links) {
@@ -225,6 +249,9 @@ struct DialogSpec {
     DialogStep<Values> apply = nullptr;
     // Keys the standard run does not act on.
     void (*onKey)(DialogRun& run, Values& values, KeyCode key) = nullptr;
+    // A radio item is about to become its group's selection (it is getting
+    // the focus): what depends on the choice, before the item is drawn.
+    void (*onSelect)(DialogRun& run, Values& values, int row) = nullptr;
     // After the window has closed, with the dialog's result: the redraws.
     void (*afterClose)(const Values& values, ResultCode result) = nullptr;
 };
@@ -238,7 +265,9 @@ struct DialogSteps {
     void (*draw)(DialogRun& run) = nullptr;
     ResultCode (*apply)(DialogRun& run) = nullptr;
     ResultCode (*press)(DialogRun& run, int row) = nullptr;  // null: the row has no action
+    void (*listChanged)(DialogRun& run, int row, bool leaving) = nullptr;
     void (*onKey)(DialogRun& run, KeyCode key) = nullptr;
+    void (*onSelect)(DialogRun& run, int row) = nullptr;
     void (*afterClose)(DialogRun& run) = nullptr;
 };
 
@@ -253,6 +282,15 @@ struct DialogShape {
     int helpTopic = 0, openPauseMs = 0, closePauseMs = 200;
 };
 
+struct DialogRun;
+
+// What a list's change hook needs to reach its dialog's step.
+struct DialogListHook {
+    DialogRun* run = nullptr;
+    int row = 0;
+    bool leaving = false;
+};
+
 struct DialogRun {
     const DialogShape* shape = nullptr;
     const DialogSteps* steps = nullptr;
@@ -262,6 +300,7 @@ struct DialogRun {
     bool finished = false;
     ResultCode result = RC_OK;
     ScreenCopy window;
+    DialogListHook listHooks[2 * DIALOG_CONTROL_LIMIT];
 
     Control& control(int index) const { return *dialogControls[index]; }
     // Ends the dialog with this result once the current key is handled.
@@ -290,6 +329,12 @@ struct DialogStepsOf {
         return step != nullptr ? step(run, ValuesOf(run)) : RC_OK;
     }
     static void OnKey(DialogRun& run, KeyCode key) { Spec(run).onKey(run, ValuesOf(run), key); }
+    static void OnSelect(DialogRun& run, int row) { Spec(run).onSelect(run, ValuesOf(run), row); }
+    static void ListChanged(DialogRun& run, int row, bool leaving) {
+        const DialogItem<Values>& item = Spec(run).controls.items[row];
+        const DialogRowStep<Values> step = leaving ? item.onLeave : item.onChange;
+        if (step != nullptr) step(run, ValuesOf(run), row);
+    }
     static void AfterClose(DialogRun& run) { Spec(run).afterClose(ValuesOf(run), run.result); }
 };
 
@@ -314,7 +359,9 @@ ResultCode RunDialog(const DialogSpec<Values>& spec, Values& values) {
     if (spec.draw != nullptr) steps.draw = Of::Draw;
     if (spec.apply != nullptr) steps.apply = Of::Apply;
     steps.press = Of::Press;
+    steps.listChanged = Of::ListChanged;
     if (spec.onKey != nullptr) steps.onKey = Of::OnKey;
+    if (spec.onSelect != nullptr) steps.onSelect = Of::OnSelect;
     if (spec.afterClose != nullptr) steps.afterClose = Of::AfterClose;
     return RunDialogShape(shape, steps);
 }

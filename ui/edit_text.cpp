@@ -194,6 +194,12 @@ void Finish(EditState& s) {
     field.cursorY = field.y;
 }
 
+// The proposed text goes: what is typed now stands alone in the field.
+void ReplaceProposedText(EditState& s) {
+    s.text[0] = '\0';
+    s.length = s.offset = s.first = 0;
+}
+
 }  // namespace
 
 void SetUpEditField(EditField& field, int x, int y, int width, int maxLength, const char* text) {
@@ -226,6 +232,10 @@ KeyCode EditText(EditField& field, KeyCode firstKey, int clickColumn, int clickR
     for (;;) {
         if (key == -1) key = GetKey();
         if (field.upperCase == 1 && key < 128) key = std::toupper(key);
+        if (field.replaceProposed != 0 && key != KEY_F1) {
+            field.replaceProposed = 0;
+            if (key >= 32 && key < 127) ReplaceProposedText(s);
+        }
         if (IsClick(key)) {
             const bool first = key == firstKey;
             if (!HandleClick(s, first ? clickColumn : mouseColumn, first ? clickRow : mouseRow))

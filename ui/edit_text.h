@@ -32,6 +32,10 @@ struct EditField {
     int delAtEndExits = 0;
     // Characters the field does not take, even where its class would.
     const char* refusedChars = "";
+    // A text the program proposed (a pattern, a name): while it is set, the
+    // first character typed replaces the whole text; any other key or a
+    // click keeps the text and clears it.
+    int replaceProposed = 0;
 };
 
 // Sets a field up the usual way for a dialog: at (x, y), `width` cells

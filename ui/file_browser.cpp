@@ -76,6 +76,7 @@ std::string FieldText(const BrowserValues& v) { return v.name.text; }
 void SetFieldText(BrowserValues& v, const std::string& text) {
     std::snprintf(v.name.text, sizeof v.name.text, "%.*s", NAME_MAX_LENGTH, text.c_str());
     v.name.cursorOffset = 0;
+    v.name.replaceProposed = 1;
     DrawEditField(v.name);
 }
 
@@ -93,9 +94,8 @@ void RefreshLists(DialogRun& run, BrowserValues& v) {
 
 // Moving the Files selection puts the name in place of the field's name
 // part; a typed directory part stays.
-void CopyNameToField(ListBox& box, void* context) {
-    auto& v = *static_cast<BrowserValues*>(context);
-    SetFieldText(v, DirectoryPart(FieldText(v)) + SelectedText(box));
+void CopyNameToField(DialogRun& run, BrowserValues& v, int row) {
+    SetFieldText(v, DirectoryPart(FieldText(v)) + SelectedText(ListOf(run.control(row)).box));
 }
 
 // An empty Files or Directories list is no failure; only a lack of memory
@@ -304,10 +304,10 @@ void Prepare(DialogRun& run, BrowserValues& v) {
     const int fieldX = v.rows->files != NO_LINK ? 35 : 38;
     const int fieldWidth = v.rows->files != NO_LINK ? 33 : 30;
     SetUpEditField(v.name, fieldX, 7, fieldWidth, NAME_MAX_LENGTH, v.initialText.c_str());
+    v.name.replaceProposed = 1;
     SetHitRect(name, name.x, 7, 68, 7);
     if (v.rows->files != NO_LINK) {
         BindList(run.control(v.rows->files), v.files);
-        v.files.onChange = {CopyNameToField, &v};
     }
     BindList(run.control(v.rows->directories), v.directories);
     BindList(run.control(v.rows->drives), v.drives);
@@ -327,7 +327,7 @@ using Row = DialogRows<BrowserValues>;
 
 constexpr DialogItem<BrowserValues> OPEN_ITEMS[] = {
     Row::Field(24, 7, "File ^name:", EditTextControl, 33, 0),
-    Row::List(24, 10, 39, 17, "^Files", 0, OpenSelectedFile),
+    WithChange(Row::List(24, 10, 39, 17, "^Files", 0, OpenSelectedFile), CopyNameToField),
     Row::List(43, 10, 58, 17, "^Directories", 0, EnterDirectory),
     Row::List(62, 10, 69, 17, "Dri^ves", 0, EnterDrive),
     Row::Button(26, 18, BUTTON_OK, 0),

@@ -160,6 +160,23 @@ TEST_F(DialogDeclarationTest, TheAfterCloseStepRunsOnceTheWindowIsGone) {
     EXPECT_EQ(screenAfterClose, under);
 }
 
+TEST_F(DialogDeclarationTest, TheSelectStepHearsOfEachNewSelectionBeforeItIsDrawn) {
+    static std::vector<int> selected;
+    static std::vector<std::string> marks;  // the item's mark as the step saw it
+    selected.clear();
+    marks.clear();
+    DialogSpec<PositionValues> spec = POSITION_DIALOG;
+    spec.onSelect = [](DialogRun&, PositionValues&, int row) {
+        selected.push_back(row);
+        marks.push_back(Cells(11 + row, 27, 27));
+    };
+    for (int key : {KEY_DOWN, KEY_TAB, KEY_SHIFT_TAB, int{'t'}, KEY_ESC}) console_->QueueKey(key);
+    EXPECT_EQ(RunDialog(spec, values_), RC_USER_STOPPED);
+    // Opening on At top, Down to Middle, back to it from Colors..., then At top by its letter.
+    EXPECT_EQ(selected, (std::vector<int>{AT_TOP, MIDDLE, MIDDLE, AT_TOP}));
+    EXPECT_EQ(marks[1], " ") << "Middle not yet drawn selected";
+}
+
 TEST_F(DialogDeclarationTest, AButtonsFailureReachesTheRunWhichStaysOpenWithTheFocusDrawn) {
     values_.colorsResult = RC_DOES_NOT_FIT;
     static CursorShape shape = CURSOR_HIDDEN;

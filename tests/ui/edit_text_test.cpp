@@ -37,6 +37,29 @@ struct EditCase {
     const char* expected;
 };
 
+// A proposed text (a pattern, a name) gives way to the first character
+// typed; any other key first keeps it for editing.
+TEST_F(EditTextTest, AProposedTextGoesWithTheFirstCharacterTyped) {
+    const std::vector<EditCase> cases = {
+        {"typing replaces it", "*.KVX", 20, 40, Typed("card.kvx", {{KEY_RETURN}}), "card.kvx"},
+        {"Home first keeps it", "*.KVX", 20, 40, Typed("", {{KEY_HOME}, {'s'}, {'/'}, {KEY_RETURN}}),
+         "s/*.KVX"},
+        {"End first keeps it", "CARD.KVX", 20, 40, Typed("", {{KEY_END}, {'~'}, {KEY_RETURN}}),
+         "CARD.KVX~"},
+        {"Del first edits it", "*.KVX", 20, 40, {{KEY_DEL}, {'x'}, {KEY_RETURN}}, "x.KVX"},
+        {"F1 leaves the offer standing", "*.KVX", 20, 40, Typed("", {{KEY_F1}, {'a'}, {KEY_RETURN}}),
+         "a"},
+    };
+    for (const EditCase& c : cases) {
+        insertMode = 1;
+        Field(c.text, c.width, c.maxLength);
+        field_.replaceProposed = 1;
+        EXPECT_EQ(Edit(c.inputs), KEY_RETURN) << c.name;
+        EXPECT_STREQ(field_.text, c.expected) << c.name;
+        EXPECT_EQ(field_.replaceProposed, 0) << c.name;
+    }
+}
+
 TEST_F(EditTextTest, KeysEditTheText) {
     const std::vector<EditCase> cases = {
         {"typing", "", 10, 40, Typed("abc", {{KEY_RETURN}}), "abc"},

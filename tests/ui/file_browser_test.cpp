@@ -381,6 +381,21 @@ TEST_F(FileBrowserTest, ADirectoryChangeKeepsTheTypedName) {
     EXPECT_EQ(CurrentDirectory(), root_ + "/sub");
 }
 
+TEST_F(FileBrowserTest, ANameTypedStraightAwayTakesThePatternsPlace) {
+    // As a user types: no clearing first, the pattern simply gives way.
+    Type("reply.kvx");
+    Key(KEY_RETURN);
+    EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), RC_OK);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].path, root_ + "/reply.kvx");
+    Make("CARD.KVX");
+    Type("CARD.KVX");
+    Key(KEY_RETURN);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0], root_ + "/CARD.KVX");
+}
+
 TEST_F(FileBrowserTest, CancelPutsTheDirectoryBack) {
     MakeDirectory("sub");
     Queue({{KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_ESC}});

@@ -1,0 +1,18 @@
+// The print and export job as the dialogs run it: questions in the
+// standard message box, the wait window over the dialog, and the texts
+// for the job's results that the job leaves to the dialog.
+#pragma once
+
+#include "output/output_job.h"
+#include "platform/result_code.h"
+
+// Yes/No questions with No selected, and the "please wait" window.
+JobScreen DialogJobScreen();
+
+// Runs the job and makes sure that a failure is shown: a block that does
+// not fit is told even when the job's own layout found it quietly.
+ResultCode RunDialogJob(JobKind kind, const char* fileName, int overwriteCheck);
+
+// "There is already a file named %s on your disk. Do you want to
+// overwrite it?" (No selected): true for Yes.
+bool AskToOverwrite(const char* name);

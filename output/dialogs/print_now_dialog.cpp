@@ -1,0 +1,122 @@
+#include "output/dialogs/print_now_dialog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "files/settings_records.h"
+#include "messages/message_buffer.h"
+#include "messages/message_report.h"
+#include "output/dialogs/job_screen.h"
+#include "output/output_job.h"
+#include "ui/dialog.h"
+#include "ui/number_field.h"
+
+namespace {
+
+constexpr int HELP_PRINT_NOW = 111;
+constexpr int MESSAGE_NO_COPIES = 32;
+constexpr int MESSAGE_NOT_PRINTED = 31;
+constexpr int MESSAGE_PROLOG_MISSING = 48;
+constexpr ResultCode RC_PORT_NOT_READY = 531;
+
+enum { COPIES, OK, CANCEL, HELP, ITEM_COUNT };
+
+struct PrintNowValues {
+    NumberField copies;
+    // The user said Yes twice to missing data while this dialog was open.
+    bool missingAccepted = false;
+};
+
+void Prepare(DialogRun& run, PrintNowValues& v) {
+    v.copies.x = 45;
+    v.copies.y = 7;
+    v.copies.width = 3;
+    std::snprintf(v.copies.text, sizeof v.copies.text, "%-3d", printOptions.copies);
+    run.control(COPIES).value = &v.copies;
+}
+
+void Draw(DialogRun&, const PrintNowValues& v) { DrawNumberField(v.copies); }
+
+JobKind PrintJobKind() {
+    return std::strcmp(printerSetup.printerType, "PCL5") == 0 ? JOB_PCL_PRINT : JOB_PS_PRINT;
+}
+
+// The port did not take the job: the dialog stays open for another try.
+ResultCode ShowPortNotResponding(ResultCode rc) {
+    FormatMessage("Printer port %s is not responding. Make sure that the printer is turned on, on "
+                  "line, and loaded with paper; and make sure that the cable connections are tight.",
+                  printerSetup.portName);
+    ShowError();
+    return rc;
+}
+
+// The job, and again without the overwrite check when the configured
+// output names a file that exists and the user wants it replaced.
+ResultCode PrintAsked(DialogRun& run, JobKind kind) {
+    ResultCode rc = RunDialogJob(kind, nullptr, 1);
+    if (rc == RC_TARGET_EXISTS) {
+        if (!AskToOverwrite(printerSetup.portName)) {
+            run.Finish(RC_USER_STOPPED);
+            return RC_USER_STOPPED;
+        }
+        rc = RunDialogJob(kind, nullptr, 0);
+    }
+    return rc;
+}
+
+ResultCode Apply(DialogRun& run, PrintNowValues& v) {
+    const int copies = std::atoi(v.copies.text);
+    if (copies < 1) {
+        FocusControl(run.control(COPIES));
+        return RefuseWithMessage(MESSAGE_NO_COPIES, RC_INVALID);
+    }
+    const JobKind kind = PrintJobKind();
+    if (!v.missingAccepted) {
+        const ResultCode answer = CheckRequiredInfo(kind, DialogJobScreen());
+        if (answer == RC_MISSING_ACCEPTED) v.missingAccepted = true;
+        if (answer != RC_GO_AHEAD && answer != RC_MISSING_ACCEPTED) {
+            const ResultCode closing = answer == RC_DECLINED ? RC_USER_STOPPED : answer;
+            run.Finish(closing);
+            return closing;
+        }
+    }
+    printOptions.copies = static_cast<std::int16_t>(copies);
+    const ResultCode rc = PrintAsked(run, kind);
+    switch (rc) {
+        case RC_OK:
+        case RC_USER_STOPPED: return rc;
+        case RC_PROLOG_MISSING: ShowMessageNumber(MESSAGE_PROLOG_MISSING); return rc;
+        case RC_PORT_CANNOT_OPEN:
+        case RC_PORT_NOT_READY: return ShowPortNotResponding(rc);
+        case RC_DOES_NOT_FIT:
+        case RC_WRITE_FAILED: return rc;  // shown where it happened
+        default:
+            ShowMessageNumber(MESSAGE_NOT_PRINTED);
+            run.Finish(rc);
+            return rc;
+    }
+}
+
+using Row = DialogRows<PrintNowValues>;
+constexpr DialogItem<PrintNowValues> ITEMS[ITEM_COUNT] = {
+    Row::NumberPart(26, 7, "^Number of copies:", EditNumberControl, 3, 45, HELP_PRINT_NOW),
+    Row::Button(26, 10, BUTTON_OK, HELP_PRINT_NOW),
+    Row::Button(41, 10, BUTTON_CANCEL, HELP_PRINT_NOW),
+    Row::Button(56, 10, BUTTON_HELP, HELP_PRINT_NOW),
+};
+
+const DialogSpec<PrintNowValues> PRINT_NOW_DIALOG = {.frame = {24, 5, 69, 13, "Print - Print now"},
+                                                      .controls = Controls(ITEMS),
+                                                      .firstFocus = COPIES,
+                                                      .helpTopic = HELP_PRINT_NOW,
+                                                      .prepare = Prepare,
+                                                      .draw = Draw,
+                                                      .apply = Apply};
+
+}  // namespace
+
+ResultCode PrintNowDialog() {
+    PrintNowValues values;
+    return RunDialog(PRINT_NOW_DIALOG, values);
+}

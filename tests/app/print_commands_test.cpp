@@ -1,0 +1,101 @@
+// The Print and Export to EPS items open their dialogs from the menu bar:
+// the menus close first, and the File title has the focus once the dialog
+// is gone.
+#include "app/print_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/main_screen.h"
+#include "app/menus.h"
+#include "app/startup.h"
+#include "files/settings_records.h"
+#include "messages/message_buffer.h"
+#include "model/mailpiece.h"
+#include "model/size_lists.h"
+#include "platform/console.h"
+#include "platform/file_io.h"
+#include "tests/support/screen_cells.h"
+#include "tests/support/shown_errors.h"
+#include "tests/support/test_support.h"
+#include "ui/keys.h"
+#include "ui/menu_surface.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+std::string titleRow;
+int dialogRow = 5;
+void TakeTitleRow(int) { titleRow = Cells(dialogRow, 1, 80); }
+
+class PrintCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console_ = &UseHeadlessConsole(true);
+        InitToolkit(startInfo_);
+        InstallDesignHooks();
+        screenReady = true;
+        std::strcpy(ProgramDirectory, directory_.path().c_str());
+        for (const char* name : {"KVX.MSG", "KVX.CFG", "KVX.DEF", "KVXPS1.FTI", "KVX.PS"})
+            CopyRuntimeFile(name, directory_.path());
+        ASSERT_EQ(ReadSettings(), RC_OK);
+        BuildSizeLists();
+        InstallMainScreen(MainScreenParts());
+        mailpiece = Mailpiece{};
+        isClean = true;
+        BuildMenus();
+        DrawMainScreen();
+        FocusControl(FileTitle());
+        SetHelpPresenter(TakeTitleRow);
+    }
+    void TearDown() override {
+        SetHelpPresenter(nullptr);
+        screenReady = false;
+        SetErrorPresenter(nullptr);
+    }
+    void Press(KeyCode key) {
+        console_->QueueKey(key);
+        DispatchSurfaceKey(GetKey());
+    }
+    HeadlessConsole* console_ = nullptr;
+    ScreenStartInfo startInfo_;
+    ScratchDirectory directory_;
+};
+
+TEST_F(PrintCommandsTest, EachItemOpensItsDialogAndComesBackToTheFileTitle) {
+    struct ItemCase {
+        int fileItem;  // FILE_PRINT or FILE_EXPORT
+        int downs;     // to the item in its menu
+        int row;       // the dialog's title row
+        const char* title;
+    };
+    const ItemCase cases[] = {
+        {FILE_PRINT, 0, 5, "Print - Print now"},
+        {FILE_PRINT, 1, 5, "Print - Options"},
+        {FILE_PRINT, 2, 4, "Print - Paper/Position"},
+        {FILE_PRINT, 3, 5, "Print - Printer setup"},
+        {FILE_EXPORT, 0, 5, "Export to EPS - Export now"},
+        {FILE_EXPORT, 1, 4, "Export to EPS - Options"},
+    };
+    const auto mainScreen = AllCells();
+    for (const ItemCase& c : cases) {
+        titleRow.clear();
+        dialogRow = c.row;
+        Press(KEY_RETURN);
+        for (int i = 0; i < c.fileItem; ++i) Press(KEY_DOWN);
+        Press(KEY_RETURN);
+        for (int i = 0; i < c.downs; ++i) Press(KEY_DOWN);
+        for (KeyCode key : {KEY_RETURN, KEY_F1, KEY_ESC}) console_->QueueKey(key);
+        DispatchSurfaceKey(GetKey());
+        EXPECT_NE(titleRow.find(c.title), std::string::npos) << c.title << ": " << titleRow;
+        // No pull-down under the dialog: the File menu's frame is gone.
+        EXPECT_EQ(titleRow.find("│ New"), std::string::npos) << c.title;
+        EXPECT_EQ(focusedControl, &FileTitle()) << c.title;
+        EXPECT_EQ(uiMode, UI_MENU_BAR) << c.title;
+        EXPECT_TRUE(SameCells(mainScreen, AllCells())) << c.title;
+    }
+}
+
+}  // namespace
