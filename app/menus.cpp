@@ -159,10 +159,6 @@ ResultCode LeaveLayoutMenu(Control& item) {
     return RC_OK;
 }
 
-// The commands whose dialogs come with their own subsystems do nothing
-// until then.
-constexpr ControlHandler NOT_YET = NoAction;
-
 // A layout item opens its dialog.
 template <ResultCode (*Dialog)()>
 ResultCode OpenLayoutDialog(Control&) {
