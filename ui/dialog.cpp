@@ -67,9 +67,9 @@ int RowOf(const Control& control);
 // A radio item of the running dialog gets the focus: the dialog's own step
 // for the new selection first, then the item's usual drawing.
 ResultCode DialogRadioGetsFocus(Control& item) {
-    DialogRun& run = *activeDialog;
+    DialogRun* run = activeDialog;
     const int row = RowOf(item);
-    if (run.steps->onSelect != nullptr && row != NO_LINK) run.steps->onSelect(run, row);
+    if (run != nullptr && run->steps->onSelect != nullptr && row != NO_LINK) run->steps->onSelect(*run, row);
     return RadioGetsFocus(item);
 }
 
