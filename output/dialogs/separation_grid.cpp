@@ -62,7 +62,8 @@ ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, int message) {
 }
 
 std::int16_t InkNamed(const std::string& name) {
-    for (std::int16_t ink = 0; ink < INK_COUNT - 1; ++ink)
-        if (name == mailpiece.settings.inkNames[ink].data()) return ink;
-    return SEPARATION_COMPOSITE;
+    std::int16_t list[SEPARATION_LIST_SIZE];
+    int count = 0;
+    AddInksNamed(name, list, count);
+    return count > 0 ? list[0] : SEPARATION_COMPOSITE;
 }

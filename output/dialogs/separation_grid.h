@@ -33,7 +33,8 @@ struct DialogRun;
 // have it; the refusal's code.
 ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, int message);
 
-// The first ink 0-6 of that name, or SEPARATION_COMPOSITE when none has it.
+// The first ink in use of that name (as the grid shows it), or
+// SEPARATION_COMPOSITE when none has it.
 std::int16_t InkNamed(const std::string& name);
 
 // A grid of fewer than two entries offers no choice: no hot letter and

@@ -104,6 +104,17 @@ TEST_F(OptionsTest, EpsGridHasOneCheckedEntryAndThePicturesSelectTheirRotation) 
     EXPECT_EQ(epsOptions.rotation, 90);
 }
 
+TEST_F(OptionsTest, TheEpsSeparationIsTheInkInUseOfTheCheckedName) {
+    // Ink 3 is in use as "Red"; ink 1, not in use, bears the same name.
+    UseInks(3);
+    std::snprintf(mailpiece.settings.inkNames[3].data(), INK_NAME_SIZE, "%s", "Red");
+    std::snprintf(mailpiece.settings.inkNames[1].data(), INK_NAME_SIZE, "%s", "Red");
+    epsOptions.separation = 0;
+    Keys({KEY_DOWN, KEY_SPACE, KEY_RETURN});
+    EXPECT_EQ(EpsOptionsDialog(), RC_OK);
+    EXPECT_EQ(epsOptions.separation, 3);
+}
+
 TEST_F(OptionsTest, EpsGridWithNothingCheckedIsRefused) {
     UseInks(1);
     epsOptions.separation = SEPARATION_COMPOSITE;
