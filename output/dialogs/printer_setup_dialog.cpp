@@ -138,7 +138,9 @@ ResultCode ApplyPrinterSetup(const char* printerType, const char* portName) {
     if (typeChanged) {
         ConvertDesignFonts(before.current.printerType, printerType);
         SetLayoutPrinterType(printerType);
-        ComputeLayout(true);
+        // Quietly: the preview's redraw lays the design out again and shows
+        // a refusal once.
+        ComputeLayout(false);
     }
     return RC_OK;
 }
