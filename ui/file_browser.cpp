@@ -20,6 +20,7 @@ constexpr int MESSAGE_NO_PATTERN_MATCH = 60;
 constexpr int MESSAGE_NO_NAME_MATCH = 61;
 constexpr int MESSAGE_EMPTY_EPS_NAME = 30;
 constexpr int MESSAGE_EMPTY_MAILPIECE_NAME = 29;
+constexpr int MESSAGE_EMPTY_PAPER_NAME = 64;
 constexpr int NAME_MAX_LENGTH = 252;
 
 struct BrowserKind {
@@ -31,13 +32,13 @@ struct BrowserKind {
 };
 
 constexpr BrowserKind OPEN_KINDS[] = {
-    {BROWSE_MAILPIECE, "File - Open", "*.KVX", 81, 29},
-    {BROWSE_PAPER_POSITION, "Paper/Position File - Open", "*.PPN", 116, 64},
+    {BROWSE_MAILPIECE, "File - Open", "*.KVX", 81, MESSAGE_EMPTY_MAILPIECE_NAME},
+    {BROWSE_PAPER_POSITION, "Paper/Position File - Open", "*.PPN", 116, MESSAGE_EMPTY_PAPER_NAME},
 };
 constexpr BrowserKind SAVE_KINDS[] = {
-    {BROWSE_MAILPIECE, "File - Save as", "*.KVX", 151, 29},
-    {BROWSE_PAPER_POSITION, "Paper/Position - File Save as", "*.PPN", 117, 64},
-    {BROWSE_EPS_EXPORT, "Export to EPS - Export now", "*.EPS", 171, 30},
+    {BROWSE_MAILPIECE, "File - Save as", "*.KVX", 151, MESSAGE_EMPTY_MAILPIECE_NAME},
+    {BROWSE_PAPER_POSITION, "Paper/Position - File Save as", "*.PPN", 117, MESSAGE_EMPTY_PAPER_NAME},
+    {BROWSE_EPS_EXPORT, "Export to EPS - Export now", "*.EPS", 171, MESSAGE_EMPTY_EPS_NAME},
 };
 
 template <std::size_t N>
@@ -244,8 +245,7 @@ void ShowSaveFailure(int kind, ResultCode rc, const std::string& text) {
                           name);
             break;
         case RC_EMPTY_NAME:
-            ShowMessageNumber(kind == BROWSE_EPS_EXPORT ? MESSAGE_EMPTY_EPS_NAME
-                                                                : MESSAGE_EMPTY_MAILPIECE_NAME);
+            if (const BrowserKind* k = FindKind(SAVE_KINDS, kind)) ShowMessageNumber(k->emptyNameMessage);
             return;
         default: return;  // the writer has shown it (536, 501)
     }
@@ -265,8 +265,7 @@ ResultCode WriteAsking(const BrowserValues& v, const std::string& path, const st
 
 ResultCode CheckTypedName(const BrowserValues& v, const std::string& text) {
     if (text.empty()) {
-        const int message = v.kind->kind == BROWSE_EPS_EXPORT ? MESSAGE_EMPTY_EPS_NAME : v.kind->emptyNameMessage;
-        return RefuseWithMessage(message, RC_EMPTY_NAME);
+        return RefuseWithMessage(v.kind->emptyNameMessage, RC_EMPTY_NAME);
     }
     // "*" and "?" are legal in Linux names, but a name typed with them is
     // a pattern left in the field, not a name to write.

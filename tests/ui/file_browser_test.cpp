@@ -198,6 +198,15 @@ TEST_F(FileBrowserTest, AnEmptyFieldAsksForAName) {
               "Please type a name for the mailpiece file. | Please type a name for the Paper/Position file.");
 }
 
+TEST_F(FileBrowserTest, AnEmptyNameIsRefusedWithItsKindsMessage) {
+    ShownErrors shown;
+    for (int kind : {BROWSE_MAILPIECE, BROWSE_PAPER_POSITION, BROWSE_EPS_EXPORT})
+        ShowSaveFailure(kind, RC_EMPTY_NAME, "");
+    EXPECT_EQ(shown.Joined(),
+              "Please type a name for the mailpiece file. | Please type a name for the Paper/Position file. | "
+              "Please type a name for the EPS file.");
+}
+
 TEST_F(FileBrowserTest, ClicksOnTheFilesListSelectThenOpen) {
     for (const char* name : {"a.kvx", "b.kvx", "c.kvx"}) Make(name);
     onHelp = [] { TakeRows(7, 7, 35, 45); };
