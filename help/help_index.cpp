@@ -22,12 +22,7 @@ struct HelpIndexValues {
 
 enum { TOPICS, OK, HELP };
 
-void Prepare(DialogRun& run, HelpIndexValues& v) {
-    BindList(run.control(TOPICS), v.topics);
-    std::vector<std::string> titles;
-    for (const HelpIndexEntry& entry : v.entries) titles.push_back(entry.title);
-    FillTexts(v.topics.box, titles);
-}
+void Prepare(DialogRun& run, HelpIndexValues& v) { BindList(run.control(TOPICS), v.topics); }
 
 // The topic is read where the index points, and shown under the index's
 // title for it.
@@ -57,9 +52,23 @@ const DialogSpec<HelpIndexValues> HELP_INDEX_DIALOG = {
 
 // An index that cannot be shown: its message, and back to the Help title
 // on the menu bar.
+void BackToHelpTitle() {
+    if (uiMode == UI_HELP_MENU && menuSurface.closeMenu != nullptr) menuSurface.closeMenu(UI_HELP_MENU);
+}
+
 ResultCode RefuseIndex(ResultCode code) {
     const ResultCode rc = RefuseWithMessage(MESSAGE_HELP_INDEX, code);
-    if (uiMode == UI_HELP_MENU && menuSurface.closeMenu != nullptr) menuSurface.closeMenu(UI_HELP_MENU);
+    BackToHelpTitle();
+    return rc;
+}
+
+// The Topics list holds the index's titles; without memory for them (518,
+// shown) the index is not opened.
+ResultCode FillTopics(HelpIndexValues& v) {
+    std::vector<std::string> titles;
+    for (const HelpIndexEntry& entry : v.entries) titles.push_back(entry.title);
+    const ResultCode rc = FillTexts(v.topics.box, titles);
+    if (rc != RC_OK) BackToHelpTitle();
     return rc;
 }
 
@@ -70,6 +79,8 @@ ResultCode HelpIndex() {
     const ResultCode rc = ReadHelpIndex(HelpFilePath(HELP_INDEX_FILE_NAME), values.entries);
     if (rc != RC_OK) return RefuseIndex(rc);
     if (values.entries.empty()) return RefuseIndex(RC_CANNOT_READ);
+    const ResultCode filled = FillTopics(values);
+    if (filled != RC_OK) return filled;
     SetCursor(CURSOR_HIDDEN);
     return RunDialog(HELP_INDEX_DIALOG, values);
 }

@@ -160,4 +160,17 @@ TEST_F(HelpIndexTest, AnIndexThatCannotBeShownClosesTheHelpMenu) {
     }
 }
 
+TEST_F(HelpIndexTest, WithoutMemoryForTheTopicsTheIndexIsNotOpened) {
+    OpenHelpMenu();
+    ShownErrors errors;
+    FailAllocationsForTesting(0, 1);
+    EXPECT_EQ(Run({{KEY_ESC}}), RC_OUT_OF_MEMORY);
+    FailAllocationsForTesting(0, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not enough memory"), std::string::npos) << errors[0];
+    EXPECT_EQ(console_->PendingInput(), 1u) << "no dialog ran";
+    EXPECT_EQ(focusedControl, &HelpTitle());
+    while (console_->PendingInput() > 0) GetKey();
+}
+
 }  // namespace
