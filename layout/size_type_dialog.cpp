@@ -250,7 +250,7 @@ void TakeConfirmedAddress(const SizeTypeValues& v) {
 
 // The Courtesy Reply address check; after the breakdown the address it
 // confirmed is kept for the next OK.
-ResultCode CheckCourtesyAddress(SizeTypeValues& v) {
+ResultCode CheckCourtesyAddress(DialogRun& run, SizeTypeValues& v) {
     CopyAddressLines(addressWorkingLines);
     mailpiece.address.streetNumber[0] = '\0';
     int lineCount = 0;
@@ -259,7 +259,12 @@ ResultCode CheckCourtesyAddress(SizeTypeValues& v) {
     rc = BreakDownDeliveryAddress();
     if (rc == RC_NESTED_CANCELLED) return RC_MUST_BREAK_DOWN;
     if (rc == RC_INVALID) return rc;  // too few lines to break down, shown
-    if (rc != RC_OK) return RC_OK;
+    if (rc != RC_OK) {
+        // The breakdown could not be shown (its failure is): nothing is
+        // changed, as after Cancel.
+        run.Finish(RC_USER_STOPPED);
+        return rc;
+    }
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line)
         std::memcpy(mailpiece.address.lines[line].text, addressWorkingLines[line], TEXT_LINE_SIZE);
     v.confirmedAddress.address = mailpiece.address;
@@ -288,7 +293,7 @@ ResultCode CheckChoices(DialogRun& run, SizeTypeValues& v) {
         TakeConfirmedAddress(v);
         return RC_OK;
     }
-    return CheckCourtesyAddress(v);
+    return CheckCourtesyAddress(run, v);
 }
 
 ResultCode ChangeType(DialogRun&, SizeTypeValues& v) {

@@ -296,6 +296,20 @@ TEST_F(SizeTypeTest, CourtesyReplyThroughTheBreakdownNeedsASecondOk) {
     EXPECT_STREQ(mailpiece.address.streetNumber, "123");
 }
 
+TEST_F(SizeTypeTest, ABreakdownThatCannotOpenChangesNothing) {
+    SetAddress({"ACME", "123 45 MAIN ST", "TOWN ST 12345-6789"});
+    std::strcpy(mailpiece.postnet.zipDigits, "123456789");
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    const Mailpiece before = mailpiece;
+    // Courtesy Reply, then no memory for the breakdown's window when OK asks for it.
+    SetHelpPresenter([](int) { FailAllocationsForTesting(0, 1000); });
+    Keys({KEY_DOWN, KEY_F1, KEY_RETURN});
+    SizeTypeDialog();
+    FailAllocationsForTesting(0, 0);
+    EXPECT_TRUE(SameDesign(mailpiece, before));
+    EXPECT_EQ(dialogControls[0], nullptr);
+}
+
 TEST_F(SizeTypeTest, TheFormKeepsTheChoiceOfPostnet) {
     Size(MP_BUSINESS_ENVELOPE_NO_POSTNET, 9500, 4125);
     Keys({KEY_TAB, KEY_UP, KEY_RETURN});
