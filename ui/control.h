@@ -135,7 +135,7 @@ struct ToolkitState {
     Control* defaultButton = nullptr;
     Control* mouseControl = nullptr;
     int mouseColumn = -1, mouseRow = -1;
-    int uiMode = 100;  // UI_MENU_BAR
+    int uiMode = UI_MENU_BAR;
     Control* hotList[HOT_LIST_SIZE] = {};
     int hotListCount = 0;
     Control* dialogControls[DIALOG_CONTROL_LIMIT + 1] = {};
