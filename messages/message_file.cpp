@@ -1,7 +1,5 @@
 #include "messages/message_file.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <string>
 

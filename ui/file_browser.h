@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstddef>
 #include <string>
 
 #include "platform/result_code.h"
