@@ -7,21 +7,16 @@
 #include "app/menus.h"
 #include "app/startup.h"
 #include "files/mailpiece_file.h"
-#include "messages/message_file.h"
 #include "messages/message_report.h"
 #include "model/mailpiece.h"
 #include "preview/preview.h"
 #include "preview/side_panel.h"
-#include "ui/alert_box.h"
 #include "ui/control.h"
 #include "ui/file_browser.h"
-#include "ui/key_hints.h"
 #include "ui/menu_surface.h"
-#include "ui/screen.h"
 
 namespace {
 
-constexpr int MESSAGE_UNSAVED_CHANGES = 2;
 constexpr int MESSAGE_CANNOT_LAY_OUT = 34;
 
 bool IsUntitled() { return std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) == 0; }
@@ -30,24 +25,6 @@ bool IsUntitled() { return std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) ==
 // from whatever directory a later browser leaves current.
 void KeepMailpieceFileName(const std::string& path) {
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", path.c_str());
-}
-
-// Back on the menu bar with the File title focused, whatever the command did.
-void BackToFileTitle() {
-    FocusControl(FileTitle());
-    SetUiMode(UI_MENU_BAR);
-    insertMode = 1;
-    SetCursor(CURSOR_HIDDEN);
-    DrawKeyHints();
-}
-
-// Message 2 for a changed design: Yes saves with Save as (its result ends
-// the command unless the design was written), No goes on.
-ResultCode AskToSaveBeforeOpening() {
-    const ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
-    if (rc != RC_OK) return rc;
-    if (StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES) != ANSWER_YES) return RC_OK;
-    return SaveAsCommand();
 }
 
 // The opened design on the screen, or a new one when it cannot be laid out.
@@ -91,7 +68,8 @@ ResultCode SaveAsCommand() {
 }
 
 ResultCode OpenCommand() {
-    ResultCode rc = isClean ? RC_OK : AskToSaveBeforeOpening();
+    // Yes saves with Save as: its result ends the command unless the design was written.
+    ResultCode rc = isClean ? RC_OK : OfferToSave(SaveAsCommand);
     CloseOpenMenus();
     std::string path;
     if (rc == RC_OK) rc = OpenBrowser(BROWSE_MAILPIECE, OpenMailpiece, path);

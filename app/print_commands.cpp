@@ -7,9 +7,7 @@
 #include "output/dialogs/print_now_dialog.h"
 #include "output/dialogs/print_options_dialog.h"
 #include "output/dialogs/printer_setup_dialog.h"
-#include "ui/key_hints.h"
 #include "ui/menu_surface.h"
-#include "ui/screen.h"
 
 namespace {
 
@@ -17,11 +15,7 @@ namespace {
 ResultCode FromTheMenuBar(ResultCode (*command)()) {
     CloseOpenMenus();
     const ResultCode rc = command();
-    if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
-    SetUiMode(UI_MENU_BAR);
-    insertMode = 1;
-    SetCursor(CURSOR_HIDDEN);
-    DrawKeyHints();
+    BackToFileTitle();
     return rc;
 }
 

@@ -127,19 +127,15 @@ ResultCode LoadSettingsAndDesign() {
     return RC_OK;
 }
 
-// Asks whether the changes of the design are to be saved first; Yes saves
-// with File > Save. A save that fails or is cancelled keeps the design:
-// its code stops the command that asked.
-ResultCode OfferToSave() {
+}  // namespace
+
+ResultCode OfferToSave(ResultCode (*save)()) {
     ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
     if (rc != RC_OK) return rc;
     const int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
     if (answer != ANSWER_YES) return RC_OK;
-    // Without a way to save, going on would lose what Yes asked to keep.
-    return SaveDesignCommand();
+    return save();
 }
-
-}  // namespace
 
 void InstallMainScreen(const MainScreenHooks& hooks) { mainScreen = hooks; }
 
@@ -215,7 +211,8 @@ ResultCode NewMailpiece() {
     const bool fromFileMenu = NewChosenFromFileMenu();
     CloseOpenMenus();
     if (!isClean) {
-        ResultCode rc = OfferToSave();
+        // Without a way to save, going on would lose what Yes asked to keep.
+        ResultCode rc = OfferToSave(SaveDesignCommand);
         if (rc != RC_OK) {
             FocusFileMenu();
             return rc;

@@ -58,6 +58,11 @@ ResultCode SaveDesignAsCommand();
 // there is a main screen.
 void RedrawDesignOnScreen();
 
+// Asks whether the changes of the design are to be saved first (message 2,
+// Yes selected); Yes runs `save`. A save that fails or is cancelled keeps
+// the design: its code stops the command that asked; No gives RC_OK.
+ResultCode OfferToSave(ResultCode (*save)());
+
 // File > New: asks about unsaved changes, then starts the untitled design.
 ResultCode NewMailpiece();
 // File > Exit and Alt+F4: 999 ends the program, 998 stays, anything else

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "ui/key_hints.h"
+#include "ui/screen.h"
 #include "messages/message_report.h"
 
 namespace {
@@ -121,6 +122,14 @@ KeyCode HandleHotLetter(KeyCode key) {
 }  // namespace
 
 void CloseOpenMenus() { CloseMenusNotLeadingTo(0); }
+
+void BackToFileTitle() {
+    if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
+    SetUiMode(UI_MENU_BAR);
+    insertMode = 1;
+    SetCursor(CURSOR_HIDDEN);
+    DrawKeyHints();
+}
 
 int MenuGroupOf(const Control* control) {
     if (Holds(menuSurface.titles, control)) return UI_MENU_BAR;

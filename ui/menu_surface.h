@@ -14,6 +14,11 @@ int MenuGroupOf(const Control* control);
 // Closes every open pull-down menu, the innermost first.
 void CloseOpenMenus();
 
+// Back on the menu bar with the File title focused, whatever a command
+// from the File menu did: insert mode again, the cursor hidden, the key
+// hints of the menu bar.
+void BackToFileTitle();
+
 // Handles one key or click on the menu surfaces; KEY_QUIT (999) means
 // leave the program.
 KeyCode DispatchSurfaceKey(KeyCode key);
