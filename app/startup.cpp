@@ -52,10 +52,6 @@ constexpr const char* NO_MEMORY_TEXT = "There's not enough memory to run Kestrov
 constexpr const char* NO_TERMINAL_TEXT =
     "Kestrova needs a terminal: start it in a terminal window of at least 80 x 25 characters.";
 
-void Call(void (*hook)()) {
-    if (hook != nullptr) hook();
-}
-
 Control* FileMenuTitle() { return menuSurface.titles[0]; }
 
 // The focus on the File menu title (the owner of New) and the UI mode on
@@ -219,7 +215,7 @@ ResultCode NewMailpiece() {
         }
     }
     StartUntitledDesign(printerSetup.printerType);
-    Call(mainScreen.redrawDesign);
+    RedrawDesignOnScreen();
 
     ResultCode rc = LoadMessage(MESSAGE_NEW_MAILPIECE);
     if (rc != RC_OK) {
