@@ -330,12 +330,8 @@ void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
     ShowError();
 }
 
-JobKind PrintJobKind() {
-    return std::strcmp(printerSetup.printerType, "PCL5") == 0 ? JOB_PCL_PRINT : JOB_PS_PRINT;
-}
-
 int RunJob(const Request& request) {
-    JobKind kind = request.exportEps ? JOB_EPS_FILE : PrintJobKind();
+    JobKind kind = request.exportEps ? JOB_EPS_FILE : PrinterJobKind();
     ResultCode code = CheckRequired(kind, request.anyway);
     if (code != RC_OK) return ExitStatus(code);
     const char* name = request.exportEps ? request.target : printerSetup.portName;
@@ -349,7 +345,7 @@ int RunJob(const Request& request) {
 // The design laid out as the configured printer's job lays it out, every
 // rule that applies to it on standard output; 1 when one fails.
 int RunCheck(const Request& request) {
-    JobKind kind = PrintJobKind();
+    JobKind kind = PrinterJobKind();
     ResultCode code = LayOutAsJob(kind, false);
     if (code != RC_OK) return ExitStatus(code);
     std::vector<RuleResult> results = CheckPostalRules(kind);

@@ -284,7 +284,7 @@ std::string RunEveryJob() {
     if (ComputeLayout(true) != RC_OK) return "";  // refused with a message, as the screen would
     std::string problem = RunJob(JOB_EPS_FILE);
     if (!problem.empty()) return problem;
-    return RunJob(std::strcmp(printerSetup.printerType, "PCL5") == 0 ? JOB_PCL_PRINT : JOB_PS_PRINT);
+    return RunJob(PrinterJobKind());
 }
 
 std::string SaveAndReopen() {

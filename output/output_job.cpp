@@ -204,3 +204,5 @@ ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
     // A failed close has been shown ("Kestrova can't write to ...").
     return CloseOutput(output);
 }
+
+JobKind PrinterJobKind() { return IsPclType(printerSetup.printerType) ? JOB_PCL_PRINT : JOB_PS_PRINT; }

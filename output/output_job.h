@@ -66,6 +66,9 @@ const char* MailpieceTitle(MPType type);
 // no horizontal bars.
 bool IsCourtesyReply();
 
+// The print job of the configured printer type: PCL 5 or PostScript.
+JobKind PrinterJobKind();
+
 // Results of CheckRequiredInfo besides the codes of a refusal.
 constexpr ResultCode RC_GO_AHEAD = 1;
 constexpr ResultCode RC_MISSING_ACCEPTED = 545;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "files/settings_records.h"
 #include "messages/message_buffer.h"
@@ -38,10 +37,6 @@ void Prepare(DialogRun& run, PrintNowValues& v) {
 
 void Draw(DialogRun&, const PrintNowValues& v) { DrawNumberField(v.copies); }
 
-JobKind PrintJobKind() {
-    return std::strcmp(printerSetup.printerType, "PCL5") == 0 ? JOB_PCL_PRINT : JOB_PS_PRINT;
-}
-
 // The port did not take the job: the dialog stays open for another try.
 ResultCode ShowPortNotResponding(ResultCode rc) {
     FormatMessage("Printer port %s is not responding. Make sure that the printer is turned on, on "
@@ -71,7 +66,7 @@ ResultCode Apply(DialogRun& run, PrintNowValues& v) {
         FocusControl(run.control(COPIES));
         return RefuseWithMessage(MESSAGE_NO_COPIES, RC_INVALID);
     }
-    const JobKind kind = PrintJobKind();
+    const JobKind kind = PrinterJobKind();
     if (!v.missingAccepted) {
         const ResultCode answer = CheckRequiredInfo(kind, DialogJobScreen());
         if (answer == RC_MISSING_ACCEPTED) v.missingAccepted = true;
