@@ -7,6 +7,7 @@
 
 #include "messages/message_buffer.h"
 #include "model/mp_type.h"
+#include "platform/shared_library.h"
 
 namespace {
 
@@ -21,9 +22,24 @@ bool IsDigitsOfLength(const std::string& text, std::size_t length) {
     return text.size() == length && AllDigits(text);
 }
 
-struct SymbolDeleter {
-    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
+// libzint is loaded when a code is first encoded: most designs print
+// POSTNET, and a one-shot export should not pay for loading it.
+struct Zint {
+    decltype(&ZBarcode_Create) create = nullptr;
+    decltype(&ZBarcode_Encode) encode = nullptr;
+    decltype(&ZBarcode_Delete) destroy = nullptr;
 };
+
+template <typename Function>
+bool Find(const char* name, Function& function, std::string& why) {
+    function = reinterpret_cast<Function>(LibraryFunction(KVX_ZINT_LIBRARY, name, why));
+    return function != nullptr;
+}
+
+bool LoadZint(Zint& zint, std::string& why) {
+    return Find("ZBarcode_Create", zint.create, why) && Find("ZBarcode_Encode", zint.encode, why) &&
+           Find("ZBarcode_Delete", zint.destroy, why);
+}
 
 // Four-state symbols come out of the encoder as three rows of modules, a
 // bar in every other column: the top row holds the ascending part, the
@@ -68,12 +84,16 @@ std::string ImbCodeProblem(const std::string& tracking, const std::string& routi
 ResultCode EncodeImb(const std::string& tracking, const std::string& routing, ImbStates& states) {
     const std::string problem = ImbCodeProblem(tracking, routing);
     if (!problem.empty()) return Refuse(problem);
-    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
+    Zint zint;
+    std::string why;
+    if (!LoadZint(zint, why))
+        return Refuse("The Intelligent Mail barcode cannot be encoded without libzint: " + why);
+    std::unique_ptr<zint_symbol, decltype(zint.destroy)> symbol(zint.create(), zint.destroy);
     if (!symbol) return Refuse("There is not enough memory to encode the Intelligent Mail barcode.");
     symbol->symbology = BARCODE_USPS_IMAIL;
     const std::string data = routing.empty() ? tracking : tracking + "-" + routing;
-    const int rc = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.c_str()),
-                                   static_cast<int>(data.size()));
+    const int rc = zint.encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.c_str()),
+                               static_cast<int>(data.size()));
     if (rc >= ZINT_ERROR || symbol->rows != 3 || symbol->width != 2 * IMB_BAR_COUNT - 1) {
         return Refuse(std::string("The Intelligent Mail barcode cannot be encoded: ") + symbol->errtxt);
     }
