@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cctype>
+#include <memory>
 
 #include "platform/child_process.h"
 #include "platform/port_map.h"
@@ -24,10 +25,28 @@
 int CriticalErrorStatus = FILE_STATUS_OK;
 char ProgramDirectory[256] = "./";
 
+// Room for bytes that are always written before they are read: left
+// uninitialised, so that a 64 KiB buffer costs only the pages a small file
+// touches.
+class ByteBuffer {
+public:
+    void Allocate(std::size_t size) {
+        bytes_ = std::make_unique_for_overwrite<char[]>(size);
+        size_ = size;
+    }
+    char* data() { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+    char operator[](std::size_t at) const { return bytes_[at]; }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+};
+
 struct FileHandle {
     FILE* stream = nullptr;      // a port, or a device or pipe written in place
     int descriptor = -1;         // a file being read, or the temporary file of a save
-    std::vector<char> buffer;    // bytes read ahead, or bytes waiting to be written
+    ByteBuffer buffer;           // bytes read ahead, or bytes waiting to be written
     std::size_t next = 0;        // reading: the next byte of the buffer
     std::size_t filled = 0;      // the end of the bytes in the buffer
     bool atEnd = false;          // reading: a read found the end of the file
@@ -105,7 +124,7 @@ FileHandle* OpenForReading(const std::string& path) {
     // A small file fits whole, with room for the read that finds its end
     // (some files say they are empty and are not).
     std::size_t size = S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) + 1 : FILE_BUFFER_SIZE;
-    file->buffer.resize(std::clamp(size, FILE_READ_BUFFER_MIN, FILE_BUFFER_SIZE));
+    file->buffer.Allocate(std::clamp(size, FILE_READ_BUFFER_MIN, FILE_BUFFER_SIZE));
     return file;
 }
 
@@ -127,7 +146,7 @@ bool FillBuffer(FileHandle* file) {
 
 // A print job is megabytes: a device or a pipe gets it in large pieces.
 void BufferLargely(FileHandle* file) {
-    file->buffer.resize(FILE_BUFFER_SIZE);
+    file->buffer.Allocate(FILE_BUFFER_SIZE);
     setvbuf(file->stream, file->buffer.data(), _IOFBF, file->buffer.size());
 }
 
@@ -160,7 +179,7 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     fchmod(descriptor, exists ? status.st_mode & 07777 : NewFileMode());
     auto* file = new FileHandle;
     file->descriptor = descriptor;
-    file->buffer.resize(FILE_BUFFER_SIZE);
+    file->buffer.Allocate(FILE_BUFFER_SIZE);
     file->mode = mode;
     file->target = target;
     file->temporary = temporary;
