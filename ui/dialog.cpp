@@ -13,6 +13,8 @@
 
 namespace {
 
+const char* LabelOf(const DialogRow& row) { return row.label != nullptr ? row.label : ""; }
+
 constexpr int MESSAGE_NO_MEMORY = 1;
 
 Control** RoleOf(ButtonFace face, bool nested) {
@@ -102,7 +104,7 @@ void HitRectFor(const DialogRow& row, int& left, int& top, int& right, int& bott
             right = row.x2;
             bottom = row.y2;
             break;
-        default: right = row.x + ShownLength(row.label) - 1; break;
+        default: right = row.x + ShownLength(LabelOf(row)) - 1; break;
     }
 }
 
@@ -112,9 +114,9 @@ void FillControl(Control& c, const DialogRow& row, int dialogHelpTopic, Control*
     const KindHandlers handlers = HandlersFor(row);
     int left = 0, top = 0, right = 0, bottom = 0;
     HitRectFor(row, left, top, right, bottom);
-    const int hotKey = row.kind == CONTROL_BUTTON ? ButtonHotKey(row.face) : HotLetterOf(row.label);
+    const int hotKey = row.kind == CONTROL_BUTTON ? ButtonHotKey(row.face) : HotLetterOf(LabelOf(row));
     const int helpTopic = row.helpTopic != 0 ? row.helpTopic : dialogHelpTopic;
-    InitControl(c, row.x, row.y, row.label, hotKey, SlotColor(SLOT_DIALOG_HOT),
+    InitControl(c, row.x, row.y, LabelOf(row), hotKey, SlotColor(SLOT_DIALOG_HOT),
                 SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK),
                 SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_FOCUS_TEXT),
                 SlotColor(SLOT_DIALOG_FOCUS_BACK), 0, left, top, right, bottom, helpTopic,
@@ -454,7 +456,8 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
 
 int FieldColumn(const DialogRow& row) {
     if (row.fieldX > 0) return row.fieldX;
-    return row.label[0] == '\0' ? row.x : row.x + ShownLength(row.label) + 1;
+    const char* label = LabelOf(row);
+    return label[0] == '\0' ? row.x : row.x + ShownLength(label) + 1;
 }
 
 ResultCode PressControl(DialogRun& run, Control& control) {
@@ -485,7 +488,8 @@ ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
     // The menu item that opened the dialog shows its normal look while the
     // dialog runs; drawn before the window opens, it never shows through it.
     if (!run.nested) DrawNormalItem(*run.opener);
-    ResultCode rc = OpenDialog(frame.x1, frame.y1, frame.x2, frame.y2, frame.title, run.window);
+    const char* title = frame.title != nullptr ? frame.title : "";
+    ResultCode rc = OpenDialog(frame.x1, frame.y1, frame.x2, frame.y2, title, run.window);
     if (rc == RC_OK) rc = CreateControls(run);
     if (rc != RC_OK) {
         SetRoles(outerRoles);

@@ -53,9 +53,12 @@ struct DialogLinks {
     int left = NO_LINK, right = NO_LINK;
 };
 
+// The texts of a frame and of a row are null where there are none: a
+// default of "" would be an address the loader fixes up at every start, in
+// every copy the dialogs make of these records.
 struct DialogFrame {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    const char* title = "";
+    const char* title = nullptr;
 };
 
 // A frame with a caption drawn behind the controls; the caption is drawn
@@ -88,7 +91,7 @@ using DialogRowStep = void (*)(DialogRun& run, Values& values, int row);
 struct DialogRow {
     ControlKind kind = CONTROL_PLAIN;
     int x = 0, y = 0;
-    const char* label = "";
+    const char* label = nullptr;
     ButtonFace face = BUTTON_NONE;
     int helpTopic = 0;
     int group = 0;  // radio items of one group share it

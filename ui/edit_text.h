@@ -31,7 +31,7 @@ struct EditField {
     // multi-line editor joins the next line then).
     int delAtEndExits = 0;
     // Characters the field does not take, even where its class would.
-    const char* refusedChars = "";
+    const char* refusedChars = nullptr;
     // A text the program proposed (a pattern, a name): while it is set, the
     // first character typed replaces the whole text; any other key or a
     // click keeps the text and clears it.
