@@ -35,6 +35,24 @@ TEST_F(CommandLineTest, ExportWritesTheSameBytesTwice) {
     EXPECT_EQ(ReadWholeFile(eps), first);
 }
 
+// The bar code library is not loaded to start the program: only a design
+// with an Intelligent Mail barcode loads it, when the code is encoded.
+TEST_F(CommandLineTest, TheBarCodeLibraryIsLoadedOnlyToEncodeAnIntelligentMailBarcode) {
+    const std::string eps = directory.File("OUT.EPS");
+    ASSERT_EQ(Kvx("export " + design + " " + eps, "LD_DEBUG=libs"), 0) << said;
+    EXPECT_EQ(said.find("libzint"), std::string::npos) << said;
+    EXPECT_EQ(ReadWholeFile(eps).find("INTELLIGENT MAIL BARCODE"), std::string::npos);
+
+    mailpiece.postnet.barCode = BAR_CODE_IMB;
+    std::strcpy(mailpiece.postnet.imb.mailerId, "123456");
+    std::strcpy(mailpiece.postnet.imb.serialNumber, "000000042");
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    Save();
+    ASSERT_EQ(Kvx("export " + design + " " + eps + " --overwrite", "LD_DEBUG=libs"), 0) << said;
+    EXPECT_NE(said.find("libzint"), std::string::npos) << said;
+    EXPECT_NE(ReadWholeFile(eps).find("INTELLIGENT MAIL BARCODE"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, PrintToAFileWithOptions) {
     std::string job = directory.File("JOB.PS");
     ASSERT_EQ(Kvx("print " + design + " --to " + job + " --copies 3 --separations composite"), 0) << said;
