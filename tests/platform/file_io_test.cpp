@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <thread>
 #include <string>
@@ -395,16 +396,22 @@ TEST(PortDeathTest, APipeWhoseReaderVanishedFailsTheJobAndNotTheProgram) {
     ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
     WriteWholeFile(scratch.File("KVX.PRT"), "LPT3:  " + pipePath + "\n");
     std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch.path().c_str());
+    // The child that runs the statement has a scratch directory of its own
+    // and ends without destructors: it removes the directory itself.
+    auto end = [&](int status) {
+        std::filesystem::remove_all(scratch.path());
+        std::_Exit(status);
+    };
     EXPECT_EXIT(
         {
             signal(SIGPIPE, SIG_DFL);
             const int reader = open(pipePath.c_str(), O_RDONLY | O_NONBLOCK);
             FileHandle* port = OpenPort("LPT3:", false);
-            if (reader < 0 || port == nullptr) std::_Exit(2);
+            if (reader < 0 || port == nullptr) end(2);
             close(reader);
             TakeCriticalErrorStatus();
             const bool failed = WriteString(port, "%!PS\n") < 0 || CloseFile(port) != RC_OK;
-            std::_Exit(failed && TakeCriticalErrorStatus() == FILE_STATUS_DEVICE_ERROR ? 0 : 1);
+            end(failed && TakeCriticalErrorStatus() == FILE_STATUS_DEVICE_ERROR ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
