@@ -56,6 +56,7 @@ struct FileHandle {
     bool failed = false;         // a write, flush or read went wrong
     std::string target;          // the file a write is for
     std::string temporary;       // where it is written until CloseFile; empty: in place
+    bool unnamed = false;        // a new file without a name until it is linked in at the target
     pid_t command = -1;          // the printer command of a "|" port
 };
 
@@ -163,6 +164,25 @@ FileHandle* OpenInPlace(const std::string& target, OpenMode mode) {
     return file;
 }
 
+// Hidden beside the target, short enough for any name the target can have;
+// a template for mkostemp.
+std::string HiddenNameBeside(const std::string& target) {
+    return DirectoryPart(target) + "." + NamePart(target).substr(0, 200) + ".XXXXXX";
+}
+
+// A new file is written as a file without a name in the target's
+// directory and gets its name only once it is complete and on the disk:
+// nothing is left behind when the program is stopped on the way, and
+// forcing it to the disk does not also have to record a temporary name.
+// Its mode is that of any new file (0666 less the umask). -1 where the
+// file system cannot make such a file, or where /proc, through which it
+// is linked in, is missing.
+int OpenUnnamedFile(const std::string& target) {
+    if (access("/proc/self/fd", X_OK) != 0) return -1;
+    const std::string directory = DirectoryPart(target);
+    return open(directory.empty() ? "." : directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+}
+
 FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     std::string target;
     struct stat status;
@@ -172,18 +192,52 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     // The rename would replace a file its owner made read-only.
     if (exists && access(target.c_str(), W_OK) != 0) return nullptr;
     if (NamePart(target).empty()) return nullptr;
-    // Hidden beside the target, short enough for any name the target can have.
-    std::string temporary = DirectoryPart(target) + "." + NamePart(target).substr(0, 200) + ".XXXXXX";
-    int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    fchmod(descriptor, exists ? status.st_mode & 07777 : NewFileMode());
+    std::string temporary;
+    int descriptor = exists ? -1 : OpenUnnamedFile(target);
+    if (descriptor < 0) {
+        temporary = HiddenNameBeside(target);
+        descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+        if (descriptor < 0) return nullptr;
+        fchmod(descriptor, exists ? status.st_mode & 07777 : NewFileMode());
+    }
     auto* file = new FileHandle;
     file->descriptor = descriptor;
     file->buffer.Allocate(FILE_BUFFER_SIZE);
     file->mode = mode;
     file->target = target;
     file->temporary = temporary;
+    file->unnamed = temporary.empty();
     return file;
+}
+
+// Links the unnamed file in at a hidden name beside its target, which
+// CloseFile then renames over the target as it does a named temporary
+// file. The name is reserved by mkostemp and given up just before the
+// link: a program taking it in that moment only sends the link on to the
+// next name.
+bool LinkAtHiddenName(FileHandle* file, const std::string& self) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string temporary = HiddenNameBeside(file->target);
+        const int reserved = mkostemp(temporary.data(), O_CLOEXEC);
+        if (reserved < 0) return false;
+        close(reserved);
+        unlink(temporary.c_str());
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            file->temporary = temporary;
+            RememberUnfinishedFile(temporary);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Gives the finished unnamed file its name. A file of that name that
+// appeared while it was written is replaced, as a rename would replace it.
+bool LinkIntoPlace(FileHandle* file) {
+    const std::string self = "/proc/self/fd/" + std::to_string(file->descriptor);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file->target.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    return errno == EEXIST && LinkAtHiddenName(file, self);
 }
 
 bool IsWriting(const FileHandle* file) { return file->mode != OpenMode::READ; }
@@ -263,8 +317,10 @@ bool FinishStream(FileHandle* file) {
         file->stream = nullptr;
     } else {
         if (ok && !FlushBuffer(file)) ok = false;
-        // The user's file is on the disk before it replaces the old one.
+        // The user's file is on the disk before it takes its name or
+        // replaces the old one.
         if (ok && fsync(file->descriptor) != 0) ok = false;
+        if (ok && file->unnamed && !LinkIntoPlace(file)) ok = false;
         if (close(file->descriptor) != 0) ok = false;
         file->descriptor = -1;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <fcntl.h>
 #include <signal.h>
@@ -151,9 +152,23 @@ std::vector<std::string> Entries(const std::string& directory) {
     return names;
 }
 
-// A job stopped by a signal part of the way leaves nothing beside its
-// target: the program reads its prolog from a pipe that never delivers, so
-// the job is caught with its hidden output file open.
+// Whether process `pid` runs `program` and has `path` open.
+bool HasOpen(pid_t pid, const std::string& program, const std::string& path) {
+    const std::string process = "/proc/" + std::to_string(pid);
+    std::error_code gone;
+    if (std::filesystem::read_symlink(process + "/exe", gone) != program) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(process + "/fd", gone)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path(), unreadable) == path) return true;
+    }
+    return false;
+}
+
+// A job stopped by a signal part of the way leaves its target as it was
+// and nothing beside it: the program reads its prolog from a pipe that
+// never delivers, so the job is caught with its output file open. A new
+// target is written as a file without a name, an existing one beside it
+// under a hidden name.
 TEST_F(CommandLineTest, ASignalDuringAJobLeavesNoTemporaryFile) {
     const std::string bin = directory.File("bin/");
     const std::string out = directory.File("out/");
@@ -161,32 +176,46 @@ TEST_F(CommandLineTest, ASignalDuringAJobLeavesNoTemporaryFile) {
     for (const char* name : {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT"})
         CopyRuntimeFile(name, bin);
     ASSERT_EQ(mkfifo((bin + "KVX.PS").c_str(), 0600), 0);
-    const int prolog = open((bin + "KVX.PS").c_str(), O_RDWR);  // a writer that writes nothing
+    // A writer that writes nothing, and that the program does not inherit.
+    const int prolog = open((bin + "KVX.PS").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(prolog, 0);
     const std::string program = bin + "kvx";
     const std::string target = out + "OUT.EPS";
-    const std::vector<std::vector<std::string>> jobs = {{"export", design, target},
-                                                        {"print", design, "--to", target}};
+    const std::vector<std::vector<std::string>> jobs = {{"export", design, target, "--overwrite"},
+                                                        {"print", design, "--to", target, "--overwrite"}};
     for (int number : {SIGINT, SIGTERM, SIGHUP}) {
         for (const std::vector<std::string>& job : jobs) {
-            pid_t child = fork();
-            if (child == 0) {
-                std::vector<char*> arguments{const_cast<char*>(program.c_str())};
-                for (const std::string& word : job) arguments.push_back(const_cast<char*>(word.c_str()));
-                arguments.push_back(nullptr);
-                execv(program.c_str(), arguments.data());
-                _exit(127);
+            for (bool existing : {false, true}) {
+                const std::string what = job[0] + (existing ? " over a file" : " to a new file");
+                if (existing) WriteWholeFile(target, "old\n");
+                pid_t child = fork();
+                if (child == 0) {
+                    std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+                    for (const std::string& word : job) arguments.push_back(const_cast<char*>(word.c_str()));
+                    arguments.push_back(nullptr);
+                    execv(program.c_str(), arguments.data());
+                    _exit(127);
+                }
+                ASSERT_GT(child, 0);
+                for (int wait = 0; wait < 1000 && !HasOpen(child, program, bin + "KVX.PS"); ++wait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                const std::vector<std::string> during = Entries(out);
+                kill(child, number);
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << what << " " << number;
+                if (existing) {
+                    ASSERT_EQ(during.size(), 2u) << what;
+                    EXPECT_EQ(std::count_if(during.begin(), during.end(), [](auto& n) { return n[0] == '.'; }), 1)
+                        << what;
+                    EXPECT_EQ(Entries(out), std::vector<std::string>{"OUT.EPS"}) << what << " " << number;
+                    EXPECT_EQ(ReadWholeFile(target), "old\n") << what;
+                    std::remove(target.c_str());
+                } else {
+                    EXPECT_TRUE(during.empty()) << what;
+                    EXPECT_TRUE(Entries(out).empty()) << what << " " << number;
+                }
             }
-            ASSERT_GT(child, 0);
-            for (int wait = 0; wait < 1000 && Entries(out).empty(); ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            ASSERT_EQ(Entries(out).size(), 1u) << job[0];
-            EXPECT_EQ(Entries(out)[0][0], '.');
-            kill(child, number);
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << job[0] << " " << number;
-            EXPECT_TRUE(Entries(out).empty()) << job[0] << " " << number;
         }
     }
     close(prolog);

@@ -242,6 +242,44 @@ TEST_F(FileIoTest, ANewFileTakesTheMaskedModeAndALinkedDirectoryStays) {
     EXPECT_EQ(entries.size(), 2u);  // ".." and NEW.KVX
 }
 
+// A new file has no name until it is complete and closed: while it is
+// written the directory holds nothing, an abandoned one leaves nothing, and
+// a file that took the name meanwhile is replaced, as a rename replaces it.
+TEST_F(FileIoTest, ANewFileTakesItsNameOnlyWhenItIsClosed) {
+    const struct {
+        const char* what;
+        const char* meanwhile;  // written at the name while the new file is open
+        bool abandoned;
+        const char* kept;       // the name's contents afterwards; null: no file
+    } cases[] = {
+        {"closed", nullptr, false, "new\n"},
+        {"closed after another file took the name", "other\n", false, "new\n"},
+        {"abandoned", nullptr, true, nullptr},
+    };
+    const std::string path = scratch.File("NEW.EPS");
+    for (const auto& c : cases) {
+        std::remove(path.c_str());
+        FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
+        ASSERT_NE(out, nullptr) << c.what;
+        WriteString(out, "new\n");
+        std::vector<DirectoryEntry> entries;
+        ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+        EXPECT_EQ(entries.size(), 1u) << c.what;  // ".." alone
+        if (c.meanwhile != nullptr) WriteWholeFile(path, c.meanwhile);
+        if (c.abandoned) {
+            AbandonFile(out);
+        } else {
+            EXPECT_EQ(CloseFile(out), RC_OK) << c.what;
+        }
+        EXPECT_EQ(FileExists(path), c.kept != nullptr) << c.what;
+        if (c.kept != nullptr) {
+            EXPECT_EQ(ReadWholeFile(path), c.kept) << c.what;
+        }
+        ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+        EXPECT_EQ(entries.size(), c.kept != nullptr ? 2u : 1u) << c.what;  // no hidden name left
+    }
+}
+
 // Files far larger than any buffer: every byte written arrives, and reading
 // by lines or by pieces gives them back in order, also where a line, or a
 // carriage return and its line feed, straddle the point where one read of
