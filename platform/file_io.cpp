@@ -170,13 +170,13 @@ std::string HiddenNameBeside(const std::string& target) {
     return DirectoryPart(target) + "." + NamePart(target).substr(0, 200) + ".XXXXXX";
 }
 
-// A new file is written as a file without a name in the target's
-// directory and gets its name only once it is complete and on the disk:
-// nothing is left behind when the program is stopped on the way, and
-// forcing it to the disk does not also have to record a temporary name.
-// Its mode is that of any new file (0666 less the umask). -1 where the
-// file system cannot make such a file, or where /proc, through which it
-// is linked in, is missing.
+// A file is written as a file without a name in the target's directory
+// and gets its name only once it is complete and on the disk: nothing is
+// left behind when the program is stopped on the way, and forcing it to
+// the disk does not also have to record a temporary name. Its mode is
+// that of any new file (0666 less the umask). -1 where the file system
+// cannot make such a file, or where /proc, through which it is linked in,
+// is missing.
 int OpenUnnamedFile(const std::string& target) {
     if (access("/proc/self/fd", X_OK) != 0) return -1;
     const std::string directory = DirectoryPart(target);
@@ -193,13 +193,14 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     if (exists && access(target.c_str(), W_OK) != 0) return nullptr;
     if (NamePart(target).empty()) return nullptr;
     std::string temporary;
-    int descriptor = exists ? -1 : OpenUnnamedFile(target);
+    int descriptor = OpenUnnamedFile(target);
     if (descriptor < 0) {
         temporary = HiddenNameBeside(target);
         descriptor = mkostemp(temporary.data(), O_CLOEXEC);
         if (descriptor < 0) return nullptr;
-        fchmod(descriptor, exists ? status.st_mode & 07777 : NewFileMode());
+        if (!exists) fchmod(descriptor, NewFileMode());
     }
+    if (exists) fchmod(descriptor, status.st_mode & 07777);
     auto* file = new FileHandle;
     file->descriptor = descriptor;
     file->buffer.Allocate(FILE_BUFFER_SIZE);
@@ -232,8 +233,8 @@ bool LinkAtHiddenName(FileHandle* file, const std::string& self) {
     return false;
 }
 
-// Gives the finished unnamed file its name. A file of that name that
-// appeared while it was written is replaced, as a rename would replace it.
+// Gives the finished unnamed file its name; a file of that name (the old
+// one, or one that appeared while it was written) is replaced by a rename.
 bool LinkIntoPlace(FileHandle* file) {
     const std::string self = "/proc/self/fd/" + std::to_string(file->descriptor);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file->target.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;

@@ -166,9 +166,8 @@ bool HasOpen(pid_t pid, const std::string& program, const std::string& path) {
 
 // A job stopped by a signal part of the way leaves its target as it was
 // and nothing beside it: the program reads its prolog from a pipe that
-// never delivers, so the job is caught with its output file open. A new
-// target is written as a file without a name, an existing one beside it
-// under a hidden name.
+// never delivers, so the job is caught with its output file open, a file
+// that has no name until it is complete.
 TEST_F(CommandLineTest, ASignalDuringAJobLeavesNoTemporaryFile) {
     const std::string bin = directory.File("bin/");
     const std::string out = directory.File("out/");
@@ -204,16 +203,13 @@ TEST_F(CommandLineTest, ASignalDuringAJobLeavesNoTemporaryFile) {
                 int status = 0;
                 ASSERT_EQ(waitpid(child, &status, 0), child);
                 EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << what << " " << number;
+                const std::vector<std::string> kept = existing ? std::vector<std::string>{"OUT.EPS"}
+                                                               : std::vector<std::string>{};
+                EXPECT_EQ(during, kept) << what;
+                EXPECT_EQ(Entries(out), kept) << what << " " << number;
                 if (existing) {
-                    ASSERT_EQ(during.size(), 2u) << what;
-                    EXPECT_EQ(std::count_if(during.begin(), during.end(), [](auto& n) { return n[0] == '.'; }), 1)
-                        << what;
-                    EXPECT_EQ(Entries(out), std::vector<std::string>{"OUT.EPS"}) << what << " " << number;
                     EXPECT_EQ(ReadWholeFile(target), "old\n") << what;
                     std::remove(target.c_str());
-                } else {
-                    EXPECT_TRUE(during.empty()) << what;
-                    EXPECT_TRUE(Entries(out).empty()) << what << " " << number;
                 }
             }
         }

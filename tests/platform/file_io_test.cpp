@@ -242,29 +242,34 @@ TEST_F(FileIoTest, ANewFileTakesTheMaskedModeAndALinkedDirectoryStays) {
     EXPECT_EQ(entries.size(), 2u);  // ".." and NEW.KVX
 }
 
-// A new file has no name until it is complete and closed: while it is
-// written the directory holds nothing, an abandoned one leaves nothing, and
-// a file that took the name meanwhile is replaced, as a rename replaces it.
-TEST_F(FileIoTest, ANewFileTakesItsNameOnlyWhenItIsClosed) {
+// A file written has no name until it is complete and closed: while it
+// is written the directory holds only what was there, an abandoned one
+// leaves nothing, and a file at the name (the old one, or one that took
+// the name meanwhile) is replaced, as a rename replaces it.
+TEST_F(FileIoTest, AFileTakesItsNameOnlyWhenItIsClosed) {
     const struct {
         const char* what;
-        const char* meanwhile;  // written at the name while the new file is open
+        const char* before;     // at the name when the file is opened
+        const char* meanwhile;  // written at the name while the file is open
         bool abandoned;
-        const char* kept;       // the name's contents afterwards; null: no file
+        const char* kept;  // the name's contents afterwards; null: no file
     } cases[] = {
-        {"closed", nullptr, false, "new\n"},
-        {"closed after another file took the name", "other\n", false, "new\n"},
-        {"abandoned", nullptr, true, nullptr},
+        {"a new file closed", nullptr, nullptr, false, "new\n"},
+        {"an old file replaced", "old\n", nullptr, false, "new\n"},
+        {"closed after another file took the name", nullptr, "other\n", false, "new\n"},
+        {"a new file abandoned", nullptr, nullptr, true, nullptr},
+        {"an old file kept when abandoned", "old\n", nullptr, true, "old\n"},
     };
     const std::string path = scratch.File("NEW.EPS");
     for (const auto& c : cases) {
         std::remove(path.c_str());
+        if (c.before != nullptr) WriteWholeFile(path, c.before);
         FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
         ASSERT_NE(out, nullptr) << c.what;
         WriteString(out, "new\n");
         std::vector<DirectoryEntry> entries;
         ASSERT_TRUE(ListDirectory(scratch.path(), entries));
-        EXPECT_EQ(entries.size(), 1u) << c.what;  // ".." alone
+        EXPECT_EQ(entries.size(), c.before != nullptr ? 2u : 1u) << c.what;  // "..", and the old file
         if (c.meanwhile != nullptr) WriteWholeFile(path, c.meanwhile);
         if (c.abandoned) {
             AbandonFile(out);
