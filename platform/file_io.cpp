@@ -56,7 +56,7 @@ struct FileHandle {
     bool failed = false;         // a write, flush or read went wrong
     std::string target;          // the file a write is for
     std::string temporary;       // where it is written until CloseFile; empty: in place
-    bool unnamed = false;        // a new file without a name until it is linked in at the target
+    bool unnamed = false;        // written without a name, linked in at the target when closed
     pid_t command = -1;          // the printer command of a "|" port
 };
 
