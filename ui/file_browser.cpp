@@ -11,6 +11,7 @@
 #include "ui/dialog.h"
 #include "ui/edit_text.h"
 #include "ui/list_box.h"
+#include "ui/overwrite_question.h"
 #include "ui/screen.h"
 
 namespace {
@@ -254,15 +255,6 @@ void ShowSaveFailure(int kind, ResultCode rc, const std::string& text) {
 
 namespace {
 
-// Writes, asking before an existing file is replaced.
-ResultCode WriteAsking(const BrowserValues& v, const std::string& path, const std::string& text) {
-    ResultCode rc = v.write(path, true);
-    if (rc != RC_TARGET_EXISTS) return rc;
-    FormatMessage("There is already a file named %s on your disk. Do you want to overwrite it?", text.c_str());
-    if (StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_NO) != ANSWER_YES) return rc;
-    return v.write(path, false);
-}
-
 ResultCode CheckTypedName(const BrowserValues& v, const std::string& text) {
     if (text.empty()) {
         return RefuseWithMessage(v.kind->emptyNameMessage, RC_EMPTY_NAME);
@@ -286,7 +278,7 @@ ResultCode ApplySave(DialogRun& run, BrowserValues& v) {
     ResultCode rc = CheckTypedName(v, text);
     if (rc == RC_OK) {
         const std::string path = FullPathOf(text);
-        rc = WriteAsking(v, path, text);
+        rc = WriteAskingToOverwrite(text.c_str(), [&](bool check) { return v.write(path, check); });
         if (rc == RC_OK) {
             v.chosenPath = path;
             return RC_OK;

@@ -1,6 +1,5 @@
 #include "output/dialogs/job_screen.h"
 
-#include "messages/message_buffer.h"
 #include "ui/alert_box.h"
 #include "ui/wait_window.h"
 
@@ -22,9 +21,4 @@ JobScreen DialogJobScreen() {
 
 ResultCode RunDialogJob(JobKind kind, const char* fileName, int overwriteCheck) {
     return RunOutputJob(kind, fileName, overwriteCheck, DialogJobScreen());
-}
-
-bool AskToOverwrite(const char* name) {
-    FormatMessage("There is already a file named %s on your disk. Do you want to overwrite it?", name);
-    return AskInMessageBox(messageBuffer);
 }

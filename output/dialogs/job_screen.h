@@ -12,7 +12,3 @@ JobScreen DialogJobScreen();
 // Runs the job and makes sure that a failure is shown: a block that does
 // not fit is told even when the job's own layout found it quietly.
 ResultCode RunDialogJob(JobKind kind, const char* fileName, int overwriteCheck);
-
-// "There is already a file named %s on your disk. Do you want to
-// overwrite it?" (No selected): true for Yes.
-bool AskToOverwrite(const char* name);

@@ -12,13 +12,13 @@
 #include "messages/message_report.h"
 #include "model/mailpiece.h"
 #include "model/size_lists.h"
-#include "output/dialogs/job_screen.h"
 #include "output/dialogs/paper_dialog.h"
 #include "output/dialogs/position_dialog.h"
 #include "preview/side_panel.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
 #include "ui/file_browser.h"
+#include "ui/overwrite_question.h"
 #include "ui/screen.h"
 
 namespace {
@@ -180,11 +180,10 @@ ResultCode SaveDesignBeside(const std::string& paperPath) {
         ShowSaveFailure(BROWSE_MAILPIECE, RC_CANNOT_CREATE, name);
         return RC_CANNOT_CREATE;
     }
-    ResultCode rc = SaveMailpiece(name, name != mailpieceFileName);
-    if (rc == RC_TARGET_EXISTS) {
-        if (!AskToOverwrite(name.c_str())) return rc;
-        rc = SaveMailpiece(name, false);
-    }
+    const bool anotherFile = name != mailpieceFileName;
+    const ResultCode rc = WriteAskingToOverwrite(
+        name.c_str(), [&](bool check) { return SaveMailpiece(name, check && anotherFile); });
+    if (rc == RC_TARGET_EXISTS) return rc;
     if (rc != RC_OK) {
         ShowSaveFailure(BROWSE_MAILPIECE, rc, name);
         return rc;

@@ -10,6 +10,7 @@
 #include "output/output_job.h"
 #include "ui/dialog.h"
 #include "ui/number_field.h"
+#include "ui/overwrite_question.h"
 
 namespace {
 
@@ -49,13 +50,11 @@ ResultCode ShowPortNotResponding(ResultCode rc) {
 // The job, and again without the overwrite check when the configured
 // output names a file that exists and the user wants it replaced.
 ResultCode PrintAsked(DialogRun& run, JobKind kind) {
-    ResultCode rc = RunDialogJob(kind, nullptr, 1);
+    const ResultCode rc = WriteAskingToOverwrite(
+        printerSetup.portName, [kind](bool check) { return RunDialogJob(kind, nullptr, check ? 1 : 0); });
     if (rc == RC_TARGET_EXISTS) {
-        if (!AskToOverwrite(printerSetup.portName)) {
-            run.Finish(RC_USER_STOPPED);
-            return RC_USER_STOPPED;
-        }
-        rc = RunDialogJob(kind, nullptr, 0);
+        run.Finish(RC_USER_STOPPED);
+        return RC_USER_STOPPED;
     }
     return rc;
 }
