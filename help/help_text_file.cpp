@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "platform/blank_trim.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 
@@ -36,11 +37,7 @@ HelpLine ReadHelpLine(HelpTextFile& file, std::string& line) {
 
 bool IsHelpHeader(const std::string& line) { return !line.empty() && line[0] == ':'; }
 
-std::string TrimmedLine(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
-}
+std::string TrimmedLine(const std::string& line) { return Trimmed(line, " \t"); }
 
 bool HeaderTopic(const std::string& line, int& topic) {
     if (!IsHelpHeader(line)) return false;

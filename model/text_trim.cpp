@@ -1,14 +1,13 @@
 #include "model/text_trim.h"
 
 #include <cstring>
+#include <string>
+
+#include "platform/blank_trim.h"
 
 void TrimBlanks(char* text) {
-    int start = 0;
-    while (text[start] == ' ') ++start;
-    int length = static_cast<int>(std::strlen(text + start));
-    while (length > 0 && text[start + length - 1] == ' ') --length;
-    std::memmove(text, text + start, length);
-    text[length] = '\0';
+    const std::string kept = Trimmed(text);
+    std::memcpy(text, kept.c_str(), kept.size() + 1);
 }
 
 const char* NextWord(const char* text, char* word, int size) {

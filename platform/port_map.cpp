@@ -1,5 +1,7 @@
 #include "platform/port_map.h"
 
+#include "platform/blank_trim.h"
+
 namespace {
 
 bool SamePort(const std::string& mapped, const std::string& portName) {
@@ -33,9 +35,4 @@ std::string PortMapDestination(const std::string& mapText, const std::string& po
     return "";
 }
 
-std::string TrimmedText(const std::string& text) {
-    std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    std::size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
+std::string TrimmedText(const std::string& text) { return Trimmed(text, " \t\r\n"); }

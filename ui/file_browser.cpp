@@ -6,6 +6,7 @@
 
 #include "messages/message_file.h"
 #include "messages/message_report.h"
+#include "platform/blank_trim.h"
 #include "platform/file_io.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
@@ -214,12 +215,6 @@ ResultCode ApplyOpen(DialogRun& run, BrowserValues& v) {
     FillFiles(v.files.box, v.pattern);
     RefreshListControl(run.control(v.rows->files));
     return RC_STAY_IN_PROGRAM;
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The name part's first four characters: the port it was taken for.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "ui/allocation.h"
 #include "ui/dialog.h"
@@ -28,14 +29,6 @@ void Redraw(const NumberEdit& e) {
     for (int i = 0; i < e.width; ++i)
         PutCellAt(e.x + i, e.y, static_cast<std::uint8_t>(e.work[i]), attr);
     GotoXY(e.x + (e.cell < e.width ? e.cell : e.width - 1), e.y);
-}
-
-std::string Trimmed(const char* text) {
-    std::string s(text);
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
 }
 
 bool HasSign(const std::string& s) { return !s.empty() && (s[0] == '+' || s[0] == '-'); }

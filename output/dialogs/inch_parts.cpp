@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/blank_trim.h"
 #include "ui/dialog.h"
 
 void SetUpInchParts(NumberField& whole, NumberField& decimals, int x, int decimalX, int y, int digits,
@@ -16,12 +17,7 @@ void SetUpInchParts(NumberField& whole, NumberField& decimals, int x, int decima
     SetUpDecimalPart(decimals, decimalX, y, decimalText);
 }
 
-std::string PartText(const NumberField& part) {
-    std::string text = part.text;
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string PartText(const NumberField& part) { return Trimmed(part.text); }
 
 std::string InchText(const NumberField& whole, const NumberField& decimals) {
     const std::string integer = PartText(whole), fraction = PartText(decimals);
