@@ -205,9 +205,4 @@ ResultCode ShowHelp() {
     return ShowHelpFor(focusedControl != nullptr ? focusedControl->helpTopic : NO_HELP_TOPIC);
 }
 
-void ShowHelpInDialogColours() {
-    ShowHelpTopicInDialogColours(focusedControl != nullptr ? focusedControl->helpTopic
-                                                           : NO_HELP_TOPIC);
-}
-
 void InstallHelp() { SetHelpPresenter(ShowHelpOfTopic); }

@@ -11,9 +11,6 @@
 
 // Help for the focused control.
 ResultCode ShowHelp();
-// ShowHelp with the help window on the dialog background, for dialogs
-// whose Help button asks for it.
-void ShowHelpInDialogColours();
 // Help for a topic: nothing for NO_HELP_TOPIC; 527 when the help-text file
 // is missing, 501 when the topic is, 532 when its title or skipped line
 // cannot be read; each shown.
