@@ -14,6 +14,7 @@
 #include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
+#include "model/postage_texts.h"
 #include "model/zip_code.h"
 #include "model/font_numbers.h"
 #include "messages/message_file.h"
@@ -25,7 +26,6 @@ constexpr int LINE_MAX = 119;
 constexpr const char* NULL_TEXT = "(null)";
 constexpr const char* VERSION_421 = "4.21";
 constexpr const char* VERSION_431 = "4.31";
-constexpr const char* COURTESY_POSTAGE_TEXT = "PLACE STAMP HERE";
 constexpr const char* DEFAULT_PRINTER_TYPE = "PS1";
 constexpr int MESSAGE_INVALID_TYPE = 45;
 // After the 47 lines of a design, one with an Intelligent Mail barcode has

@@ -1,8 +1,6 @@
 #include "layout/size_choice.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "ui/inch_parts.h"
 #include "ui/number_field.h"
 
 namespace {
@@ -25,12 +23,6 @@ const FormLimits* LimitsOf(int form) {
     return nullptr;
 }
 
-int Thousandths(const char* whole, const char* decimals) {
-    char joined[40];
-    std::snprintf(joined, sizeof joined, "%s%s", whole, decimals);
-    return static_cast<int>(std::strtol(joined, nullptr, 10));
-}
-
 }  // namespace
 
 CustomTexts TextsOfCustomEntry(const SizeList& list) {
@@ -44,8 +36,8 @@ CustomTexts TextsOfCustomEntry(const SizeList& list) {
 }
 
 void CustomSize(const CustomTexts& texts, int& length, int& height) {
-    length = Thousandths(texts.lengthWhole, texts.lengthDecimals);
-    height = Thousandths(texts.heightWhole, texts.heightDecimals);
+    length = static_cast<int>(InchValue(texts.lengthWhole, texts.lengthDecimals));
+    height = static_cast<int>(InchValue(texts.heightWhole, texts.heightDecimals));
 }
 
 int OpeningSelection(SizeList& list, int length, int height) {

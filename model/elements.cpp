@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/char_widths.h"
+#include "model/postage_texts.h"
 
 namespace {
 

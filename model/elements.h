@@ -25,5 +25,4 @@ void ResetMailpieceContent();
 // The list label of an element, "" for an unknown id.
 const char* ElementLabelText(ElementId id);
 
-constexpr const char* BUSINESS_POSTAGE_TEXT = "NO POSTAGE NECESSARY IF MAILED IN THE UNITED STATES";
 constexpr int POSTAGE_TEXT_PADDED_LENGTH = 37;

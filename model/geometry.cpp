@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "model/char_widths.h"
 #include "model/text_trim.h"
 #include "model/imb_code.h"
 #include "model/mp_type.h"
+#include "model/postage_texts.h"
 #include "model/zip_code.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
@@ -240,22 +242,6 @@ void LayOutReturnAddress(Job& job) {
 
 // ---- Postage block -----------------------------------------------------
 
-constexpr const char* BUSINESS_POSTAGE_LINES[] = {"NO POSTAGE", "NECESSARY", "IF MAILED", "IN THE",
-                                                  "UNITED STATES"};
-
-constexpr const char* COURTESY_POSTAGE_TEXTS[] = {
-    "PLACE STAMP HERE",
-    "PLEASE PLACE STAMP HERE",
-    "PLACE POSTAGE HERE",
-    "PLEASE PLACE POSTAGE HERE",
-    "POST STAMP HERE",
-    "PLEASE POST STAMP HERE",
-    "PLACE FIRST-CLASS POSTAGE HERE",
-    "PLACE POSTCARD POSTAGE HERE",
-    "PLEASE PLACE FIRST-CLASS POSTAGE HERE",
-    "PLEASE PLACE POSTCARD POSTAGE HERE",
-};
-
 // Splits a text into one word per postage line; the word count.
 int SplitWords(PostageBlockElement& block, const char* text) {
     int count = 0;
@@ -273,7 +259,7 @@ int SplitWords(PostageBlockElement& block, const char* text) {
 bool ChoosePostageLines(Job& job, int& count, int& points) {
     PostageBlockElement& block = job.mp.postageBlock;
     if (job.business) {
-        count = 5;
+        count = BUSINESS_POSTAGE_LINE_COUNT;
         for (int i = 0; i < count; ++i) {
             std::snprintf(block.lines[i].text, TEXT_LINE_SIZE, "%s", BUSINESS_POSTAGE_LINES[i]);
         }
@@ -283,11 +269,14 @@ bool ChoosePostageLines(Job& job, int& count, int& points) {
     TrimBlanks(block.chosenText);
     // Compared over its own length: an empty text matches the first text.
     size_t length = std::strlen(block.chosenText);
-    for (const char* text : COURTESY_POSTAGE_TEXTS) {
-        if (std::strncmp(block.chosenText, text, length) != 0) continue;
-        count = SplitWords(block, text);
-        points = count <= 3 ? 9 : count == 4 ? 8 : 7;
-        return true;
+    // Either form's wording of an item will do, the envelope's first.
+    for (const PostageItem& item : POSTAGE_ITEMS) {
+        for (const char* text : {item.envelope, item.card}) {
+            if (std::strncmp(block.chosenText, text, length) != 0) continue;
+            count = SplitWords(block, text);
+            points = count <= 3 ? 9 : count == 4 ? 8 : 7;
+            return true;
+        }
     }
     return false;
 }

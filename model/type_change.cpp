@@ -6,6 +6,7 @@
 #include "model/elements.h"
 #include "model/geometry.h"
 #include "model/mp_type.h"
+#include "model/postage_texts.h"
 #include "model/size_lists.h"
 #include "model/text_trim.h"
 
@@ -34,7 +35,7 @@ void AdjustPostageText(MPType oldType, MPType newType) {
         return;
     }
     if (oldKind == REPLY_BUSINESS && newKind == REPLY_COURTESY) {
-        SetPostageText("PLACE STAMP HERE");
+        SetPostageText(COURTESY_POSTAGE_TEXT);
         return;
     }
     if (oldKind != REPLY_COURTESY || newKind != REPLY_COURTESY) return;

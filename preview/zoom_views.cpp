@@ -5,6 +5,7 @@
 #include "model/imb_code.h"
 #include "model/mailpiece.h"
 #include "model/mp_type.h"
+#include "model/postage_texts.h"
 #include "model/zip_code.h"
 #include "platform/console.h"
 #include "preview/preview_cells.h"
@@ -57,11 +58,11 @@ const WordLayout POSTAGE_WORDS[] = {
       {nullptr, 0, 10},
       {"POSTAGE", 33, 11},
       {"HERE", 35, 12}}},
-    {{{"NO POSTAGE", 32, 8},
-      {"NECESSARY", 32, 9},
-      {"IF MAILED", 32, 10},
-      {"IN THE", 33, 11},
-      {"UNITED STATES", 30, 12}}},
+    {{{BUSINESS_POSTAGE_LINES[0], 32, 8},
+      {BUSINESS_POSTAGE_LINES[1], 32, 9},
+      {BUSINESS_POSTAGE_LINES[2], 32, 10},
+      {BUSINESS_POSTAGE_LINES[3], 33, 11},
+      {BUSINESS_POSTAGE_LINES[4], 30, 12}}},
 };
 
 Word FormWord(int row) {

@@ -6,8 +6,9 @@
 #include "files/settings_records.h"
 #include "messages/message_buffer.h"
 #include "model/size_lists.h"
-#include "output/dialogs/inch_parts.h"
+#include "output/dialogs/optional_parts.h"
 #include "ui/dialog.h"
+#include "ui/inch_parts.h"
 #include "ui/keys.h"
 #include "ui/list_box.h"
 #include "ui/screen.h"
@@ -140,10 +141,9 @@ ResultCode CheckCustomSize(DialogRun& run, PaperValues& v) {
 }
 
 void RewriteCustom(PaperValues& v) {
-    SizeEntry& custom = PaperSizes.entries[CustomEntryIndex(PaperSizes)];
-    std::snprintf(custom, sizeof custom, "Custom| %s %s",
-                  InchText(PartOf(v, WIDTH_WHOLE), PartOf(v, WIDTH_DECIMALS)).c_str(),
-                  InchText(PartOf(v, HEIGHT_WHOLE), PartOf(v, HEIGHT_DECIMALS)).c_str());
+    const long width = InchValue(PartOf(v, WIDTH_WHOLE), PartOf(v, WIDTH_DECIMALS));
+    const long height = InchValue(PartOf(v, HEIGHT_WHOLE), PartOf(v, HEIGHT_DECIMALS));
+    SetCustomEntryValues(PaperSizes, static_cast<int>(width), static_cast<int>(height));
 }
 
 ResultCode Apply(DialogRun& run, PaperValues& v) {

@@ -6,8 +6,9 @@
 
 #include "files/settings_records.h"
 #include "messages/message_buffer.h"
-#include "output/dialogs/inch_parts.h"
+#include "output/dialogs/optional_parts.h"
 #include "ui/dialog.h"
+#include "ui/inch_parts.h"
 
 namespace {
 
