@@ -73,6 +73,15 @@ ResultCode LayOutForJob(JobKind kind, bool sizeChecked) {
     return laidOut;
 }
 
+// A Courtesy Reply piece has no business-reply block: nothing to measure,
+// nothing to fit.
+ResultCode MeasureBrmText(JobKind kind, Inch1000& width) {
+    if (IsCourtesyReply()) return RC_OK;
+    return kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
+}
+
+ResultCode FitBlock(Inch1000 width) { return IsCourtesyReply() ? RC_OK : FitBusinessReplyBlock(width); }
+
 // Builds the writer's context for an opened output.
 void PrepareJob(OutputJob& job, JobKind kind, const char* fileName) {
     job.kind = kind;
@@ -101,17 +110,19 @@ ResultCode RunWriter(const OutputJob& job) {
 }  // namespace
 
 ResultCode LayOutAsJob(JobKind kind, bool sizeChecked) {
-    // A Courtesy Reply piece has no business-reply block: nothing to
-    // measure, nothing to fit.
     Inch1000 width = 0;
-    if (!IsCourtesyReply()) {
-        ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
-        if (measured != RC_OK) return measured;
-    }
+    ResultCode measured = MeasureBrmText(kind, width);
+    if (measured != RC_OK) return measured;
     ResultCode laidOut = LayOutForJob(kind, sizeChecked);
     if (laidOut != RC_OK) return laidOut;
-    if (IsCourtesyReply()) return RC_OK;
-    return FitBusinessReplyBlock(width);
+    return FitBlock(width);
+}
+
+ResultCode FitAsJob(JobKind kind) {
+    Inch1000 width = 0;
+    ResultCode measured = MeasureBrmText(kind, width);
+    if (measured != RC_OK) return measured;
+    return FitBlock(width);
 }
 
 ResultCode WriteJob(JobKind kind, const char* fileName, Output& output) {

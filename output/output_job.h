@@ -89,6 +89,11 @@ bool RequiredInfoQuestion(JobKind kind);
 // is left out, for a report that measures the size itself.
 ResultCode LayOutAsJob(JobKind kind, bool sizeChecked = true);
 
+// LayOutAsJob for a design already laid out in the fonts the job measures
+// with (a print job's are the printer's, which an opened design is laid
+// out in): only the business-reply block is fitted.
+ResultCode FitAsJob(JobKind kind);
+
 // Writes a job of the design as laid out by LayOutAsJob into an output that
 // is open (output.name is the name its write failures show); fileName is
 // the EPS file's name (JOB_EPS_FILE only). The output stays open.
