@@ -343,10 +343,11 @@ int RunJob(const Request& request) {
 }
 
 // The design laid out as the configured printer's job lays it out, every
-// rule that applies to it on standard output; 1 when one fails.
+// rule that applies to it on standard output; 1 when one fails. The opened
+// design is laid out in the printer's fonts already.
 int RunCheck(const Request& request) {
     JobKind kind = PrinterJobKind();
-    ResultCode code = LayOutAsJob(kind, false);
+    ResultCode code = FitAsJob(kind);
     if (code != RC_OK) return ExitStatus(code);
     std::vector<RuleResult> results = CheckPostalRules(kind);
     PostalReportHeading heading{request.design, MailpieceTitle(mailpiece.layout.type), printerSetup.printerType};

@@ -37,16 +37,28 @@ bool AskYesNo(const JobScreen& screen) {
     return screen.askYesNo != nullptr && screen.askYesNo(messageBuffer);
 }
 
-// The layout without messages. An EPS file is measured in the PostScript
-// fonts whatever printer is configured: a design made for a PCL 5 printer
-// has its address measured in the PostScript equivalents of its fonts,
-// which the writer uses too; its own font numbers stay as they are.
-ResultCode LayOutForJob(JobKind kind, bool sizeChecked, bool showMessages) {
-    auto layOut = [sizeChecked, showMessages] {
-        return sizeChecked ? ComputeLayout(showMessages) : ComputeLayoutOfAnySize(showMessages);
-    };
+// The job is quiet about the design's own refusals (its size), but a text
+// that no longer fits (the printer's widths are not the screen's) must not
+// stop it unseen: the size is checked without messages, and the layout
+// past it, whose only message of its own is that fit's, says which text.
+ResultCode CheckSizeQuietly() {
+    Inch1000 length = 0, height = 0;
+    ResultCode measured = GetMPHorzVert(length, height);
+    if (measured != RC_OK) return measured;
+    return CheckSize(length, height, false);
+}
+
+// An EPS file is measured in the PostScript fonts whatever printer is
+// configured: a design made for a PCL 5 printer has its address measured
+// in the PostScript equivalents of its fonts, which the writer uses too;
+// its own font numbers stay as they are.
+ResultCode LayOutForJob(JobKind kind, bool sizeChecked) {
+    if (sizeChecked) {
+        ResultCode sized = CheckSizeQuietly();
+        if (sized != RC_OK) return sized;
+    }
     bool convert = kind == JOB_EPS_FILE && !IsPostScriptPrinter();
-    if (!convert) return layOut();
+    if (!convert) return ComputeLayoutOfAnySize(true);
     FontIndex fonts[ADDRESS_LINE_COUNT];
     TextLine* lines = mailpiece.address.lines;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
@@ -55,11 +67,20 @@ ResultCode LayOutForJob(JobKind kind, bool sizeChecked, bool showMessages) {
     }
     int configured = layoutPrinterType;
     layoutPrinterType = PRINTER_PS1;
-    ResultCode laidOut = layOut();
+    ResultCode laidOut = ComputeLayoutOfAnySize(true);
     layoutPrinterType = configured;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) lines[line].font = fonts[line];
     return laidOut;
 }
+
+// A Courtesy Reply piece has no business-reply block: nothing to measure,
+// nothing to fit.
+ResultCode MeasureBrmText(JobKind kind, Inch1000& width) {
+    if (IsCourtesyReply()) return RC_OK;
+    return kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
+}
+
+ResultCode FitBlock(Inch1000 width) { return IsCourtesyReply() ? RC_OK : FitBusinessReplyBlock(width); }
 
 // Builds the writer's context for an opened output.
 void PrepareJob(OutputJob& job, JobKind kind, const char* fileName) {
@@ -89,21 +110,19 @@ ResultCode RunWriter(const OutputJob& job) {
 }  // namespace
 
 ResultCode LayOutAsJob(JobKind kind, bool sizeChecked) {
-    // A Courtesy Reply piece has no business-reply block: nothing to
-    // measure, nothing to fit.
     Inch1000 width = 0;
-    if (!IsCourtesyReply()) {
-        ResultCode measured = kind == JOB_PCL_PRINT ? BrmTextWidthPCL(width) : BrmTextWidthPS(width);
-        if (measured != RC_OK) return measured;
-    }
-    ResultCode laidOut = LayOutForJob(kind, sizeChecked, false);
-    // The layout is quiet about the design's own refusals, but a text that
-    // no longer fits (the printer's widths are not the screen's) must not
-    // stop the job unseen: laid out once more, it says which text.
-    if (laidOut == RC_DOES_NOT_FIT) laidOut = LayOutForJob(kind, sizeChecked, true);
+    ResultCode measured = MeasureBrmText(kind, width);
+    if (measured != RC_OK) return measured;
+    ResultCode laidOut = LayOutForJob(kind, sizeChecked);
     if (laidOut != RC_OK) return laidOut;
-    if (IsCourtesyReply()) return RC_OK;
-    return FitBusinessReplyBlock(width);
+    return FitBlock(width);
+}
+
+ResultCode FitAsJob(JobKind kind) {
+    Inch1000 width = 0;
+    ResultCode measured = MeasureBrmText(kind, width);
+    if (measured != RC_OK) return measured;
+    return FitBlock(width);
 }
 
 ResultCode WriteJob(JobKind kind, const char* fileName, Output& output) {

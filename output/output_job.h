@@ -83,11 +83,16 @@ ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen);
 bool RequiredInfoQuestion(JobKind kind);
 
 // Lays the design out as a job of the kind does before it writes: the
-// layout without messages, in the fonts the job measures with, and the
-// business-reply block fitted to the printer's fonts. With sizeChecked
-// false the mailable-size check is left out, for a report that measures
-// the size itself.
+// layout quiet about the design's size but saying which text does not fit,
+// in the fonts the job measures with, and the business-reply block fitted
+// to the printer's fonts. With sizeChecked false the mailable-size check
+// is left out, for a report that measures the size itself.
 ResultCode LayOutAsJob(JobKind kind, bool sizeChecked = true);
+
+// LayOutAsJob for a design already laid out in the fonts the job measures
+// with (a print job's are the printer's, which an opened design is laid
+// out in): only the business-reply block is fitted.
+ResultCode FitAsJob(JobKind kind);
 
 // Writes a job of the design as laid out by LayOutAsJob into an output that
 // is open (output.name is the name its write failures show); fileName is

@@ -101,12 +101,13 @@ void CopyNameToField(DialogRun& run, BrowserValues& v, int row) {
     SetFieldText(v, DirectoryPart(FieldText(v)) + SelectedText(ListOf(run.control(row)).box));
 }
 
-// An empty Files or Directories list is no failure; only a lack of memory
-// (518, shown) is.
-ResultCode FillLists(BrowserValues& v) {
-    ResultCode rc = v.rows->files != NO_LINK ? FillFiles(v.files.box, v.pattern) : RC_OK;
+// The lists from one listing of the current directory (the pattern has no
+// directory part then). An empty Files or Directories list is no failure;
+// only a lack of memory (518, shown) is.
+ResultCode FillLists(BrowserValues& v, const std::vector<DirectoryEntry>& entries) {
+    ResultCode rc = v.rows->files != NO_LINK ? FillFilesFrom(v.files.box, entries, v.pattern) : RC_OK;
     if (rc == RC_OUT_OF_MEMORY) return rc;
-    rc = FillDirectories(v.directories.box);
+    rc = FillDirectoriesFrom(v.directories.box, entries);
     if (rc == RC_OUT_OF_MEMORY) return rc;
     return FillDrives(v.drives.box);
 }
@@ -114,19 +115,18 @@ ResultCode FillLists(BrowserValues& v) {
 // The lists, the directory line and the field after a change of the
 // current directory. The Open browser starts again from its pattern; the
 // Save As browser keeps the name part the user typed.
-void AfterDirectoryChange(DialogRun& run, BrowserValues& v) {
+void AfterDirectoryChange(DialogRun& run, BrowserValues& v, const std::vector<DirectoryEntry>& entries) {
     v.pattern = NamePart(v.pattern);
-    FillLists(v);
+    FillLists(v, entries);
     RefreshLists(run, v);
     ShowDirectory(v.rows->directoryX, 8, v.rows->directoryWidth);
     SetFieldText(v, v.rows->files != NO_LINK ? v.pattern : NamePart(FieldText(v)));
 }
 
 // A directory that can be entered but not read would leave the user in
-// it with no way up through the lists.
-bool EnterReadableDirectory(const std::string& directory) {
+// it with no way up through the lists. Its listing fills them.
+bool EnterReadableDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
     const std::string before = CurrentDirectory();
-    std::vector<DirectoryEntry> entries;
     if (!ChangeDirectory(directory)) return false;
     if (ListDirectory("", entries)) return true;
     ChangeDirectory(before);
@@ -135,20 +135,22 @@ bool EnterReadableDirectory(const std::string& directory) {
 
 ResultCode EnterDirectory(DialogRun& run, BrowserValues& v) {
     const std::string directory = DirectoryOfItem(SelectedText(v.directories.box));
-    if (directory.empty() || !EnterReadableDirectory(directory)) {
+    std::vector<DirectoryEntry> entries;
+    if (directory.empty() || !EnterReadableDirectory(directory, entries)) {
         ShowMessageNumber(MESSAGE_CANNOT_CHANGE_DIRECTORY);
         run.Finish(RC_USER_STOPPED);
         return RC_OK;
     }
-    AfterDirectoryChange(run, v);
+    AfterDirectoryChange(run, v, entries);
     return RC_OK;
 }
 
 ResultCode EnterDrive(DialogRun& run, BrowserValues& v) {
     const std::string drive = DriveOfItem(SelectedText(v.drives.box));
     const std::string target = ExpandHome(drive);
-    if (!drive.empty() && EnterReadableDirectory(target)) {
-        AfterDirectoryChange(run, v);
+    std::vector<DirectoryEntry> entries;
+    if (!drive.empty() && EnterReadableDirectory(target, entries)) {
+        AfterDirectoryChange(run, v, entries);
         return RC_OK;
     }
     FormatMessage("Kestrova can't change to Drive %c:. Please make sure that there is a disk in the disk "
@@ -356,7 +358,9 @@ ResultCode RunBrowser(DialogSpec<BrowserValues> spec, BrowserValues& v) {
     spec.helpTopic = v.kind->helpTopic;
     v.startDirectory = CurrentDirectory();
     v.pattern = v.kind->pattern;
-    const ResultCode rc = FillLists(v);
+    std::vector<DirectoryEntry> entries;
+    ListDirectory("", entries);
+    const ResultCode rc = FillLists(v, entries);
     if (rc != RC_OK) return rc;
     return RunDialog(spec, v);
 }

@@ -202,10 +202,12 @@ KeyCode RunList(ListBox& list, const ListChange& onChange, const ListColors& col
 }
 
 ResultCode FillFiles(ListBox& list, const std::string& pattern) {
-    const std::string directory = ExpandHome(DirectoryPart(pattern));
-    const std::string namePattern = NamePart(pattern);
     std::vector<DirectoryEntry> entries;
-    ListDirectory(directory, entries);
+    ListDirectory(ExpandHome(DirectoryPart(pattern)), entries);
+    return FillFilesFrom(list, entries, NamePart(pattern));
+}
+
+ResultCode FillFilesFrom(ListBox& list, const std::vector<DirectoryEntry>& entries, const std::string& namePattern) {
     const ResultCode rc = Refill(list, [&](std::vector<std::string>& items) {
         for (const DirectoryEntry& entry : entries)
             if (!entry.isDirectory && !IsHidden(entry.name) && MatchesPattern(entry.name, namePattern))
@@ -219,6 +221,10 @@ ResultCode FillFiles(ListBox& list, const std::string& pattern) {
 ResultCode FillDirectories(ListBox& list) {
     std::vector<DirectoryEntry> entries;
     ListDirectory("", entries);
+    return FillDirectoriesFrom(list, entries);
+}
+
+ResultCode FillDirectoriesFrom(ListBox& list, const std::vector<DirectoryEntry>& entries) {
     const bool atRoot = CurrentDirectory() == "/";
     const ResultCode rc = Refill(list, [&](std::vector<std::string>& items) {
         bool parent = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/result_code.h"
 #include "ui/control.h"
 #include "ui/keys.h"
@@ -68,6 +69,11 @@ ResultCode FillFiles(ListBox& list, const std::string& pattern);
 // The subdirectories of the current directory, sorted, hidden ones left
 // out; ".." comes first, shown as "/.." (not at the root). 547 when none.
 ResultCode FillDirectories(ListBox& list);
+// The same two from a listing already read: the files of `entries` that
+// namePattern (no directory part) matches, and the subdirectories of the
+// current directory, `entries` being its listing.
+ResultCode FillFilesFrom(ListBox& list, const std::vector<DirectoryEntry>& entries, const std::string& namePattern);
+ResultCode FillDirectoriesFrom(ListBox& list, const std::vector<DirectoryEntry>& entries);
 // " [/] " and " [~] "; the one the current directory lies under is selected.
 ResultCode FillDrives(ListBox& list);
 // Texts given by the caller: the fonts of a font table, the design's ink

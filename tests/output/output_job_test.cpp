@@ -137,6 +137,31 @@ TEST_F(OutputJobTest, ABlockThatCannotBeFittedIsRefused) {
     EXPECT_EQ(mailpiece.outline.outline.left, before.outline.outline.left);
 }
 
+// The job says once which text does not fit, but leaves a size refusal to
+// the caller; either way nothing is written.
+TEST_F(OutputJobTest, ATextThatDoesNotFitIsShownOnceAndASizeIsNot) {
+    MakeDesign({MP_BUSINESS_CARD, 1, 1, true});
+    mailpiece.settings.cardLength = 5000;
+    mailpiece.settings.cardHeight = 3500;
+    std::string wide(TEXT_LINE_SIZE - 1, 'W');
+    SetAddress({wide.c_str(), wide.c_str(), "ANYTOWN NY 12345-6789"}, "123456789");
+    Mailpiece before = mailpiece;
+    {
+        ShownErrors shown;
+        EXPECT_EQ(Print(), "");
+        EXPECT_EQ(result, RC_DOES_NOT_FIT);
+        ASSERT_EQ(shown.size(), 1u) << shown.Joined();
+        LoadMessage(74);
+        EXPECT_EQ(shown[0], messageBuffer);
+        EXPECT_EQ(mailpiece.address.lines[0].size, before.address.lines[0].size);
+    }
+    mailpiece.settings.cardLength = 7000;  // longer than a card may be
+    ShownErrors shown;
+    EXPECT_EQ(Export(), "");
+    EXPECT_EQ(result, RC_TOO_LONG);
+    EXPECT_TRUE(shown.empty()) << shown.Joined();
+}
+
 TEST_F(OutputJobTest, EpsOfAPclDesignIsMeasuredInPostScriptFonts) {
     MakeDesign({MP_BUSINESS_CARD, 1, 1, true});
     std::strcpy(mailpiece.address.lines[1].text, "A LINE OF ADDRESS TEXT AS LONG AS A LINE CAN BE");

@@ -264,6 +264,29 @@ TEST_F(FileBrowserTest, DirectoriesAreEnteredAndLeftAndCancelGoesBack) {
     EXPECT_EQ(CurrentDirectory(), root_ + "/sub");
 }
 
+// The lists of an entered directory are sorted and leave hidden names
+// out, as on opening, in both browsers.
+TEST_F(FileBrowserTest, AnEnteredDirectoryIsListedAsOnOpening) {
+    MakeDirectory("sub");
+    for (const char* name : {"sub/b.kvx", "sub/A.KVX", "sub/.hidden.kvx", "sub/note.txt", "top.kvx"}) Make(name);
+    for (const char* name : {"sub/zed", "sub/inner", "sub/.cache"}) MakeDirectory(name);
+    onHelp = [] { TakeRows(11, 14, 25, 57); };
+    Queue({{KEY_TAB}, {KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_F1}, {KEY_ESC}});
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_USER_STOPPED);
+    EXPECT_EQ(taken, "A.KVX         │   │/..           \n"
+                     "b.kvx         │   │inner         \n"
+                     "              │   │zed           \n"
+                     "              │   │              \n");
+    onHelp = [] { TakeRows(11, 14, 35, 48); };
+    Queue({{KEY_TAB}, {KEY_DOWN}, {KEY_RETURN}, {KEY_F1}, {KEY_ESC}});
+    EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), RC_NOT_WRITTEN);
+    EXPECT_EQ(taken, "/..           \n"
+                     "inner         \n"
+                     "zed           \n"
+                     "              \n");
+    EXPECT_EQ(CurrentDirectory(), root_);
+}
+
 TEST_F(FileBrowserTest, ADirectoryThatCannotBeEnteredEndsTheBrowser) {
     MakeDirectory("gone");
     ShownErrors shown;
