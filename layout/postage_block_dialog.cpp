@@ -15,7 +15,6 @@
 #include "model/text_trim.h"
 #include "preview/preview.h"
 #include "preview/zoom_views.h"
-#include "ui/radio_and_check_box.h"
 
 namespace {
 
@@ -148,10 +147,8 @@ constexpr DialogItem<Values> BUSINESS_ITEMS[] = {
 constexpr GroupBox COURTESY_BOXES[] = {{22, 5, 65, 14, "^Text in Postage Block"}};
 
 // Only the selected item answers to T, so T comes back to the choice.
-ResultCode TextItemGetsFocus(Control& item) {
-    for (int i = 0; i < POSTAGE_ITEM_COUNT; ++i) dialogControls[i]->hotKey = 0;
-    item.hotKey = TEXT_HOT_KEY;
-    return RadioGetsFocus(item);
+void TextItemSelected(DialogRun& run, Values&, int row) {
+    GiveHotKeyToRow(run, 0, POSTAGE_ITEM_COUNT, row, TEXT_HOT_KEY);
 }
 
 void PrepareCourtesy(DialogRun& run, Values& v) {
@@ -163,9 +160,8 @@ void PrepareCourtesy(DialogRun& run, Values& v) {
                       PostageItemText(i, form));
         SetLabel(c, label);
         SetHitRect(c, ITEM_LABEL_COLUMN, c.y, ITEM_LAST_COLUMN, c.y);
-        c.hotKey = i == v.item ? TEXT_HOT_KEY : 0;
-        c.onFocus = TextItemGetsFocus;
     }
+    TextItemSelected(run, v, v.item);
     SelectRadioRow(run, 0, POSTAGE_ITEM_COUNT, v.item);
 }
 
@@ -200,6 +196,7 @@ const DialogSpec<Values> COURTESY_DIALOG = {
     .closePauseMs = 200,
     .prepare = PrepareCourtesy,
     .apply = ApplyCourtesy,
+    .onSelect = TextItemSelected,
     .afterClose = AfterClose,
 };
 
