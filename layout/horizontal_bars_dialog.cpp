@@ -1,11 +1,11 @@
 #include "layout/horizontal_bars_dialog.h"
 
-#include "layout/control_availability.h"
 #include "layout/element_choice.h"
 #include "layout/layout_dialog.h"
 #include "layout/preview_under_dialog.h"
 #include "layout/radio_rows.h"
 #include "preview/preview.h"
+#include "ui/control_availability.h"
 
 BarThicknessItem BarThicknessItemOf(Inch1000 thickness) {
     for (int item = 0; item < BAR_THICKNESS_COUNT; ++item)
@@ -61,8 +61,7 @@ void Prepare(DialogRun& run, Values& v) {
     const bool choosable = BarThicknessChoosable();
     for (int item = THIN; item <= THICK; ++item) {
         Control& c = run.control(item);
-        SetControlAvailable(c, choosable);
-        if (choosable) SetHitRect(c, 25, c.y, 43, c.y);
+        SetControlAvailable(c, choosable, 25, c.y, 43, c.y);
     }
     if (!choosable) {
         // Nothing leads into the greyed items: Colors... and Help lead to

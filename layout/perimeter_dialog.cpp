@@ -1,8 +1,8 @@
 #include "layout/perimeter_dialog.h"
 
 #include "layout/layout_dialog.h"
+#include "layout/radio_rows.h"
 #include "preview/perimeter.h"
-#include "ui/radio_and_check_box.h"
 
 PerimeterChoices ReadPerimeterChoices() {
     const MailpieceSettings& s = mailpiece.settings;
@@ -87,11 +87,13 @@ constexpr FixedText QUESTIONS[] = {
 int RowOfAnswer(const Control& item) { return item.group - 1; }
 
 // The row's hot letter goes with its answer.
-ResultCode AnswerGetsFocus(Control& item) {
-    const int row = RowOfAnswer(item);
-    dialogControls[YES_OF(row)]->hotKey = dialogControls[NO_OF(row)]->hotKey = 0;
-    item.hotKey = ROW_HOT_KEYS[row];
-    return RadioGetsFocus(item);
+void GiveRowHotKey(DialogRun& run, int row, bool yes) {
+    GiveHotKeyToRow(run, YES_OF(row), 2, yes ? 0 : 1, ROW_HOT_KEYS[row]);
+}
+
+void AnswerSelected(DialogRun& run, PerimeterChoices&, int item) {
+    const int row = RowOfAnswer(run.control(item));
+    GiveRowHotKey(run, row, item == YES_OF(row));
 }
 
 void Prepare(DialogRun& run, PerimeterChoices& choices) {
@@ -102,9 +104,7 @@ void Prepare(DialogRun& run, PerimeterChoices& choices) {
         no.state = 1 - yes.state;
         SetHitRect(yes, YES_COLUMN, yes.y, 60, yes.y);
         SetHitRect(no, NO_COLUMN, no.y, 69, no.y);
-        yes.hotKey = choices.yes[row] ? ROW_HOT_KEYS[row] : 0;
-        no.hotKey = choices.yes[row] ? 0 : ROW_HOT_KEYS[row];
-        yes.onFocus = no.onFocus = AnswerGetsFocus;
+        GiveRowHotKey(run, row, choices.yes[row]);
     }
 }
 
@@ -128,6 +128,7 @@ const DialogSpec<PerimeterChoices> PERIMETER_DIALOG = {
     .closePauseMs = 200,
     .prepare = Prepare,
     .apply = Apply,
+    .onSelect = AnswerSelected,
     .afterClose = AfterClose,
 };
 

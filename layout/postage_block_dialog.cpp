@@ -14,7 +14,6 @@
 #include "model/postage_texts.h"
 #include "preview/preview.h"
 #include "preview/zoom_views.h"
-#include "ui/radio_and_check_box.h"
 
 namespace {
 
@@ -113,10 +112,8 @@ constexpr DialogItem<Values> BUSINESS_ITEMS[] = {
 constexpr GroupBox COURTESY_BOXES[] = {{22, 5, 65, 14, "^Text in Postage Block"}};
 
 // Only the selected item answers to T, so T comes back to the choice.
-ResultCode TextItemGetsFocus(Control& item) {
-    for (int i = 0; i < POSTAGE_ITEM_COUNT; ++i) dialogControls[i]->hotKey = 0;
-    item.hotKey = TEXT_HOT_KEY;
-    return RadioGetsFocus(item);
+void TextItemSelected(DialogRun& run, Values&, int row) {
+    GiveHotKeyToRow(run, 0, POSTAGE_ITEM_COUNT, row, TEXT_HOT_KEY);
 }
 
 void PrepareCourtesy(DialogRun& run, Values& v) {
@@ -128,9 +125,8 @@ void PrepareCourtesy(DialogRun& run, Values& v) {
                       PostageItemText(i, form));
         SetLabel(c, label);
         SetHitRect(c, ITEM_LABEL_COLUMN, c.y, ITEM_LAST_COLUMN, c.y);
-        c.hotKey = i == v.item ? TEXT_HOT_KEY : 0;
-        c.onFocus = TextItemGetsFocus;
     }
+    TextItemSelected(run, v, v.item);
     SelectRadioRow(run, 0, POSTAGE_ITEM_COUNT, v.item);
 }
 
@@ -165,6 +161,7 @@ const DialogSpec<Values> COURTESY_DIALOG = {
     .closePauseMs = 200,
     .prepare = PrepareCourtesy,
     .apply = ApplyCourtesy,
+    .onSelect = TextItemSelected,
     .afterClose = AfterClose,
 };
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "layout/control_availability.h"
 #include "layout/element_choice.h"
 #include "layout/imb_fields_dialog.h"
 #include "layout/layout_dialog.h"
@@ -16,6 +15,7 @@
 #include "model/mp_type.h"
 #include "preview/preview.h"
 #include "ui/alert_box.h"
+#include "ui/control_availability.h"
 #include "ui/radio_and_check_box.h"
 
 namespace {

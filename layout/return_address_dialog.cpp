@@ -1,12 +1,12 @@
 #include "layout/return_address_dialog.h"
 
-#include "layout/control_availability.h"
 #include "layout/element_choice.h"
 #include "layout/layout_dialog.h"
 #include "layout/preview_under_dialog.h"
 #include "layout/radio_rows.h"
 #include "model/mailpiece.h"
 #include "preview/preview.h"
+#include "ui/control_availability.h"
 #include "ui/radio_and_check_box.h"
 
 int ReturnLinesItemOf(int lines) {

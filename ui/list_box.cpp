@@ -9,6 +9,7 @@
 #include "platform/program_directory.h"
 #include "ui/allocation.h"
 #include "ui/control.h"
+#include "ui/control_availability.h"
 #include "ui/push_button.h"
 #include "ui/screen.h"
 
@@ -316,13 +317,7 @@ void DrawListControl(Control& control) {
 void RefreshListControl(Control& control) {
     if (control.value == nullptr) return;
     const ListBox& box = ListOf(control).box;
-    control.available = !box.items.empty();
-    control.hotKey = control.available ? HotLetterOf(control.label) : 0;
-    if (control.available) {
-        SetHitRect(control, box.x1, box.y1, box.x2, box.y2);
-    } else {
-        ClearHitRect(control);
-    }
+    SetControlAvailable(control, !box.items.empty(), box.x1, box.y1, box.x2, box.y2);
     DrawListControl(control);
 }
 

@@ -1,5 +1,6 @@
 #include "output/dialogs/optional_parts.h"
 
+#include "ui/control_availability.h"
 #include "ui/dialog.h"
 
 void KeepPartRects(DialogRun& run, OptionalParts& parts, int first, int last) {
@@ -15,14 +16,8 @@ void KeepPartRects(DialogRun& run, OptionalParts& parts, int first, int last) {
 void OfferParts(DialogRun& run, const OptionalParts& parts, bool offered) {
     for (int row = parts.first; row <= parts.last && row - parts.first < 8; ++row) {
         Control& c = run.control(row);
-        c.available = offered;
-        c.hotKey = offered ? HotLetterOf(c.label) : 0;
         const int* hit = parts.hits[row - parts.first];
-        if (offered) {
-            SetHitRect(c, hit[0], hit[1], hit[2], hit[3]);
-        } else {
-            ClearHitRect(c);
-        }
+        SetControlAvailable(c, offered, hit[0], hit[1], hit[2], hit[3]);
         if (c.label[0] != 0) DrawNormalItem(c);
     }
 }

@@ -6,6 +6,7 @@
 #include "messages/message_report.h"
 #include "model/font_numbers.h"
 #include "output/dialogs/separation_grid.h"
+#include "ui/control_availability.h"
 #include "ui/dialog.h"
 #include "ui/screen.h"
 
@@ -53,12 +54,7 @@ bool ChoiceChecks(const std::string& text, int inksInUse) {
 // hot letters, out of reach, for any other printer.
 void OfferPostScriptOptions(DialogRun& run) {
     if (IsPostScriptType(printerSetup.printerType)) return;
-    for (int item = POSITIVE; item <= REVERSE_NO; ++item) {
-        Control& c = run.control(item);
-        c.available = false;
-        c.hotKey = 0;
-        ClearHitRect(c);
-    }
+    for (int item = POSITIVE; item <= REVERSE_NO; ++item) SetControlAvailable(run.control(item), false);
 }
 
 void Prepare(DialogRun& run, PrintOptionsValues& v) {

@@ -5,6 +5,7 @@
 #include "files/settings_records.h"
 #include "messages/message_report.h"
 #include "output/separation_list.h"
+#include "ui/control_availability.h"
 #include "ui/dialog.h"
 
 namespace {
@@ -51,9 +52,7 @@ void AddInksNamed(const std::string& name, std::int16_t* list, int& count) {
 
 void OfferGridChoice(Control& grid, int entries) {
     if (entries >= 2) return;
-    grid.hotKey = 0;
-    grid.available = false;
-    ClearHitRect(grid);
+    SetControlAvailable(grid, false);
 }
 
 ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, int message) {
