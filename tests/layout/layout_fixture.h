@@ -146,13 +146,6 @@ protected:
     void Type(const std::string& text) { console_->QueueKeys(text); }
     void ClickAt(int column, int row) { console_->QueueClick(column, row); }
 
-    // The six address lines of the design.
-    static void SetAddress(const std::vector<std::string>& lines) {
-        for (int i = 0; i < ADDRESS_LINE_COUNT; ++i)
-            std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%s",
-                          i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
-        mailpiece.address.lineCount = static_cast<std::int16_t>(lines.size());
-    }
     static std::vector<std::string> WorkingLines() {
         return std::vector<std::string>(addressWorkingLines, addressWorkingLines + ADDRESS_LINE_COUNT);
     }
