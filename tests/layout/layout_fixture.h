@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@
 #include "ui/alert_box.h"
 #include "ui/keys.h"
 #include "ui/menu_surface.h"
+
+// Keys that type a text.
+inline std::vector<int> Typed(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Runs of keys one after the other.
+inline std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> keys;
+    for (const std::vector<int>& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
 
 class LayoutTest : public ToolkitTest {
 protected:
