@@ -1,6 +1,7 @@
 // One program run as its own process, timed from fork to exit, with its
-// peak resident memory from wait4: how the process benchmarks measure; and
-// the scratch directory and files those processes write.
+// peak resident memory from wait4: how the process benchmarks measure; the
+// scratch directory and files those processes write; and the options a
+// process benchmark is started with.
 #pragma once
 
 #include <fcntl.h>
@@ -11,8 +12,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
+#include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 struct Cost {
@@ -71,5 +76,46 @@ inline bool MakeScratchDirectory(const std::string& parent, const std::string& n
         return false;
     }
     path = pattern;
+    return true;
+}
+
+// Ends with the scratch directory: kept, and said where with what it holds
+// (`holds` starts the sentence), or removed.
+inline void LeaveScratchDirectory(const std::string& path, bool keep, const char* holds) {
+    if (keep)
+        std::printf("%s are in %s\n", holds, path.c_str());
+    else
+        std::filesystem::remove_all(path);
+}
+
+// An option of a benchmark's command line and where it goes: the text after
+// it, the whole number after it (raised to `least`), or true for a flag.
+struct BenchOption {
+    const char* name;
+    std::variant<std::string*, int*, bool*> value;
+    int least = std::numeric_limits<int>::min();
+};
+
+// Reads the command line into the options' places; an option it does not
+// know, or one without its value, ends it with "usage: PROGRAM `usage`"
+// and false.
+inline bool ParseBenchOptions(int argc, char** argv, std::initializer_list<BenchOption> known,
+                              const char* usage) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        auto found = std::find_if(known.begin(), known.end(),
+                                  [&](const BenchOption& o) { return option == o.name; });
+        bool flag = found != known.end() && std::holds_alternative<bool*>(found->value);
+        if (found == known.end() || (!flag && i + 1 >= argc)) {
+            std::fprintf(stderr, "usage: %s %s\n", argv[0], usage);
+            return false;
+        }
+        if (flag)
+            *std::get<bool*>(found->value) = true;
+        else if (std::string* const* text = std::get_if<std::string*>(&found->value))
+            **text = argv[++i];
+        else
+            *std::get<int*>(found->value) = std::max(found->least, std::atoi(argv[++i]));
+    }
     return true;
 }

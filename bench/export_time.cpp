@@ -222,31 +222,16 @@ void Report(const std::vector<DesignResult>& results, bool haveZint, int runs) {
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (option == "--program" && hasValue)
-            options.program = argv[++i];
-        else if (option == "--zint" && hasValue)
-            options.zint = argv[++i];
-        else if (option == "--designs" && hasValue)
-            options.designs = argv[++i];
-        else if (option == "--scratch" && hasValue)
-            options.scratch = argv[++i];
-        else if (option == "--runs" && hasValue)
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--keep")
-            options.keep = true;
-        else {
-            std::fprintf(
-                stderr,
-                "usage: %s [--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--scratch DIR]\n"
-                "          [--keep]\n",
-                argv[0]);
-            return false;
-        }
-    }
-    return true;
+    return ParseBenchOptions(
+        argc, argv,
+        {{"--program", &options.program},
+         {"--zint", &options.zint},
+         {"--designs", &options.designs},
+         {"--scratch", &options.scratch},
+         {"--runs", &options.runs, 1},
+         {"--keep", &options.keep}},
+        "[--runs N] [--program PATH] [--zint PATH] [--designs DIR] [--scratch DIR]\n"
+        "          [--keep]");
 }
 
 // The design files to export: those of --designs, or new ones written into
@@ -302,9 +287,6 @@ int main(int argc, char** argv) {
         Report(results, haveZint, options.runs);
         ReportFloors(options, haveZint, scratch);
     }
-    if (options.keep)
-        std::printf("The designs and the last outputs are in %s\n", scratch.c_str());
-    else
-        fs::remove_all(scratch);
+    LeaveScratchDirectory(scratch, options.keep, "The designs and the last outputs");
     return sound ? 0 : 1;
 }

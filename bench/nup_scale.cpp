@@ -13,9 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,8 +26,6 @@
 #include "model/mailpiece.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A job's writing should take a fraction of its interpretation.
 constexpr double GS_TARGET_RATIO = 0.33;
@@ -162,27 +158,13 @@ void Report(const std::vector<Row>& rows, int runs) {
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (option == "--program" && hasValue)
-            options.program = argv[++i];
-        else if (option == "--gs" && hasValue)
-            options.gs = argv[++i];
-        else if (option == "--runs" && hasValue)
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--largest" && hasValue)
-            options.largest = std::atoi(argv[++i]);
-        else if (option == "--keep")
-            options.keep = true;
-        else {
-            std::fprintf(stderr,
-                         "usage: %s [--runs N] [--largest N] [--program PATH] [--gs PATH] [--keep]\n",
-                         argv[0]);
-            return false;
-        }
-    }
-    return true;
+    return ParseBenchOptions(argc, argv,
+                             {{"--program", &options.program},
+                              {"--gs", &options.gs},
+                              {"--runs", &options.runs, 1},
+                              {"--largest", &options.largest},
+                              {"--keep", &options.keep}},
+                             "[--runs N] [--largest N] [--program PATH] [--gs PATH] [--keep]");
 }
 
 }  // namespace
@@ -214,9 +196,6 @@ int main(int argc, char** argv) {
     }
     if (sound) Report(rows, options.runs);
     if (!haveGs) std::printf("Ghostscript was not found at %s: no interpretation times\n", options.gs.c_str());
-    if (options.keep)
-        std::printf("The design and the paper files are in %s\n", scratch.c_str());
-    else
-        fs::remove_all(scratch);
+    LeaveScratchDirectory(scratch, options.keep, "The design and the paper files");
     return sound ? 0 : 1;
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/main_screen.h"
+#include "bench/bench_process.h"
 #include "bench/bench_report.h"
 
 namespace {
@@ -287,28 +288,13 @@ void ReportKeys(const std::vector<KeyCost>& costs) {
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (option == "--program" && hasValue)
-            options.program = argv[++i];
-        else if (option == "--title" && hasValue)
-            options.title = argv[++i];
-        else if (option == "--runs" && hasValue)
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--settle" && hasValue)
-            options.settleMs = std::max(1, std::atoi(argv[++i]));
-        else if (option == "--verbose")
-            options.verbose = true;
-        else {
-            std::fprintf(
-                stderr,
-                "usage: %s [--program PATH] [--runs N] [--title TEXT] [--settle MS] [--verbose]\n",
-                argv[0]);
-            return false;
-        }
-    }
-    return true;
+    return ParseBenchOptions(argc, argv,
+                             {{"--program", &options.program},
+                              {"--title", &options.title},
+                              {"--runs", &options.runs, 1},
+                              {"--settle", &options.settleMs, 1},
+                              {"--verbose", &options.verbose}},
+                             "[--program PATH] [--runs N] [--title TEXT] [--settle MS] [--verbose]");
 }
 
 }  // namespace

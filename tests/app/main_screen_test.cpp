@@ -20,6 +20,7 @@
 #include "platform/program_directory.h"
 #include "preview/preview.h"
 #include "preview/preview_colors.h"
+#include "tests/app/main_screen_fixture.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
@@ -39,36 +40,16 @@ void TakeBoxText(int) {
     for (int row = 10; row <= 15; ++row) boxText += Cells(row, 23, 72);
 }
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public MainScreenFixture {
 protected:
     void SetUp() override {
-        console_ = &UseHeadlessConsole(true);
-        InitToolkit(startInfo_);
-        InstallDesignHooks();
-        screenReady = true;
-        std::strcpy(ProgramDirectory, directory_.path().c_str());
-        CopyRuntimeFile("KVX.MSG", directory_.path());
+        StartScreen({"KVX.MSG"});
         // The File menu's commands, without the rest of the main screen's run.
         MainScreenHooks hooks;
         hooks.save = SaveCommand;
         hooks.saveAs = SaveAsCommand;
         hooks.open = OpenCommand;
-        InstallMainScreen(hooks);
-        mailpiece = Mailpiece{};
-        isClean = true;
-        BuildMenus();
-        DrawMainScreen();
-        FocusControl(FileTitle());
-        SetHelpPresenter(TakeBoxText);
-    }
-    void TearDown() override {
-        SetHelpPresenter(nullptr);
-        screenReady = false;
-        SetErrorPresenter(nullptr);
-    }
-    KeyCode Press(KeyCode key) {
-        console_->QueueKey(key);
-        return DispatchSurfaceKey(GetKey());
+        ShowMainScreen(hooks, TakeBoxText);
     }
     KeyCode ClickOn(int column, int row) {
         console_->QueueClick(column, row);
@@ -78,10 +59,6 @@ protected:
         for (int key : keys) console_->QueueKey(key);
     }
     std::string Hint() const { return Cells(25, 20, 34); }
-
-    HeadlessConsole* console_ = nullptr;
-    ScreenStartInfo startInfo_;
-    ScratchDirectory directory_;
 };
 
 TEST_F(MainScreenTest, EveryAreaAtItsCellsAndColours) {

@@ -17,6 +17,7 @@
 #include "model/size_lists.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
+#include "tests/app/main_screen_fixture.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
@@ -30,38 +31,14 @@ std::string titleRow;
 int dialogRow = 5;
 void TakeTitleRow(int) { titleRow = Cells(dialogRow, 1, 80); }
 
-class PrintCommandsTest : public ::testing::Test {
+class PrintCommandsTest : public MainScreenFixture {
 protected:
     void SetUp() override {
-        console_ = &UseHeadlessConsole(true);
-        InitToolkit(startInfo_);
-        InstallDesignHooks();
-        screenReady = true;
-        std::strcpy(ProgramDirectory, directory_.path().c_str());
-        for (const char* name : {"KVX.MSG", "KVX.CFG", "KVX.DEF", "KVXPS1.FTI", "KVX.PS"})
-            CopyRuntimeFile(name, directory_.path());
+        StartScreen({"KVX.MSG", "KVX.CFG", "KVX.DEF", "KVXPS1.FTI", "KVX.PS"});
         ASSERT_EQ(ReadSettings(), RC_OK);
         BuildSizeLists();
-        InstallMainScreen(MainScreenParts());
-        mailpiece = Mailpiece{};
-        isClean = true;
-        BuildMenus();
-        DrawMainScreen();
-        FocusControl(FileTitle());
-        SetHelpPresenter(TakeTitleRow);
+        ShowMainScreen(MainScreenParts(), TakeTitleRow);
     }
-    void TearDown() override {
-        SetHelpPresenter(nullptr);
-        screenReady = false;
-        SetErrorPresenter(nullptr);
-    }
-    void Press(KeyCode key) {
-        console_->QueueKey(key);
-        DispatchSurfaceKey(GetKey());
-    }
-    HeadlessConsole* console_ = nullptr;
-    ScreenStartInfo startInfo_;
-    ScratchDirectory directory_;
 };
 
 TEST_F(PrintCommandsTest, EachItemOpensItsDialogAndComesBackToTheFileTitle) {

@@ -61,8 +61,7 @@ TEST_F(RecoveryTest, ACleanDesignWritesNothing) {
 // changes then go to the home directory under the same name.
 TEST_F(RecoveryTest, ADirectoryThatCannotBeWrittenSendsTheChangesHome) {
     ScratchDirectory home;
-    const std::string savedHome = GetEnvironment("HOME");
-    setenv("HOME", home.path().c_str(), 1);
+    TemporaryHome atHome(home.path());
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s",
                   scratch.File("gone/CARD.KVX").c_str());
     testing::internal::CaptureStdout();
@@ -70,7 +69,6 @@ TEST_F(RecoveryTest, ADirectoryThatCannotBeWrittenSendsTheChangesHome) {
     EXPECT_EQ(WriteRecoveryFile(), RC_OK);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    setenv("HOME", savedHome.c_str(), 1);
     ASSERT_TRUE(FileExists(home.File("CARD.KVX~")));
     EXPECT_EQ(said, "Kestrova saved the unsaved changes of " + scratch.File("gone/CARD.KVX") + " in " +
                         home.File("CARD.KVX~") + ", as " + scratch.File("gone/CARD.KVX~") +
@@ -85,8 +83,7 @@ TEST_F(RecoveryTest, ADirectoryThatCannotBeWrittenSendsTheChangesHome) {
 // standard output, and no file, not even a temporary one, left in either.
 TEST_F(RecoveryTest, AFullDiskEverywhereGivesOneLineNamingEveryPlaceTried) {
     ScratchDirectory home;
-    const std::string savedHome = GetEnvironment("HOME");
-    setenv("HOME", home.path().c_str(), 1);
+    TemporaryHome atHome(home.path());
     InjectWriteFailure(0);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -94,7 +91,6 @@ TEST_F(RecoveryTest, AFullDiskEverywhereGivesOneLineNamingEveryPlaceTried) {
     std::string said = testing::internal::GetCapturedStderr();
     std::string printed = testing::internal::GetCapturedStdout();
     InjectWriteFailure(-1);
-    setenv("HOME", savedHome.c_str(), 1);
     EXPECT_EQ(printed, "");
     EXPECT_EQ(said, "Kestrova could not save the unsaved changes of " + design + " in " + design + "~ or in " +
                         home.File("CARD.KVX~") + "\n");
@@ -107,8 +103,7 @@ TEST_F(RecoveryTest, AFullDiskEverywhereGivesOneLineNamingEveryPlaceTried) {
 
 TEST_F(RecoveryTest, ASignalWithTheDiskFullEndsWithOneLineOnStandardError) {
     ScratchDirectory home;
-    const std::string savedHome = GetEnvironment("HOME");
-    setenv("HOME", home.path().c_str(), 1);
+    TemporaryHome atHome(home.path());
     EXPECT_EXIT(
         {
             UseHeadlessConsole();
@@ -121,7 +116,6 @@ TEST_F(RecoveryTest, ASignalWithTheDiskFullEndsWithOneLineOnStandardError) {
         testing::ExitedWithCode(128 + SIGHUP),
         "^Kestrova could not save the unsaved changes of [^\n]*CARD.KVX in [^\n]*CARD.KVX~ or in "
         "[^\n]*CARD.KVX~\n$");
-    setenv("HOME", savedHome.c_str(), 1);
     EXPECT_FALSE(FileExists(design + "~"));
     EXPECT_FALSE(FileExists(home.File("CARD.KVX~")));
 }

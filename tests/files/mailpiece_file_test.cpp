@@ -144,15 +144,20 @@ protected:
 
     std::string Path(const std::string& name) const { return scratch.File(name); }
 
+    // The lines of a file, without their line ends.
+    static std::vector<std::string> FileLines(const std::string& path) {
+        std::vector<std::string> lines;
+        std::istringstream in(ReadWholeFile(path));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
     // The lines of a good 4.32 file of the rich design.
     std::vector<std::string> GoodLines() {
         MakeRichDesign();
         std::string path = Path("good.kvx");
         EXPECT_EQ(SaveMailpiece(path, false), RC_OK);
-        std::vector<std::string> lines;
-        std::istringstream in(ReadWholeFile(path));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return FileLines(path);
     }
 
     static std::string Joined(const std::vector<std::string>& lines) {
@@ -210,9 +215,7 @@ TEST_F(MailpieceFileTest, EmptyPermitFieldsComeBackEmpty) {
     for (char* field : {mailpiece.permit.permitNumber, mailpiece.permit.permitCity, mailpiece.permit.permitState})
         field[0] = '\0';
     ASSERT_EQ(SaveMailpiece(Path("blank.kvx"), false), RC_OK);
-    std::istringstream in(ReadWholeFile(Path("blank.kvx")));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> lines = FileLines(Path("blank.kvx"));
     ASSERT_GE(lines.size(), 27u);
     EXPECT_EQ(lines[24] + lines[25] + lines[26], "(null)(null)(null)");
     std::strcpy(mailpiece.permit.permitState, "IL");
@@ -609,10 +612,7 @@ protected:
         std::strcpy(code.imb.serialNumber, "000042");
         std::string path = Path("imb.kvx");
         EXPECT_EQ(SaveMailpiece(path, false), RC_OK);
-        std::vector<std::string> lines;
-        std::istringstream in(ReadWholeFile(path));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return FileLines(path);
     }
 };
 

@@ -99,20 +99,12 @@ TEST_F(BusinessReplyBlockDialogTest, EveryKeyOfTheNavigationRules) {
     });
 }
 
-// Keys that type a text.
-std::vector<int> Typed(const std::string& text) { return {text.begin(), text.end()}; }
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(BusinessReplyBlockDialogTest, OkStoresWhatWasTypedInUpperCaseAndRedrawsTheBlock) {
     // Del clears each field from its first column; Enter goes on.
     const std::vector<int> clear = {KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL,
                                     KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL, KEY_DEL};
-    Open(clear + Typed("12345") + std::vector<int>{KEY_RETURN} + clear + Typed("new york") +
-         std::vector<int>{KEY_RETURN} + clear + Typed("ny") +
-         std::vector<int>{KEY_RETURN, KEY_UP, 'o', KEY_RETURN});
+    Open(Joined({clear, Typed("12345"), {KEY_RETURN}, clear, Typed("new york"), {KEY_RETURN}, clear,
+                 Typed("ny"), {KEY_RETURN, KEY_UP, 'o', KEY_RETURN}}));
     EXPECT_STREQ(mailpiece.permit.permitNumber, "12345");
     EXPECT_STREQ(mailpiece.permit.permitCity, "NEW YORK");
     EXPECT_STREQ(mailpiece.permit.permitState, "NY");
@@ -147,8 +139,8 @@ TEST_F(BusinessReplyBlockDialogTest, TheCityScrollsFifteenOfTwentyCharacters) {
     Seen().clear();
     SetHelpPresenter([](int) { Seen().push_back(Cells(8, 36, 50)); });
     const std::vector<int> clear(12, KEY_DEL);
-    Open(std::vector<int>{KEY_CTRL_END} + clear + Typed("abcdefghijklmnopqrstuvwxyz") +
-         std::vector<int>{KEY_F1, KEY_HOME, KEY_F1, KEY_RETURN, KEY_RETURN, 'o', KEY_RETURN});
+    Open(Joined({{KEY_CTRL_END}, clear, Typed("abcdefghijklmnopqrstuvwxyz"),
+                 {KEY_F1, KEY_HOME, KEY_F1, KEY_RETURN, KEY_RETURN, 'o', KEY_RETURN}}));
     // Twenty characters at the most: the ones typed after them replace the
     // last.
     EXPECT_STREQ(mailpiece.permit.permitCity, "ABCDEFGHIJKLMNOPQRSZ");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@
 #include "ui/alert_box.h"
 #include "ui/keys.h"
 #include "ui/menu_surface.h"
+
+// Keys that type a text.
+inline std::vector<int> Typed(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Runs of keys one after the other.
+inline std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> keys;
+    for (const std::vector<int>& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
 
 class LayoutTest : public ToolkitTest {
 protected:
@@ -146,13 +157,6 @@ protected:
     void Type(const std::string& text) { console_->QueueKeys(text); }
     void ClickAt(int column, int row) { console_->QueueClick(column, row); }
 
-    // The six address lines of the design.
-    static void SetAddress(const std::vector<std::string>& lines) {
-        for (int i = 0; i < ADDRESS_LINE_COUNT; ++i)
-            std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%s",
-                          i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
-        mailpiece.address.lineCount = static_cast<std::int16_t>(lines.size());
-    }
     static std::vector<std::string> WorkingLines() {
         return std::vector<std::string>(addressWorkingLines, addressWorkingLines + ADDRESS_LINE_COUNT);
     }

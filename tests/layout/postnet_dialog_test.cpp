@@ -136,14 +136,6 @@ TEST_F(PostnetDialogTest, ZoomShowsTheCodeOfTheDesign) {
 
 namespace {
 
-std::vector<int> Typed(const std::string& text) { return std::vector<int>(text.begin(), text.end()); }
-
-std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> keys;
-    for (const std::vector<int>& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-    return keys;
-}
-
 TEST_F(PostnetDialogTest, TheIntelligentMailBarcodeIsChosenWithItsTrackingFields) {
     std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "123456789");
     ASSERT_EQ(ComputeLayout(false), RC_OK);

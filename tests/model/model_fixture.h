@@ -52,13 +52,6 @@ protected:
     }
     bool ShownOnly(int number) { return Shown().size() == 1 && Shown()[0] == MessageText(number); }
 
-    static void SetAddress(const std::vector<std::string>& lines) {
-        for (int i = 0; i < ADDRESS_LINE_COUNT; ++i) {
-            std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%s",
-                          i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
-        }
-        mailpiece.address.lineCount = static_cast<std::int16_t>(lines.size());
-    }
     static void SetWorkingLines(const std::vector<std::string>& lines) {
         for (int i = 0; i < ADDRESS_LINE_COUNT; ++i) {
             std::snprintf(addressWorkingLines[i], TEXT_LINE_SIZE, "%s",

@@ -561,13 +561,11 @@ TEST_F(FileIoTest, TheCurrentDirectoryChangesAndTildeIsHome) {
     EXPECT_EQ(CurrentDirectory(), "/");
     // HOME may name a directory that does not exist (HOME=/nonexistent for
     // service accounts), so "~" is pointed at one that does.
-    const char* savedHome = std::getenv("HOME");
-    const std::string home = savedHome == nullptr ? "" : savedHome;
-    setenv("HOME", scratch.path().c_str(), 1);
-    EXPECT_TRUE(ChangeDirectory("~"));
-    EXPECT_EQ(CurrentDirectory() + "/", std::string(realpath(scratch.path().c_str(), resolved)) + "/");
-    if (savedHome == nullptr) unsetenv("HOME");
-    else setenv("HOME", home.c_str(), 1);
+    {
+        TemporaryHome home(scratch.path());
+        EXPECT_TRUE(ChangeDirectory("~"));
+        EXPECT_EQ(CurrentDirectory() + "/", std::string(realpath(scratch.path().c_str(), resolved)) + "/");
+    }
     ChangeDirectory(start);
 }
 

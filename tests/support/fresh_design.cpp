@@ -1,5 +1,8 @@
 #include "tests/support/fresh_design.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "model/char_widths.h"
 #include "model/elements.h"
 #include "model/mailpiece.h"
@@ -19,4 +22,11 @@ void StartFreshDesign() {
     s.cardLength = 5500;
     s.cardHeight = 3500;
     isClean = true;
+}
+
+void SetAddress(const std::vector<std::string>& lines) {
+    for (int i = 0; i < ADDRESS_LINE_COUNT; ++i)
+        std::snprintf(mailpiece.address.lines[i].text, TEXT_LINE_SIZE, "%s",
+                      i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
+    mailpiece.address.lineCount = static_cast<std::int16_t>(lines.size());
 }

@@ -20,6 +20,20 @@ ScratchDirectory::~ScratchDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+TemporaryHome::TemporaryHome(const std::string& directory) {
+    const char* home = std::getenv("HOME");
+    hadHome_ = home != nullptr;
+    if (hadHome_) savedHome_ = home;
+    setenv("HOME", directory.c_str(), 1);
+}
+
+TemporaryHome::~TemporaryHome() {
+    if (hadHome_)
+        setenv("HOME", savedHome_.c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

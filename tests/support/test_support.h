@@ -1,4 +1,5 @@
-// Helpers shared by the tests: scratch directories and whole-file I/O.
+// Helpers shared by the tests: scratch directories, a home directory of
+// their own, and whole-file I/O.
 #pragma once
 
 #include <string>
@@ -17,6 +18,20 @@ public:
 
 private:
     std::string path_;
+};
+
+// HOME names `directory` while the object lives; the HOME before it, or
+// none, comes back when it goes.
+class TemporaryHome {
+public:
+    explicit TemporaryHome(const std::string& directory);
+    ~TemporaryHome();
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+private:
+    bool hadHome_ = false;
+    std::string savedHome_;
 };
 
 std::string ReadWholeFile(const std::string& path);

@@ -68,7 +68,6 @@ protected:
             if (onHelp) onHelp();
         });
         before_ = CurrentDirectory();
-        home_ = GetEnvironment("HOME");
         root_ = ResolvedPath(scratch_.path());
         if (root_.back() == '/') root_.pop_back();
         ChangeDirectory(root_);
@@ -78,7 +77,6 @@ protected:
         SetHelpPresenter(nullptr);
         onHelp = nullptr;
         ChangeDirectory(before_);
-        setenv("HOME", home_.c_str(), 1);
         ToolkitTest::TearDown();
     }
     void Make(const std::string& name) { WriteWholeFile(root_ + "/" + name, "x\n"); }
@@ -91,7 +89,7 @@ protected:
     void Key(int key) { console_->QueueKey(key); }
 
     ScratchDirectory scratch_;
-    std::string root_, before_, home_;
+    std::string root_, before_;
     std::string chosen_;  // what a browser chose
 };
 
@@ -303,7 +301,7 @@ TEST_F(FileBrowserTest, ADirectoryThatCannotBeEnteredEndsTheBrowser) {
 TEST_F(FileBrowserTest, TheHomeDriveGoesHomeAndAnEmptyFilesListIsPassedOver) {
     MakeDirectory("home");
     Make("home/mine.kvx");
-    setenv("HOME", (root_ + "/home").c_str(), 1);
+    TemporaryHome home(root_ + "/home");
     // Looked at while the browser is open: its controls go when it closes.
     static int focusLeftAfterTab = 0;
     onHelp = [] { focusLeftAfterTab = focusedControl != nullptr ? focusedControl->hitLeft : 0; };
@@ -388,7 +386,7 @@ TEST_F(FileBrowserTest, TypedNamesAreCheckedBeforeAnythingIsWritten) {
 
 TEST_F(FileBrowserTest, NamesKeepTheirCaseAndHomeAndPathsAreHonoured) {
     MakeDirectory("home");
-    setenv("HOME", (root_ + "/home").c_str(), 1);
+    TemporaryHome home(root_ + "/home");
     for (const char* typed : {"  My Card.KVX ", "~/in-home.kvx", "/tmp/abs.kvx"}) {
         ClearField(5);
         Type(typed);

@@ -247,11 +247,11 @@ TEST_F(ListSourceTest, FilesOfAnotherDirectoryByThePatternsPath) {
 TEST_F(ListSourceTest, APatternUnderTheHomeDirectory) {
     MakeDirectory("home");
     Make("home/mine.KVX");
-    const std::string home = GetEnvironment("HOME");
-    setenv("HOME", directory_.File("home").c_str(), 1);
     ListBox list = MakeList(0);
-    EXPECT_EQ(FillFiles(list, "~/*.kvx"), RC_OK);
-    setenv("HOME", home.c_str(), 1);
+    {
+        TemporaryHome home(directory_.File("home"));
+        EXPECT_EQ(FillFiles(list, "~/*.kvx"), RC_OK);
+    }
     EXPECT_EQ(list.items, std::vector<std::string>{"mine.KVX"});
 }
 
@@ -277,8 +277,7 @@ TEST_F(ListSourceTest, TheRootHasNoParentEntry) {
 
 TEST_F(ListSourceTest, DrivesSelectTheOneTheDirectoryLiesUnder) {
     ListBox list = MakeList(0);
-    const std::string home = GetEnvironment("HOME");
-    setenv("HOME", directory_.path().c_str(), 1);
+    TemporaryHome home(directory_.path());
     MakeDirectory("deeper");
     ChangeDirectory("deeper");
     ASSERT_EQ(FillDrives(list), RC_OK);
@@ -288,7 +287,6 @@ TEST_F(ListSourceTest, DrivesSelectTheOneTheDirectoryLiesUnder) {
     FillDrives(list);
     EXPECT_EQ(list.selected, 0);
     EXPECT_EQ(DriveOfItem(list.items[1]), "~");
-    setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(ListBoxTest, LackOfMemoryIsShownAndLeavesTheListEmpty) {
