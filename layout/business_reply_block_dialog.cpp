@@ -6,6 +6,7 @@
 #include "layout/element_choice.h"
 #include "layout/layout_dialog.h"
 #include "layout/radio_rows.h"
+#include "layout/reply_block_targets.h"
 #include "layout/horizontal_bars_dialog.h"
 #include "model/text_trim.h"
 #include "platform/console.h"
@@ -192,25 +193,15 @@ KeyCode EditPermitField(Control& control, KeyCode firstKey) {
     return KEY_NONE;
 }
 
-constexpr InkTarget BLOCK_INKS[] = {
-    {ELEMENT_BRM_TEXT, &mailpiece.brmText.ink},
-    {ELEMENT_PERMIT, &mailpiece.permit.ink},
-    {ELEMENT_OUTLINE, &mailpiece.outline.ink},
-};
-constexpr FontTarget BLOCK_FONTS[] = {
-    {ELEMENT_BRM_TEXT, &mailpiece.brmText.line, 1},
-    {ELEMENT_PERMIT, &mailpiece.permit.line, 1},
-};
-
 // The block is redrawn on closing, after OK and Cancel alike.
 ResultCode PressFonts(DialogRun& run, Values&) {
     bool applied = false;
-    return ChooseFonts(run, {22, 7, BLOCK_FONTS}, applied);
+    return ChooseFonts(run, {22, 7, REPLY_BLOCK_FONT_TARGETS}, applied);
 }
 
 ResultCode PressColors(DialogRun& run, Values&) {
     bool applied = false;
-    return ChooseColors(run, {22, 7, BLOCK_INKS}, applied);
+    return ChooseColors(run, {22, 7, REPLY_BLOCK_INK_TARGETS}, applied);
 }
 
 // ---- The outline pictures ----------------------------------------------

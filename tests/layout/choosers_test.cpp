@@ -5,17 +5,13 @@
 #include "layout/font_chooser.h"
 
 #include "layout/address_targets.h"
+#include "layout/reply_block_targets.h"
 #include "layout/chooser_elements.h"
 #include "tests/layout/layout_fixture.h"
 #include "ui/key_hints.h"
 
 namespace {
 
-constexpr InkTarget BLOCK_INKS[] = {
-    {ELEMENT_BRM_TEXT, &mailpiece.brmText.ink},
-    {ELEMENT_PERMIT, &mailpiece.permit.ink},
-    {ELEMENT_OUTLINE, &mailpiece.outline.ink},
-};
 constexpr InkTarget FIM_INK[] = {{ELEMENT_FIM, &mailpiece.fim.ink}};
 
 class ChooserTest : public LayoutTest {
@@ -28,7 +24,7 @@ protected:
 TEST_F(ChooserTest, TheColorsListFollowsTheSelectedElement) {
     mailpiece.permit.ink = 2;
     mailpiece.outline.ink = 4;
-    ElementEntries entries = InkEntries(BLOCK_INKS);
+    ElementEntries entries = InkEntries(REPLY_BLOCK_INK_TARGETS);
     Keys({KEY_F1, KEY_DOWN, KEY_F1, KEY_DOWN, KEY_F1, KEY_TAB, KEY_DOWN, KEY_F1, KEY_RETURN});
     EXPECT_EQ(AssignColors(22, 7, entries), RC_OK);
     ASSERT_EQ(snaps().size(), 4u);
@@ -55,7 +51,7 @@ TEST_F(ChooserTest, TheColorsListFollowsTheSelectedElement) {
 TEST_F(ChooserTest, TabAndShiftTabGoRoundBothChoosers) {
     // Colours at (22, 7): Elements 23, Colors 57, OK 25, Cancel 41, Help 57
     // (the buttons' columns); Tab round and back with Shift+Tab.
-    ElementEntries inks = InkEntries(BLOCK_INKS);
+    ElementEntries inks = InkEntries(REPLY_BLOCK_INK_TARGETS);
     for (int i = 0; i < 5; ++i) Keys({KEY_F1, KEY_TAB});
     Keys({KEY_F1, KEY_SHIFT_TAB, KEY_F1, KEY_ESC});
     EXPECT_EQ(AssignColors(22, 7, inks), RC_NESTED_CANCELLED);
@@ -77,7 +73,7 @@ TEST_F(ChooserTest, TabAndShiftTabGoRoundBothChoosers) {
 
 TEST_F(ChooserTest, AClickOnAnotherListFocusesItAndSelects) {
     // The second element, then a click on Green (row 12) in the Colors list.
-    ElementEntries entries = InkEntries(BLOCK_INKS);
+    ElementEntries entries = InkEntries(REPLY_BLOCK_INK_TARGETS);
     ClickAt(30, 10);
     ClickAt(60, 12);
     Keys({KEY_F1, KEY_RETURN});
@@ -115,7 +111,7 @@ TEST_F(ChooserTest, WhiteIsConfirmedNamingTheFirstWhiteElement) {
     for (int i = 0; i < 6; ++i) Keys({KEY_DOWN});
     Keys({KEY_RETURN, KEY_F1, 'n', KEY_RETURN, KEY_RETURN, KEY_F1, KEY_RETURN});
     bool applied = false;
-    EXPECT_EQ(ChooseColors(caller, {22, 7, BLOCK_INKS}, applied), RC_OK);
+    EXPECT_EQ(ChooseColors(caller, {22, 7, REPLY_BLOCK_INK_TARGETS}, applied), RC_OK);
     EXPECT_TRUE(applied);
     ASSERT_EQ(snaps().size(), 2u);
     const std::string question =
@@ -138,7 +134,7 @@ TEST_F(ChooserTest, CancelLeavesEveryElementAsItWas) {
     bool applied = true;
     DrawKeyHintLine();
     const std::vector<Cell> before = AllCells();
-    EXPECT_EQ(ChooseColors(caller, {22, 7, BLOCK_INKS}, applied), RC_OK);
+    EXPECT_EQ(ChooseColors(caller, {22, 7, REPLY_BLOCK_INK_TARGETS}, applied), RC_OK);
     EXPECT_FALSE(applied);
     EXPECT_FALSE(caller.finished);
     EXPECT_EQ(mailpiece.brmText.ink, 0);
@@ -196,7 +192,7 @@ TEST_F(ChooserTest, AChooserThatCannotOpenEndsTheLayoutDialog) {
     FailAllocationsForTesting(0, 100);
     bool applied = true;
     // The ink list could not be filled (message 1 shown).
-    EXPECT_EQ(ChooseColors(caller, {22, 7, BLOCK_INKS}, applied), RC_DATA_NOT_AS_EXPECTED);
+    EXPECT_EQ(ChooseColors(caller, {22, 7, REPLY_BLOCK_INK_TARGETS}, applied), RC_DATA_NOT_AS_EXPECTED);
     FailAllocationsForTesting(0, 0);
     EXPECT_FALSE(applied);
     EXPECT_TRUE(caller.finished);

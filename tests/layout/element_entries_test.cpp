@@ -3,6 +3,7 @@
 
 #include "files/configuration.h"
 #include "layout/address_targets.h"
+#include "layout/reply_block_targets.h"
 #include "tests/model/model_fixture.h"
 
 namespace {
@@ -18,15 +19,10 @@ protected:
     }
 };
 
-constexpr InkTarget BLOCK_INKS[] = {
-    {ELEMENT_BRM_TEXT, &mailpiece.brmText.ink},
-    {ELEMENT_PERMIT, &mailpiece.permit.ink},
-    {ELEMENT_OUTLINE, &mailpiece.outline.ink},
-};
 
 TEST_F(ElementEntriesTest, EntriesCarryTheLabelsAndInksInListOrder) {
     mailpiece.permit.ink = 5;
-    const ElementEntries entries = InkEntries(BLOCK_INKS);
+    const ElementEntries entries = InkEntries(REPLY_BLOCK_INK_TARGETS);
     ASSERT_EQ(entries.count, 3);
     EXPECT_STREQ(entries.entries[0].label, "BUSINESS REPLY MAIL text");
     EXPECT_STREQ(entries.entries[1].label, "Permit-information text");
@@ -36,10 +32,10 @@ TEST_F(ElementEntriesTest, EntriesCarryTheLabelsAndInksInListOrder) {
 }
 
 TEST_F(ElementEntriesTest, ApplyInksWritesEachTargetAndResetsTheSeparations) {
-    ElementEntries entries = InkEntries(BLOCK_INKS);
+    ElementEntries entries = InkEntries(REPLY_BLOCK_INK_TARGETS);
     entries.entries[0].ink = 1;
     entries.entries[2].ink = 4;
-    ApplyInks(BLOCK_INKS, entries);
+    ApplyInks(REPLY_BLOCK_INK_TARGETS, entries);
     EXPECT_EQ(mailpiece.brmText.ink, 1);
     EXPECT_EQ(mailpiece.permit.ink, 0);
     EXPECT_EQ(mailpiece.outline.ink, 4);
@@ -74,7 +70,7 @@ TEST_F(ElementEntriesTest, OtherLinesOfAddressAreLinesTwoToSix) {
 }
 
 TEST_F(ElementEntriesTest, TheFirstWhiteEntryInListOrderIsNamed) {
-    ElementEntries entries = InkEntries(BLOCK_INKS);
+    ElementEntries entries = InkEntries(REPLY_BLOCK_INK_TARGETS);
     EXPECT_EQ(FirstWhiteEntry(entries), -1);
     entries.entries[2].ink = INK_WHITE;
     entries.entries[1].ink = INK_WHITE;
