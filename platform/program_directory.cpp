@@ -1,6 +1,5 @@
 #include "platform/program_directory.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/file_io.h"
@@ -63,16 +62,12 @@ ResultCode FindProgramDirectory(const char* programPath) {
         directory = FindOnPath("KVX.CFG");
         if (!directory.empty()) directory = AfterCurrentDirectory(directory);
     }
-    if (directory.empty() || !SetDirectory(directory)) {
-        std::printf("Can't find the configuration file, KVX.CFG\n");
-        std::fflush(stdout);
-        return RC_CONFIG_NOT_ON_PATH;
-    }
+    if (directory.empty() || !SetDirectory(directory)) return RC_CONFIG_NOT_ON_PATH;
     return RC_OK;
 }
 
 ConfigurationHeader CheckConfigurationHeader() {
-    FileHandle* file = OpenFile(std::string(ProgramDirectory) + "KVX.CFG", OpenMode::READ);
+    FileHandle* file = OpenFile(RunTimeFilePath("KVX.CFG"), OpenMode::READ);
     if (file == nullptr) return ConfigurationHeader::CANNOT_OPEN;
     char line[80];
     bool read = ReadLine(file, line, sizeof line);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/exit_status.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -44,39 +45,37 @@ protected:
     std::string output;
 };
 
-TEST_F(StartupRunTest, StartedByPathWithoutConfiguration) {
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+// By its path or by its name on the PATH, the program looks beside itself.
+TEST_F(StartupRunTest, StartedWithoutConfiguration) {
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("Can't open the configuration file, KVX.CFG.")) << output;
-}
-
-TEST_F(StartupRunTest, StartedByNameWithoutConfigurationOnThePath) {
-    EXPECT_EQ(Run(work(), "kvx", bin()), 249) << output;
-    EXPECT_TRUE(Shows("Can't find the configuration file, KVX.CFG")) << output;
+    EXPECT_EQ(Run(work(), "kvx", bin()), EXIT_STATUS_RUN_TIME_FILE) << output;
+    EXPECT_TRUE(Shows("Can't open the configuration file, KVX.CFG.")) << output;
 }
 
 TEST_F(StartupRunTest, DamagedConfigurationShowsItsMessage) {
     InstallRuntimeFiles(bin());
     WriteWholeFile(bin() + "KVX.CFG", "KESTROVA DEFAULTS FILE FOR VERSION  Version 4.32\n");
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 246) << output;
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("Kestrova can't open its configuration file, KVX.CFG, or the file is not a"))
         << output;
 
     WriteWholeFile(bin() + "KVX.CFG", "");
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 20) << output;
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("Kestrova can't read its configuration file, KVX.CFG.")) << output;
 }
 
 TEST_F(StartupRunTest, MissingDefaultsEndStartUp) {
     InstallRuntimeFiles(bin());
     fs::remove(bin() + "KVX.DEF");
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("Kestrova can't open its defaults file, KVX.DEF.")) << output;
 }
 
 TEST_F(StartupRunTest, MissingFontTableEndsStartUp) {
     InstallRuntimeFiles(bin());
     fs::remove(bin() + "KVXPS1.FTI");
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("File KVXPS1.FTI is missing.")) << output;
 }
 
@@ -88,12 +87,12 @@ TEST_F(StartupRunTest, FindsTheProgramDirectory) {
     EXPECT_EQ(Run(work(), "../bin/kvx"), 0) << "relative path\n" << output;
     EXPECT_EQ(Run(work(), "kvx", bin() + ":/usr/bin:/bin"), 0) << "name on the PATH\n" << output;
 
-    // A symbolic link elsewhere: the program directory is the link's.
+    // A symbolic link elsewhere, by its path or on the PATH: the program
+    // directory is the one of the program the link leads to.
     fs::create_directory(scratch.path() + "link");
     fs::create_symlink(bin() + "kvx", scratch.path() + "link/kvx");
-    EXPECT_EQ(Run(work(), scratch.path() + "link/kvx"), 15) << "link\n" << output;
-    InstallRuntimeFiles(scratch.path() + "link/");
     EXPECT_EQ(Run(work(), scratch.path() + "link/kvx"), 0) << "link\n" << output;
+    EXPECT_EQ(Run(work(), "kvx", scratch.path() + "link:/usr/bin:/bin"), 0) << "link on the PATH\n" << output;
 }
 
 }  // namespace

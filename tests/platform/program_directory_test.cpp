@@ -64,7 +64,8 @@ TEST_F(ProgramDirectoryTest, ABareNameFindsTheConfigurationAlongThePath) {
     setenv("PATH", "/nonexistent:/usr/bin", 1);
     testing::internal::CaptureStdout();
     EXPECT_EQ(FindProgramDirectory("kvx"), RC_CONFIG_NOT_ON_PATH);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find the configuration file, KVX.CFG\n");
+    // The text is the start-up's to print (see the program location tests).
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(ProgramDirectoryTest, TheConfigurationHeaderIsCheckedOverItsFullLength) {
