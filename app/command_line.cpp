@@ -2,6 +2,7 @@
 #include "app/exit_status.h"
 #include "app/startup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "output/postal_rules.h"
 #include "output/proof.h"
 #include "platform/file_io.h"
+#include "platform/output_width.h"
 #include "platform/program_directory.h"
 #include "platform/signals.h"
 #include "messages/message_file.h"
@@ -394,6 +396,15 @@ int RunJob(const Request& request) {
     return ExitStatus(code, step);
 }
 
+std::size_t WidestLine(const std::string& text) {
+    std::size_t widest = 0, start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        widest = std::max(widest, end - start);
+        start = end + 1;
+    }
+    return widest;
+}
+
 // The design laid out as the configured printer's job lays it out, every
 // rule that applies to it on standard output; 1 when one fails. The opened
 // design is laid out in the printer's fonts already.
@@ -404,6 +415,10 @@ int RunCheck(const Request& request) {
     std::vector<RuleResult> results = CheckPostalRules(kind);
     PostalReportHeading heading{request.design, MailpieceTitle(mailpiece.layout.type), printerSetup.printerType};
     std::string report = request.json ? PostalReportJson(heading, results) : PostalReportText(heading, results);
+    // A table wider than the terminal would wrap: it goes on two lines a rule.
+    const int columns = StandardOutputColumns();
+    if (!request.json && columns > 0 && WidestLine(report) > static_cast<std::size_t>(columns))
+        report = PostalReportCompactText(heading, results, columns);
     std::fputs(report.c_str(), stdout);
     return EveryRulePasses(results) ? 0 : 1;
 }
