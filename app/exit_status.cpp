@@ -18,21 +18,16 @@ bool IsUnwritable(ResultCode code) {
 
 int ExitStatus(ResultCode code, FailedStep step) {
     if (code == RC_OK) return EXIT_STATUS_OK;
-    if (code == RC_PROLOG_MISSING || code == RC_CONFIG_NOT_ON_PATH)
-        return EXIT_STATUS_RUN_TIME_FILE;
+    if (code == RC_PROLOG_MISSING || code == RC_CONFIG_NOT_ON_PATH) return EXIT_STATUS_RUN_TIME_FILE;
     switch (step) {
-        case FailedStep::START_UP:
-            return IsUnreadable(code) ? EXIT_STATUS_RUN_TIME_FILE : EXIT_STATUS_REFUSED;
-        case FailedStep::OPENING_DESIGN:
-            return IsUnreadable(code) ? EXIT_STATUS_DESIGN_UNREADABLE : EXIT_STATUS_REFUSED;
-        case FailedStep::RUNNING_JOB:
-        case FailedStep::PRINTING:
-            break;
+    case FailedStep::START_UP: return IsUnreadable(code) ? EXIT_STATUS_RUN_TIME_FILE : EXIT_STATUS_REFUSED;
+    case FailedStep::OPENING_DESIGN: return IsUnreadable(code) ? EXIT_STATUS_DESIGN_UNREADABLE : EXIT_STATUS_REFUSED;
+    case FailedStep::RUNNING_JOB:
+    case FailedStep::PRINTING: break;
     }
     // Besides its design, a job reads nothing but run-time files (the font
     // tables, the prolog).
     if (IsUnreadable(code)) return EXIT_STATUS_RUN_TIME_FILE;
     if (!IsUnwritable(code)) return EXIT_STATUS_REFUSED;
-    return step == FailedStep::PRINTING ? EXIT_STATUS_PRINTER_FAILED
-                                        : EXIT_STATUS_OUTPUT_UNWRITABLE;
+    return step == FailedStep::PRINTING ? EXIT_STATUS_PRINTER_FAILED : EXIT_STATUS_OUTPUT_UNWRITABLE;
 }

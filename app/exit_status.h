@@ -12,7 +12,7 @@ constexpr int EXIT_STATUS_OK = 0;
 // without --anyway, a design the layout refuses, no Ghostscript for a
 // proof), or another failure (no terminal for the screen).
 constexpr int EXIT_STATUS_REFUSED = 1;
-constexpr int EXIT_STATUS_USAGE = 2;  // unknown command or option, a missing or bad value
+constexpr int EXIT_STATUS_USAGE = 2;              // unknown command or option, a missing or bad value
 constexpr int EXIT_STATUS_DESIGN_UNREADABLE = 3;  // the design or paper/position file
 constexpr int EXIT_STATUS_OUTPUT_UNWRITABLE = 4;  // the EPS, proof or print file
 constexpr int EXIT_STATUS_PRINTER_FAILED = 5;     // a port that cannot be opened or written

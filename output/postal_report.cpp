@@ -20,8 +20,7 @@ std::string Counts(const std::vector<RuleResult>& results) {
     for (const RuleResult& result : results) ++counts[result.verdict];
     char text[96];
     std::snprintf(text, sizeof text, "%zu rules: %d pass, %d fail, %d warning%s", results.size(),
-                  counts[RULE_PASS], counts[RULE_FAIL], counts[RULE_WARNING],
-                  counts[RULE_WARNING] == 1 ? "" : "s");
+                  counts[RULE_PASS], counts[RULE_FAIL], counts[RULE_WARNING], counts[RULE_WARNING] == 1 ? "" : "s");
     return text;
 }
 
@@ -52,18 +51,12 @@ std::string JsonNumber(double value) {
 
 const char* UnitName(RuleUnit unit) {
     switch (unit) {
-        case UNIT_INCH:
-            return "in";
-        case UNIT_RATIO:
-            return "ratio";
-        case UNIT_PER_INCH:
-            return "bars/in";
-        case UNIT_DIGITS:
-            return "digits";
-        case UNIT_ELEMENTS:
-            return "elements";
-        default:
-            return "text";
+    case UNIT_INCH: return "in";
+    case UNIT_RATIO: return "ratio";
+    case UNIT_PER_INCH: return "bars/in";
+    case UNIT_DIGITS: return "digits";
+    case UNIT_ELEMENTS: return "elements";
+    default: return "text";
     }
 }
 
@@ -74,28 +67,23 @@ std::string JsonRule(const RuleResult& r) {
     if (r.numeric) out += ",\"value\":" + JsonNumber(r.value);
     if (r.hasLow) out += ",\"low\":" + JsonNumber(r.low);
     if (r.hasHigh) out += ",\"high\":" + JsonNumber(r.high);
-    return out + ",\"result\":" + Quoted(VerdictText(r.verdict)) +
-           ",\"source\":" + Quoted(r.source) + "}";
+    return out + ",\"result\":" + Quoted(VerdictText(r.verdict)) + ",\"source\":" + Quoted(r.source) + "}";
 }
 
 }  // namespace
 
 const char* VerdictText(RuleVerdict verdict) {
     switch (verdict) {
-        case RULE_PASS:
-            return "pass";
-        case RULE_FAIL:
-            return "FAIL";
-        default:
-            return "warning";
+    case RULE_PASS: return "pass";
+    case RULE_FAIL: return "FAIL";
+    default: return "warning";
     }
 }
 
 namespace {
 
 std::string HeadingLine(const PostalReportHeading& heading) {
-    return "Postal rules for " + heading.design + " (" + heading.title + ", printer " +
-           heading.printer + ")\n";
+    return "Postal rules for " + heading.design + " (" + heading.title + ", printer " + heading.printer + ")\n";
 }
 
 // A line of at most `columns` characters; a longer one is cut, ending in "...".
@@ -106,8 +94,8 @@ std::string Fitted(const std::string& text, int columns) {
 
 }  // namespace
 
-std::string PostalReportCompactText(const PostalReportHeading& heading,
-                                    const std::vector<RuleResult>& results, int columns) {
+std::string PostalReportCompactText(const PostalReportHeading& heading, const std::vector<RuleResult>& results,
+                                    int columns) {
     // The verdict ends the line; the measure has at least 20 columns of
     // the rest and whatever the rule does not need.
     const int verdict = 7;
@@ -117,33 +105,27 @@ std::string PostalReportCompactText(const PostalReportHeading& heading,
     out += Fitted(Padded("RULE", rule) + Padded("MEASURED", measured) + "RESULT", columns);
     out += Fitted("    ALLOWED; SOURCE", columns);
     for (const RuleResult& r : results) {
-        out += Fitted(Padded(r.rule, rule) + Padded(r.measured, measured) + VerdictText(r.verdict),
-                      columns);
+        out += Fitted(Padded(r.rule, rule) + Padded(r.measured, measured) + VerdictText(r.verdict), columns);
         out += Fitted("    " + r.allowed + "; " + r.source, columns);
     }
     return out + Counts(results) + "\n";
 }
 
-std::string PostalReportText(const PostalReportHeading& heading,
-                             const std::vector<RuleResult>& results) {
+std::string PostalReportText(const PostalReportHeading& heading, const std::vector<RuleResult>& results) {
     std::string out = HeadingLine(heading);
-    out += Padded("RULE", RULE_COLUMN) + Padded("MEASURED", MEASURED_COLUMN) +
-           Padded("ALLOWED", ALLOWED_COLUMN) + "RESULT   SOURCE\n";
+    out += Padded("RULE", RULE_COLUMN) + Padded("MEASURED", MEASURED_COLUMN) + Padded("ALLOWED", ALLOWED_COLUMN) +
+           "RESULT   SOURCE\n";
     for (const RuleResult& r : results) {
-        out += Padded(r.rule, RULE_COLUMN) + Padded(r.measured, MEASURED_COLUMN) +
-               Padded(r.allowed, ALLOWED_COLUMN) + Padded(VerdictText(r.verdict), 9) + r.source +
-               "\n";
+        out += Padded(r.rule, RULE_COLUMN) + Padded(r.measured, MEASURED_COLUMN) + Padded(r.allowed, ALLOWED_COLUMN) +
+               Padded(VerdictText(r.verdict), 9) + r.source + "\n";
     }
     return out + Counts(results) + "\n";
 }
 
-std::string PostalReportJson(const PostalReportHeading& heading,
-                             const std::vector<RuleResult>& results) {
-    std::string out =
-        "{\"design\":" + Quoted(heading.design) + ",\"title\":" + Quoted(heading.title) +
-        ",\"printer\":" + Quoted(heading.printer) +
-        ",\"passed\":" + (EveryRulePasses(results) ? "true" : "false") + ",\"rules\":[";
-    for (std::size_t i = 0; i < results.size(); ++i)
-        out += (i == 0 ? "\n" : ",\n") + JsonRule(results[i]);
+std::string PostalReportJson(const PostalReportHeading& heading, const std::vector<RuleResult>& results) {
+    std::string out = "{\"design\":" + Quoted(heading.design) + ",\"title\":" + Quoted(heading.title) +
+                      ",\"printer\":" + Quoted(heading.printer) +
+                      ",\"passed\":" + (EveryRulePasses(results) ? "true" : "false") + ",\"rules\":[";
+    for (std::size_t i = 0; i < results.size(); ++i) out += (i == 0 ? "\n" : ",\n") + JsonRule(results[i]);
     return out + "\n]}\n";
 }

@@ -34,16 +34,13 @@ TEST_F(PostalReportTest, ANarrowTerminalGetsTwoLinesARuleThatFit) {
     const std::vector<RuleResult> results = CheckedDesign();
     ASSERT_FALSE(results.empty());
     bool wider = false;
-    for (const std::string& line : Lines(PostalReportText(heading, results)))
-        wider = wider || line.size() > 80;
+    for (const std::string& line : Lines(PostalReportText(heading, results))) wider = wider || line.size() > 80;
     EXPECT_TRUE(wider) << "the wide table would fit anyway";
     for (int columns : {80, 72, 60}) {
-        const std::vector<std::string> lines =
-            Lines(PostalReportCompactText(heading, results, columns));
+        const std::vector<std::string> lines = Lines(PostalReportCompactText(heading, results, columns));
         // Heading, two column lines, two lines a rule, the counts.
         ASSERT_EQ(lines.size(), 3 + 2 * results.size() + 1) << columns;
-        EXPECT_EQ(lines.front(),
-                  "Postal rules for CARD.KVX (Business Reply Envelope, printer PS1)");
+        EXPECT_EQ(lines.front(), "Postal rules for CARD.KVX (Business Reply Envelope, printer PS1)");
         for (std::size_t i = 1; i + 1 < lines.size(); ++i)
             EXPECT_LE(lines[i].size(), static_cast<std::size_t>(columns)) << lines[i];
         for (std::size_t r = 0; r < results.size(); ++r) {
