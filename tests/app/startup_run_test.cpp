@@ -96,3 +96,29 @@ TEST_F(StartupRunTest, FindsTheProgramDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+// `kvx DESIGN.KVX` opens the design as File > Open would; one that cannot
+// be read shows why, and the new design stays. A word that names no design
+// and no command starts nothing.
+TEST_F(StartupRunTest, TheDesignNamedOnTheCommandLineIsOpened) {
+    InstallRuntimeFiles(bin());
+    fs::copy_file(std::string(KVX_SOURCE_DIR) + "/fuzz/corpus/design_file/v432_PS1_type31.kvx", work() + "acme.kvx");
+    EXPECT_EQ(Run(work(), bin() + "kvx acme.kvx"), 0) << output;
+    EXPECT_TRUE(Shows("\n acme.kvx ")) << output;
+    EXPECT_TRUE(Shows("ACME (WEST)")) << output;
+    EXPECT_TRUE(Shows("Cour Reply")) << output;
+    EXPECT_FALSE(Shows("UNTITLED.KVX")) << output;
+
+    EXPECT_EQ(Run(work(), bin() + "kvx missing.kvx"), 0) << output;
+    const std::size_t message = output.find("Can't open file missing.kvx");
+    ASSERT_NE(message, std::string::npos) << output;
+    EXPECT_NE(output.find("\n UNTITLED.KVX ", message), std::string::npos) << output;
+    EXPECT_NE(output.find("Bus Reply", message), std::string::npos) << output;
+
+    EXPECT_EQ(Run(work(), bin() + "kvx frobnicate"), EXIT_STATUS_USAGE) << output;
+    EXPECT_FALSE(Shows("LAYOUT MENU")) << output;
+}
+
+}  // namespace
