@@ -257,6 +257,20 @@ bool LinkIntoPlace(FileHandle* file) {
 
 bool IsWriting(const FileHandle* file) { return file->mode != OpenMode::READ; }
 
+// The finished temporary file takes the target's name. A rename over an
+// existing file makes the file system (ext4) write the new one out at once;
+// a derived file, which need not be on the disk, swaps names with the old
+// one instead, and the old one goes.
+bool PutInPlace(FileHandle* file) {
+    const char* temporary = file->temporary.c_str();
+    if (file->mode == OpenMode::WRITE_DERIVED &&
+        renameat2(AT_FDCWD, temporary, AT_FDCWD, file->target.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(temporary);
+        return true;
+    }
+    return std::rename(temporary, file->target.c_str()) == 0;
+}
+
 // Sends the bytes waiting in the buffer of a file written by descriptor.
 bool FlushBuffer(FileHandle* file) {
     std::size_t sent = 0;
@@ -554,7 +568,7 @@ int CloseFile(FileHandle* file) {
         }
         if (watch >= 0) close(watch);
         if (!file->temporary.empty()) {
-            if (ok && std::rename(file->temporary.c_str(), file->target.c_str()) != 0) {
+            if (ok && !PutInPlace(file)) {
                 ok = false;
                 CriticalErrorStatus = FILE_STATUS_DISK_ERROR;
             }
