@@ -420,7 +420,7 @@ int RunCheck(const Request& request) {
     if (!request.json && columns > 0 && WidestLine(report) > static_cast<std::size_t>(columns))
         report = PostalReportCompactText(heading, results, columns);
     std::fputs(report.c_str(), stdout);
-    return EveryRulePasses(results) ? 0 : 1;
+    return EveryRulePasses(results) ? EXIT_STATUS_OK : EXIT_STATUS_REFUSED;
 }
 
 bool EndsWith(const char* text, const char* ending) {

@@ -83,8 +83,12 @@ ResultCode IsProgramFileName(const std::string& path) {
     std::string name = NamePart(path);
     if (!ValidName(name) || !IsProgramFile(name)) return RC_OK;
     std::string directory = ResolvedPath(AfterCurrentDirectory(DirectoryPart(path)));
-    bool inProgramDirectory = !directory.empty() && directory == ResolvedPath(ProgramDirectory);
-    return inProgramDirectory ? RC_PROGRAM_FILE : RC_OK;
+    if (directory.empty()) return RC_OK;
+    // Also where the program reads it from: the user's copy, or the
+    // installed one.
+    bool isProgramFile = directory == ResolvedPath(ProgramDirectory) ||
+                         directory == ResolvedPath(DirectoryPart(RunTimeFilePath(name)));
+    return isProgramFile ? RC_PROGRAM_FILE : RC_OK;
 }
 
 std::vector<std::string> DriveList() { return {"/", "~"}; }

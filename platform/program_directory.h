@@ -26,7 +26,8 @@ enum class ConfigurationHeader { GOOD, CANNOT_OPEN, CANNOT_READ, WRONG };
 // beginning with CONFIGURATION_FILE_HEADER.
 ConfigurationHeader CheckConfigurationHeader();
 
-// 543 when the path names one of the program's own files in ProgramDirectory.
+// 543 when the path names one of the program's own files in ProgramDirectory
+// or where RunTimeFilePath finds it.
 ResultCode IsProgramFileName(const std::string& path);
 
 // The Drives list of the file browser: the root and the home directory.

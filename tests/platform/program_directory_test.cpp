@@ -112,6 +112,19 @@ TEST_F(ProgramDirectoryTest, TheProgramsOwnFilesAreRefusedOnlyInTheProgramDirect
     for (const Case& c : cases) EXPECT_EQ(IsProgramFileName(c.path), c.result) << c.path;
 }
 
+// The user's own copy of a settings file is the program's as much as the
+// one beside it.
+TEST_F(ProgramDirectoryTest, TheUsersCopyOfASettingsFileIsRefusedToo) {
+    const std::string savedConfig = GetEnvironment("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", elsewhere.path().c_str(), 1);
+    ASSERT_TRUE(MakeDirectories(elsewhere.File("kestrova")));
+    WriteWholeFile(elsewhere.File("kestrova/KVX.PRT"), "LPT1:  printed.prn\n");
+    EXPECT_EQ(IsProgramFileName(elsewhere.File("kestrova/KVX.PRT")), RC_PROGRAM_FILE);
+    EXPECT_EQ(IsProgramFileName(elsewhere.File("kestrova/KVX.CFG")), RC_OK);  // none there
+    EXPECT_EQ(IsProgramFileName(elsewhere.File("kestrova/CARD.KVX")), RC_OK);
+    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+}
+
 TEST_F(ProgramDirectoryTest, RelativeNamesAreTakenAfterTheCurrentDirectory) {
     ASSERT_TRUE(ChangeDirectory(programDirectory.path()));
     EXPECT_EQ(IsProgramFileName("KVX.PS"), RC_PROGRAM_FILE);
