@@ -346,7 +346,7 @@ ResultCode CheckRequired(JobKind kind, bool anyway) {
     if (answer == RC_GO_AHEAD || answer == RC_MISSING_ACCEPTED) return RC_OK;
     if (answer != RC_DECLINED) return answer;
     RequiredInfoQuestion(kind);
-    std::fprintf(stderr, "%s\nkvx: not done; --anyway goes ahead.\n", messageBuffer);
+    std::fprintf(stderr, "kvx: %s\nkvx: not done; --anyway goes ahead.\n", messageBuffer);
     return RC_USER_STOPPED;
 }
 
