@@ -49,6 +49,8 @@ class CommandLineStatusTest(ScratchTest):
              None),
             (["print", "CARD.KVX"], 5, "kvx: Printer port LPT1: is not responding.", None),
             (["print", "CARD.KVX", "--to", "LPT2:"], 0, None, None),
+            ([], 1, "kvx: Kestrova needs a terminal", None),
+            (["CARD.KVX"], 1, "kvx: Kestrova needs a terminal", None),
             (["-h"], 0, None, None),
             (["--help"], 0, None, None),
             (["-V"], 0, None, None),
