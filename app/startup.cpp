@@ -96,6 +96,7 @@ ResultCode SetUpScreen(ScreenStartInfo& startInfo) {
     } else {
         std::unique_ptr<Console> terminal = MakeTerminalConsole();
         if (!terminal) {
+            // Not a run-time file's failure: the code of one already shown.
             std::fprintf(stderr, "kvx: %s\n", NO_TERMINAL_TEXT);
             return RC_DATA_NOT_AS_EXPECTED;
         }
