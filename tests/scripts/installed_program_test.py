@@ -14,12 +14,24 @@ class InstalledProgramTest(ScratchTest):
     def setUp(self):
         super().setUp()
         self.stage = self.path("stage")
-        subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", "/usr"], check=True, capture_output=True,
-                       env={**os.environ, "DESTDIR": self.stage}, timeout=120)
+        self.install("/usr", self.stage)
         self.links = self.path("links")
         os.mkdir(self.links)
         os.symlink(os.path.join(self.stage, "usr/bin/kvx"), os.path.join(self.links, "kvx"))
         self.environment["PATH"] = self.links + ":/usr/bin:/bin"
+
+    def install(self, prefix, destdir):
+        """What `DESTDIR=destdir cmake --install BUILD_DIR --prefix prefix` does, except that the list of
+        installed files goes to the scratch folder instead of the build folder."""
+        with open(os.path.join(BUILD_DIR, "cmake_install.cmake")) as script:
+            steps = script.read()
+        manifest = '"' + BUILD_DIR + '/${CMAKE_INSTALL_MANIFEST}"'
+        self.assertIn(manifest, steps)
+        with open(self.path("cmake_install.cmake"), "w") as script:
+            script.write(steps.replace(manifest, '"' + self.path("${CMAKE_INSTALL_MANIFEST}") + '"'))
+        subprocess.run(["cmake", "-DCMAKE_INSTALL_PREFIX=" + prefix, "-P", self.path("cmake_install.cmake")],
+                       check=True, capture_output=True, cwd=self.scratch, env={**os.environ, "DESTDIR": destdir},
+                       timeout=120)
 
     def test_installs_the_program_its_run_time_files_and_its_man_page(self):
         self.assertEqual(os.listdir(os.path.join(self.stage, "usr/bin")), ["kvx"])
