@@ -714,10 +714,13 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 
 std::string ExecutablePath() {
     // The link is the kernel's own: absolute and with every link resolved.
-    char buffer[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return "";
-    return std::string(buffer, static_cast<std::size_t>(length));
+    // It stays the same while the program runs: read once.
+    static const std::string path = [] {
+        char buffer[PATH_MAX];
+        ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        return length <= 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(length));
+    }();
+    return path;
 }
 
 std::string ExecutableDirectory() { return DirectoryPart(ExecutablePath()); }

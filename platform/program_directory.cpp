@@ -35,8 +35,7 @@ bool ValidName(const std::string& name) {
     return !name.empty() && name.size() <= 255 && !HasControlCharacter(name);
 }
 
-// The running executable's name, read once: it stays the same while the
-// program runs, and every save and export asks for it.
+// The running executable's name; every save and export asks for it.
 const std::string& ExecutableName() {
     static const std::string name = NamePart(ExecutablePath());
     return name;
