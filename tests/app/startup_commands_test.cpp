@@ -200,7 +200,7 @@ TEST(ExitStatus, OneStatusPerKindOfFailure) {
         {RC_USER_STOPPED, FailedStep::PRINTING, EXIT_STATUS_REFUSED},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExitStatus(c.code, c.step), c.status) << c.code << " " << static_cast<int>(c.step);
+        EXPECT_EQ(ExitStatus(c.code, c.step), c.status) << static_cast<int>(c.code) << " " << static_cast<int>(c.step);
 }
 
 }  // namespace
