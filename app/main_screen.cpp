@@ -51,9 +51,11 @@ void RedrawDesign() {
     DrawPreview();
 }
 
-ResultCode RunMainScreen() {
+ResultCode RunMainScreen(const char* designName) {
     InstallHelp();
     DrawMainScreen();
+    // A design that cannot be opened has shown why; the new one stays.
+    if (designName != nullptr) (void)OpenNamedDesign(designName);
     if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
     return CommandLoop();
 }

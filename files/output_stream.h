@@ -25,8 +25,11 @@ struct Output {
 // the program's own files, 529 when a port cannot be opened, 542 when the
 // file exists and overwriteCheck is set, 528 when the file cannot be
 // created. Nothing is shown. A port writes "\r\n" line ends when the
-// configured printer type begins with "PS".
-ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output);
+// configured printer type begins with "PS". A file made from the design
+// (derived: an EPS file, a proof, a print job sent to a file) is put in
+// place whole like any other but not forced to the disk first: it can be
+// made again, and a design or a settings file cannot.
+ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output, bool derived = false);
 // Writes lineBuffer as it stands (no line end added); 536 after showing
 // "Kestrova can't write to <name>". Once a write failed, nothing more is
 // written and 536 comes back without a second message.

@@ -96,7 +96,7 @@ void CollectRecordText(MessageReader& reader) {
 
 ResultCode LoadMessage(int number) {
     MessageReader reader;
-    reader.file = OpenFile(std::string(ProgramDirectory) + MESSAGE_FILE_NAME, OpenMode::READ);
+    reader.file = OpenFile(RunTimeFilePath(MESSAGE_FILE_NAME), OpenMode::READ);
     if (reader.file == nullptr) return ShowMessageFileFault(RC_CANNOT_OPEN);
     if (!FindRecord(reader, number)) {
         CloseFile(reader.file);
