@@ -60,15 +60,17 @@ void DrawOkFocused(const Control& ok) {
 
 // Runs the open box with its one control until it is dismissed.
 void RunBox(Control* ok) {
-    dialogControls[0] = ok;
-    dialogControls[1] = nullptr;
+    DialogRun run;
+    run.controls[0] = ok;
+    activeDialog = &run;
     focusedControl = ok;
     SetUiMode(UI_DIALOG);
     DrawKeyHints();
     DrawOkFocused(*ok);
     while (!ClosesOkWindow(GetKey(), ok, &dialogCloseBox)) {
     }
-    FreeDialogControls();
+    FreeDialogControls(run);
+    activeDialog = nullptr;
 }
 
 }  // namespace

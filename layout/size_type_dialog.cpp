@@ -51,8 +51,6 @@ enum {
     OK, CANCEL, DECIMALS, HELP
 };
 
-Control& ControlAt(int row) { return *dialogControls[row]; }
-
 bool CustomSelected(const SizeTypeValues& v) {
     const SizeList* list = SizeListForForm(v.form);
     const int selected = v.sizes.box.selected;
@@ -102,25 +100,25 @@ void DrawCustomRow(int row, const char* label, const char* range, int text, int 
     }
 }
 
-void LinkCustomFields(bool custom) {
-    Control& list = ControlAt(SIZES);
-    Control& ok = ControlAt(OK);
-    Control* into = custom ? &ControlAt(LENGTH_WHOLE) : &ok;
+void LinkCustomFields(DialogRun& run, bool custom) {
+    Control& list = run.control(SIZES);
+    Control& ok = run.control(OK);
+    Control* into = custom ? &run.control(LENGTH_WHOLE) : &ok;
     list.next = into;
     ok.prev = custom ? into : &list;
     for (int row : {LENGTH_WHOLE, LENGTH_DECIMALS, HEIGHT_WHOLE, HEIGHT_DECIMALS}) {
-        Control& field = ControlAt(row);
+        Control& field = run.control(row);
         field.next = &ok;
         field.prev = custom ? &list : nullptr;
         const bool lengthRow = row == LENGTH_WHOLE || row == LENGTH_DECIMALS;
-        field.up = field.down = &ControlAt(lengthRow ? HEIGHT_WHOLE : LENGTH_WHOLE);
+        field.up = field.down = &run.control(lengthRow ? HEIGHT_WHOLE : LENGTH_WHOLE);
     }
 }
 
-void SetFieldHits(bool custom) {
+void SetFieldHits(DialogRun& run, bool custom) {
     for (int row : {LENGTH_WHOLE, HEIGHT_WHOLE}) {
-        Control& whole = ControlAt(row);
-        Control& decimals = ControlAt(row + 1);
+        Control& whole = run.control(row);
+        Control& decimals = run.control(row + 1);
         if (custom) {
             SetHitRect(whole, 59, whole.y, 69, whole.y + 1);
             SetHitRect(decimals, 70, whole.y, 75, whole.y);
@@ -133,7 +131,7 @@ void SetFieldHits(bool custom) {
 
 // The box follows the selection: with Custom selected its fields can be
 // reached and typed in, otherwise it stands dimmed and is passed over.
-void LayOutCustomBox(const SizeTypeValues& v) {
+void LayOutCustomBox(DialogRun& run, const SizeTypeValues& v) {
     const bool custom = CustomSelected(v);
     const int back = SlotColor(SLOT_DIALOG_BACK);
     const int text = custom ? SlotColor(SLOT_DIALOG_TEXT) : SlotColor(SLOT_DIALOG_DIM);
@@ -145,31 +143,32 @@ void LayOutCustomBox(const SizeTypeValues& v) {
                   HeightRangeText(v.form), text, back, hot);
     for (const NumberField* part : {&v.lengthWhole, &v.lengthDecimals, &v.heightWhole, &v.heightDecimals})
         DrawNumberField(*part);
-    ControlAt(LENGTH_WHOLE).hotKey = custom ? 'L' : 0;
-    ControlAt(HEIGHT_WHOLE).hotKey = custom ? 'T' : 0;
-    SetFieldHits(custom);
-    LinkCustomFields(custom);
+    run.control(LENGTH_WHOLE).hotKey = custom ? 'L' : 0;
+    run.control(HEIGHT_WHOLE).hotKey = custom ? 'T' : 0;
+    SetFieldHits(run, custom);
+    LinkCustomFields(run, custom);
 }
 
-void SizeSelectionChanged(DialogRun&, SizeTypeValues& v, int) { LayOutCustomBox(v); }
+void SizeSelectionChanged(DialogRun& run, SizeTypeValues& v, int) { LayOutCustomBox(run, v); }
 
 // ---- The form ----------------------------------------------------------
 
-void ChangeForm(SizeTypeValues& v, int form) {
+void ChangeForm(DialogRun& run, SizeTypeValues& v, int form) {
     SizeList* list = SizeListForForm(form);
     if (list == nullptr) return;
     const int selected = SelectionAfterFormChange(CustomSelected(v), *list, form, TextsOf(v));
     LoadSizes(v, form, selected);
-    RefreshListControl(ControlAt(SIZES));
-    LayOutCustomBox(v);
+    RefreshListControl(run.control(SIZES));
+    LayOutCustomBox(run, v);
 }
 
 // A form item that gets the focus is the selected form: the list follows.
 ResultCode FormGetsFocus(Control& item) {
     const ResultCode rc = RadioGetsFocus(item);
     auto& v = *static_cast<SizeTypeValues*>(item.value);
-    const int form = &item == &ControlAt(CARD) ? FORM_CARD : FORM_ENVELOPE;
-    if (form != v.form) ChangeForm(v, form);
+    DialogRun& run = *activeDialog;
+    const int form = &item == &run.control(CARD) ? FORM_CARD : FORM_ENVELOPE;
+    if (form != v.form) ChangeForm(run, v, form);
     return rc;
 }
 
@@ -180,14 +179,14 @@ ResultCode FormGetsFocus(Control& item) {
 KeyCode EditLengthPart(Control& control, KeyCode firstKey) {
     const KeyCode key = EditNumberControl(control, firstKey);
     if (key != KEY_RETURN) return key;
-    FocusControl(ControlAt(HEIGHT_WHOLE));
+    FocusControl(activeDialog->control(HEIGHT_WHOLE));
     return KEY_NONE;
 }
 
 KeyCode EditHeightPart(Control& control, KeyCode firstKey) {
     const KeyCode key = EditNumberControl(control, firstKey);
     if (key != KEY_RETURN) return key;
-    FocusControl(ControlAt(OK));
+    FocusControl(activeDialog->control(OK));
     return KEY_NONE;
 }
 
@@ -237,11 +236,11 @@ void Prepare(DialogRun& run, SizeTypeValues& v) {
     run.control(HEIGHT_DECIMALS).value = &v.heightDecimals;
 }
 
-void Draw(DialogRun&, const SizeTypeValues& v) { LayOutCustomBox(v); }
+void Draw(DialogRun& run, const SizeTypeValues& v) { LayOutCustomBox(run, v); }
 
 // ---- OK --------------------------------------------------------------------
 
-int KindChoice() { return ControlAt(COURTESY).state == 1 ? REPLY_COURTESY : REPLY_BUSINESS; }
+int KindChoice(const DialogRun& run) { return run.control(COURTESY).state == 1 ? REPLY_COURTESY : REPLY_BUSINESS; }
 
 void TakeConfirmedAddress(const SizeTypeValues& v) {
     mailpiece.address = v.confirmedAddress.address;
@@ -285,7 +284,7 @@ ResultCode CheckChoices(DialogRun& run, SizeTypeValues& v) {
         digits[0] = '\0';
         return RC_OK;
     }
-    if (KindChoice() == REPLY_BUSINESS) {
+    if (KindChoice(run) == REPLY_BUSINESS) {
         if (std::strlen(digits) == 11) digits[9] = '\0';
         return RC_OK;
     }
@@ -296,12 +295,12 @@ ResultCode CheckChoices(DialogRun& run, SizeTypeValues& v) {
     return CheckCourtesyAddress(run, v);
 }
 
-ResultCode ChangeType(DialogRun&, SizeTypeValues& v) {
+ResultCode ChangeType(DialogRun& run, SizeTypeValues& v) {
     const SizeList* list = SizeListForForm(v.form);
     const CustomTexts texts = TextsOf(v);
     const CustomSizeTexts custom = {texts.lengthWhole, texts.lengthDecimals, texts.heightWhole,
                                     texts.heightDecimals};
-    return ApplyTypeChange(KindChoice(), v.form, list->entries[v.sizes.box.selected], custom);
+    return ApplyTypeChange(KindChoice(run), v.form, list->entries[v.sizes.box.selected], custom);
 }
 
 void AfterRefusal(DialogRun& run, SizeTypeValues& v, ResultCode rc) {

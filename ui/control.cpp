@@ -19,6 +19,20 @@ ToolkitState toolkitState = {.focusedControl = &nullControl,
 
 ResultCode NoAction(Control&) { return RC_OK; }
 
+Control* const* ActiveControls() {
+    static Control* const none[1] = {nullptr};
+    return activeDialog != nullptr ? activeDialog->controls : none;
+}
+
+void CollectHotKeys(char* letters, int size) {
+    Control* const* controls = ActiveControls();
+    int count = 0;
+    for (int i = 0; controls[i] != nullptr && count < size - 1; ++i) {
+        if (controls[i]->hotKey != 0) letters[count++] = static_cast<char>(controls[i]->hotKey);
+    }
+    if (size > 0) letters[count] = '\0';
+}
+
 void ResetToolkitState() {
     for (Control* fixed : {&nullControl, &dialogCloseBox, &helpWindowCloseBox, &helpWindowOkButton,
                            &messageBoxCloseBox})
@@ -129,7 +143,7 @@ void SetUiMode(int mode) {
     switch (mode) {
         case UI_DIALOG:
             AddToHotList(&dialogCloseBox);
-            AddListUpToNull(dialogControls);
+            AddListUpToNull(ActiveControls());
             break;
         case UI_HELP_WINDOW:
             AddToHotList(&helpWindowCloseBox);

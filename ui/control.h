@@ -7,6 +7,7 @@
 
 #include "platform/result_code.h"
 #include "ui/key_codes.h"
+#include "ui/screen.h"
 
 struct Control;
 using ControlHandler = ResultCode (*)(Control& control);
@@ -125,28 +126,63 @@ struct MenuSurface {
     Control* (*layoutEntry)() = nullptr;
 };
 
+struct DialogShape;
+struct DialogSteps;
 struct DialogRun;
+
+// What a list's change hook needs to reach its dialog's step.
+struct DialogListHook {
+    DialogRun* run = nullptr;
+    int row = 0;
+    bool leaving = false;
+};
+
+// One open dialog, from its window opening to its closing: it owns its
+// controls (the rows of its table, in order, ending with null), its default
+// button and its OK. A dialog opened from another links to that one's run,
+// which keeps where its focus and the screen's pen stood meanwhile.
+struct DialogRun {
+    const DialogShape* shape = nullptr;
+    const DialogSteps* steps = nullptr;
+    DialogRun* outer = nullptr;
+    Control* opener = nullptr;
+    int openerMode = UI_MENU_BAR;
+    Control* controls[DIALOG_CONTROL_LIMIT + 1] = {};
+    Control* defaultButton = nullptr;
+    Control* ok = nullptr;
+    Control* focused = nullptr;
+    ScreenPen pen;
+    bool finished = false;
+    ResultCode result = RC_OK;
+    ScreenCopy window;
+    DialogListHook listHooks[2 * DIALOG_CONTROL_LIMIT];
+
+    bool nested() const { return outer != nullptr; }
+    Control& control(int row) const { return *controls[row]; }
+    // The row of one of the run's controls, -1 for another control.
+    int row(const Control& c) const {
+        for (int i = 0; controls[i] != nullptr; ++i)
+            if (controls[i] == &c) return i;
+        return -1;
+    }
+    // Ends the dialog with this result once the current key is handled.
+    void Finish(ResultCode code) {
+        finished = true;
+        result = code;
+    }
+};
 
 // The toolkit's global state, in one record so that start-up and the tests
 // reset it in one step (ResetToolkitState). The names below are the ones
 // the rest of the program uses; each stands for its field of the record.
 struct ToolkitState {
     Control* focusedControl = nullptr;
-    Control* defaultButton = nullptr;
     Control* mouseControl = nullptr;
     int mouseColumn = -1, mouseRow = -1;
     int uiMode = UI_MENU_BAR;
     Control* hotList[HOT_LIST_SIZE] = {};
     int hotListCount = 0;
-    Control* dialogControls[DIALOG_CONTROL_LIMIT + 1] = {};
     DialogRun* activeDialog = nullptr;  // the dialog whose run is on top
-    // The button roles a dialog points at its own controls; the second set
-    // serves a dialog opened from another dialog.
-    Control *okButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;
-    Control *colorsButton = nullptr, *fontsButton = nullptr, *zoomButton = nullptr;
-    Control *decimalsButton = nullptr, *moreButton = nullptr, *goBackButton = nullptr;
-    Control* doneButton = nullptr;
-    Control *okButton2 = nullptr, *cancelButton2 = nullptr, *helpButton2 = nullptr;
     // The buttons of the open message box, ending with null (for the HotList).
     Control* messageBoxButtons[4] = {};
     MenuSurface menuSurface;
@@ -155,30 +191,21 @@ struct ToolkitState {
 extern ToolkitState toolkitState;
 
 inline Control*& focusedControl = toolkitState.focusedControl;
-inline Control*& defaultButton = toolkitState.defaultButton;
 inline Control*& mouseControl = toolkitState.mouseControl;
 inline int& mouseColumn = toolkitState.mouseColumn;
 inline int& mouseRow = toolkitState.mouseRow;
 inline int& uiMode = toolkitState.uiMode;
 inline Control* (&HotList)[HOT_LIST_SIZE] = toolkitState.hotList;
 inline int& hotListCount = toolkitState.hotListCount;
-inline Control* (&dialogControls)[DIALOG_CONTROL_LIMIT + 1] = toolkitState.dialogControls;
 inline DialogRun*& activeDialog = toolkitState.activeDialog;
-inline Control*& okButton = toolkitState.okButton;
-inline Control*& cancelButton = toolkitState.cancelButton;
-inline Control*& helpButton = toolkitState.helpButton;
-inline Control*& colorsButton = toolkitState.colorsButton;
-inline Control*& fontsButton = toolkitState.fontsButton;
-inline Control*& zoomButton = toolkitState.zoomButton;
-inline Control*& decimalsButton = toolkitState.decimalsButton;
-inline Control*& moreButton = toolkitState.moreButton;
-inline Control*& goBackButton = toolkitState.goBackButton;
-inline Control*& doneButton = toolkitState.doneButton;
-inline Control*& okButton2 = toolkitState.okButton2;
-inline Control*& cancelButton2 = toolkitState.cancelButton2;
-inline Control*& helpButton2 = toolkitState.helpButton2;
 inline Control* (&messageBoxButtons)[4] = toolkitState.messageBoxButtons;
 inline MenuSurface& menuSurface = toolkitState.menuSurface;
+
+// The controls of the dialog on top, ending with null; none when no dialog
+// runs.
+Control* const* ActiveControls();
+// The hot letters of the active controls in order, as a string.
+void CollectHotKeys(char* letters, int size);
 
 // The fixed controls.
 extern Control nullControl;

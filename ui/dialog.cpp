@@ -17,44 +17,6 @@ const char* LabelOf(const DialogRow& row) { return row.label != nullptr ? row.la
 
 constexpr int MESSAGE_NO_MEMORY = 1;
 
-Control** RoleOf(ButtonFace face, bool nested) {
-    switch (face) {
-        case BUTTON_OK: return nested ? &okButton2 : &okButton;
-        case BUTTON_CANCEL: return nested ? &cancelButton2 : &cancelButton;
-        case BUTTON_HELP: return nested ? &helpButton2 : &helpButton;
-        case BUTTON_COLORS: return &colorsButton;
-        case BUTTON_FONTS: return &fontsButton;
-        case BUTTON_ZOOM: return &zoomButton;
-        case BUTTON_DECIMALS: return &decimalsButton;
-        case BUTTON_MORE: return &moreButton;
-        case BUTTON_GO_BACK: return &goBackButton;
-        case BUTTON_DONE: return &doneButton;
-        default: return nullptr;
-    }
-}
-
-// Every button role. A dialog opened from a dialog borrows them while it
-// runs and gives the outer dialog's back when it ends, however it ends.
-Control** const ROLES[] = {&okButton,     &cancelButton,  &helpButton, &colorsButton,
-                           &fontsButton,  &zoomButton,    &decimalsButton, &moreButton,
-                           &goBackButton, &doneButton,    &okButton2,  &cancelButton2,
-                           &helpButton2};
-constexpr int ROLE_COUNT = sizeof ROLES / sizeof ROLES[0];
-
-struct RoleSet {
-    Control* roles[ROLE_COUNT] = {};
-};
-
-RoleSet CurrentRoles() {
-    RoleSet set;
-    for (int i = 0; i < ROLE_COUNT; ++i) set.roles[i] = *ROLES[i];
-    return set;
-}
-
-void SetRoles(const RoleSet& set) {
-    for (int i = 0; i < ROLE_COUNT; ++i) *ROLES[i] = set.roles[i];
-}
-
 ResultCode FieldGetsFocus(Control&) {
     MakeOkButtonDefault();
     return RC_OK;
@@ -64,13 +26,11 @@ struct KindHandlers {
     ControlHandler onFocus, onBlur;
 };
 
-int RowOf(const Control& control);
-
 // A radio item of the running dialog gets the focus: the dialog's own step
 // for the new selection first, then the item's usual drawing.
 ResultCode DialogRadioGetsFocus(Control& item) {
     DialogRun* run = activeDialog;
-    const int row = RowOf(item);
+    const int row = run != nullptr ? run->row(item) : NO_LINK;
     if (run != nullptr && run->steps->onSelect != nullptr && row != NO_LINK) run->steps->onSelect(*run, row);
     return RadioGetsFocus(item);
 }
@@ -167,26 +127,27 @@ int StepInGroup(const DialogShape& shape, int from, int step) {
     return NO_LINK;
 }
 
-Control* Linked(int index) {
-    return index < 0 || index >= DIALOG_CONTROL_LIMIT ? nullptr : dialogControls[index];
+Control* Linked(const DialogRun& run, int index) {
+    return index < 0 || index >= DIALOG_CONTROL_LIMIT ? nullptr : run.controls[index];
 }
 
-Control* LinkOf(const DialogShape& shape, int from, int link, int (*derive)(const DialogShape&, int, int),
-                int step) {
-    return Linked(link == LINK_DERIVED ? derive(shape, from, step) : link);
+Control* LinkOf(const DialogRun& run, int from, int link,
+                int (*derive)(const DialogShape&, int, int), int step) {
+    return Linked(run, link == LINK_DERIVED ? derive(*run.shape, from, step) : link);
 }
 
-void LinkControls(const DialogShape& shape) {
+void LinkControls(DialogRun& run) {
+    const DialogShape& shape = *run.shape;
     for (int i = 0; i < shape.rowCount; ++i) {
-        Control& c = *dialogControls[i];
+        Control& c = run.control(i);
         const DialogLinks& links = shape.rows[i].links;
-        c.next = LinkOf(shape, i, links.next, StepInTableOrder, 1);
-        c.prev = LinkOf(shape, i, links.prev, StepInTableOrder, -1);
-        c.down = LinkOf(shape, i, links.down, StepInGroup, 1);
-        c.up = LinkOf(shape, i, links.up, StepInGroup, -1);
-        c.left = Linked(links.left);
-        c.right = Linked(links.right);
-        c.child = Linked(shape.rows[i].child);
+        c.next = LinkOf(run, i, links.next, StepInTableOrder, 1);
+        c.prev = LinkOf(run, i, links.prev, StepInTableOrder, -1);
+        c.down = LinkOf(run, i, links.down, StepInGroup, 1);
+        c.up = LinkOf(run, i, links.up, StepInGroup, -1);
+        c.left = Linked(run, links.left);
+        c.right = Linked(run, links.right);
+        c.child = Linked(run, shape.rows[i].child);
     }
 }
 
@@ -195,23 +156,21 @@ ResultCode CreateControls(DialogRun& run) {
     for (int i = 0; i < shape.rowCount; ++i) {
         Control* c = AllocateRecord<Control>();
         if (c == nullptr) {
-            FreeDialogControls();
+            FreeDialogControls(run);
             ShowMessageNumber(MESSAGE_NO_MEMORY);
             return RC_OUT_OF_MEMORY;
         }
-        dialogControls[i] = c;
-        dialogControls[i + 1] = nullptr;
+        run.controls[i] = c;
         FillControl(*c, shape.rows[i], shape.helpTopic, run.opener);
-        Control** role = RoleOf(shape.rows[i].face, run.nested);
-        if (role != nullptr && shape.rows[i].kind == CONTROL_BUTTON) *role = c;
+        if (c->kind == CONTROL_BUTTON && c->face == BUTTON_OK) run.ok = c;
     }
-    LinkControls(shape);
+    LinkControls(run);
     return RC_OK;
 }
 
-void DrawControls() {
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        Control& c = *dialogControls[i];
+void DrawControls(const DialogRun& run) {
+    for (int i = 0; run.controls[i] != nullptr; ++i) {
+        Control& c = run.control(i);
         if (c.kind == CONTROL_BUTTON) DrawButtonNormal(c);
         if (c.kind == CONTROL_RADIO) DrawRadioItem(c);
         if (c.kind == CONTROL_CHECK_BOX) DrawCheckBox(c);
@@ -243,7 +202,7 @@ void HookListSteps(DialogRun& run) {
     const DialogShape& shape = *run.shape;
     for (int row = 0; row < shape.rowCount; ++row) {
         const DialogRow& r = shape.rows[row];
-        Control& c = *dialogControls[row];
+        Control& c = run.control(row);
         if (r.kind != CONTROL_LIST || c.value == nullptr) continue;
         DialogList& list = ListOf(c);
         DialogListHook* hooks = &run.listHooks[2 * row];
@@ -257,7 +216,7 @@ void HookListSteps(DialogRun& run) {
 // The hooks point into the run, which ends with the dialog.
 void UnhookListSteps(DialogRun& run) {
     for (int row = 0; row < run.shape->rowCount; ++row) {
-        Control* c = dialogControls[row];
+        Control* c = run.controls[row];
         if (c == nullptr || c->kind != CONTROL_LIST || c->value == nullptr) continue;
         DialogList& list = ListOf(*c);
         if (list.onChange.context == &run.listHooks[2 * row]) list.onChange = {};
@@ -267,64 +226,75 @@ void UnhookListSteps(DialogRun& run) {
 
 // The links that lead into each radio group point at its selected item,
 // whatever the values made it.
-void PointLinksAtSelections(const DialogShape& shape) {
-    for (int i = 0; i < shape.rowCount; ++i) {
-        Control& c = *dialogControls[i];
+void PointLinksAtSelections(const DialogRun& run) {
+    for (int i = 0; run.controls[i] != nullptr; ++i) {
+        Control& c = run.control(i);
         if (c.kind == CONTROL_RADIO && c.state == 1) PointLinksIntoGroupAt(c);
     }
 }
 
 // The first control to edit: a group's selected item (its first item when
 // none is selected), or a fixed row.
-Control* FirstFocus(const DialogShape& shape) {
+Control* FirstFocus(const DialogRun& run) {
+    const DialogShape& shape = *run.shape;
     if (shape.firstFocusGroup != 0) {
         if (Control* selected = SelectedRadioItem(shape.firstFocusGroup)) return selected;
         for (int i = 0; i < shape.rowCount; ++i)
-            if (InGroupOf(shape, i, shape.firstFocusGroup)) return dialogControls[i];
+            if (InGroupOf(shape, i, shape.firstFocusGroup)) return run.controls[i];
     }
-    return shape.firstFocus >= 0 && shape.firstFocus < shape.rowCount
-               ? dialogControls[shape.firstFocus]
-               : nullptr;
+    return shape.firstFocus >= 0 && shape.firstFocus < shape.rowCount ? run.controls[shape.firstFocus]
+                                                                       : nullptr;
 }
 
 void Begin(DialogRun& run) {
     const DialogShape& shape = *run.shape;
     SetUiMode(UI_DIALOG);
-    if (!run.nested) DrawKeyHints();
+    if (!run.nested()) DrawKeyHints();
     if (run.steps->prepare != nullptr) run.steps->prepare(run);
     HookListSteps(run);
-    PointLinksAtSelections(shape);
-    defaultButton = run.nested ? okButton2 : okButton;
+    PointLinksAtSelections(run);
+    run.defaultButton = run.ok;
     DrawBoxesAndTexts(shape);
     // Labels first: fields of a number may sit inside their label.
-    DrawControls();
+    DrawControls(run);
     if (run.steps->draw != nullptr) run.steps->draw(run);
-    if (Control* first = FirstFocus(shape)) {
+    if (Control* first = FirstFocus(run)) {
         focusedControl = first;
         if (first->onFocus != nullptr) first->onFocus(*first);
     }
     Pause(shape.openPauseMs);
 }
 
-void End(DialogRun& run, const DialogContext& outer) {
+// The outer dialog goes on with its focus, its cursor and its close box
+// where and as they were.
+void Resume(DialogRun& outer) {
+    RestorePen(outer.pen);
+    focusedControl = outer.focused;
+    PlaceDialogCloseBox(outer.shape->frame.x1, outer.shape->frame.y1);
+    SetUiMode(UI_DIALOG);
+}
+
+void GiveBackTheFocus(DialogRun& run) {
+    activeDialog = run.outer;
+    if (run.nested()) {
+        Resume(*run.outer);
+    } else {
+        DrawFocusedItem(*run.opener);
+        focusedControl = run.opener;
+        SetUiMode(run.openerMode);
+        DrawKeyHints();
+    }
+}
+
+void End(DialogRun& run) {
     const DialogShape& shape = *run.shape;
     UnhookListSteps(run);
-    FreeDialogControls();
+    FreeDialogControls(run);
     Pause(shape.closePauseMs);
     CloseDialog(shape.frame.x1, shape.frame.y1, shape.frame.x2, shape.frame.y2, run.window);
     insertMode = 1;
     SetCursor(CURSOR_HIDDEN);
-    if (run.nested) {
-        // The outer dialog goes on with its cursor where and as it was.
-        RestoreDialogContext(outer);
-    } else {
-        activeDialog = nullptr;
-        DrawFocusedItem(*run.opener);
-        focusedControl = run.opener;
-        defaultButton = nullptr;
-        SetUiMode(run.openerMode);
-        DrawKeyHints();
-    }
+    GiveBackTheFocus(run);
     if (run.steps->afterClose != nullptr) run.steps->afterClose(run);
 }
 
@@ -337,20 +307,15 @@ void FollowLink(Control* Control::*link) {
     if (target != nullptr && target->available) FocusControl(*target);
 }
 
-void FocusByHotLetter(KeyCode key) {
+void FocusByHotLetter(const DialogRun& run, KeyCode key) {
     const int letter = std::toupper(key);
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        if (dialogControls[i]->hotKey == letter) {
-            if (dialogControls[i] != focusedControl) FocusControl(*dialogControls[i]);
+    for (int i = 0; run.controls[i] != nullptr; ++i) {
+        Control& c = run.control(i);
+        if (c.hotKey == letter) {
+            if (&c != focusedControl) FocusControl(c);
             return;
         }
     }
-}
-
-int RowOf(const Control& control) {
-    for (int i = 0; dialogControls[i] != nullptr; ++i)
-        if (dialogControls[i] == &control) return i;
-    return NO_LINK;
 }
 
 // OK: the dialog's checks and values; a refusal (already shown) keeps it
@@ -362,7 +327,7 @@ ResultCode PressOk(DialogRun& run) {
 }
 
 ResultCode PressButton(DialogRun& run, Control& button) {
-    const int row = RowOf(button);
+    const int row = run.row(button);
     const bool ownAction = row != NO_LINK && run.shape->rows[row].kind == CONTROL_BUTTON &&
                            run.steps->press != nullptr;
     switch (button.face) {
@@ -409,7 +374,7 @@ void HandleClick(DialogRun& run, KeyCode& pending) {
 bool ChoosesOnKey(const DialogRun& run, const Control& focused, KeyCode key) {
     if (focused.kind != CONTROL_LIST || (key != KEY_RETURN && key != KEY_SPACE && key != KEY_CHOOSE))
         return false;
-    const int row = RowOf(focused);
+    const int row = run.row(focused);
     return row != NO_LINK && run.shape->rows[row].chooses;
 }
 
@@ -431,10 +396,10 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
             if (focused->right != nullptr) return FollowLink(&Control::right);
             break;
         case KEY_RETURN:
-            if (defaultButton != nullptr) Press(run, *defaultButton);
+            if (run.defaultButton != nullptr) Press(run, *run.defaultButton);
             return;
         case KEY_SPACE:
-            if (focused == defaultButton || focused->kind == CONTROL_CHECK_BOX) Press(run, *focused);
+            if (focused == run.defaultButton || focused->kind == CONTROL_CHECK_BOX) Press(run, *focused);
             return;
         case KEY_ESC:
         case KEY_ALT_F4:
@@ -446,7 +411,7 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
         default: break;
     }
     if (key > 0 && key < 128) {
-        FocusByHotLetter(key);
+        FocusByHotLetter(run, key);
     } else if (run.steps->onKey != nullptr) {
         run.steps->onKey(run, key);
     }
@@ -464,38 +429,49 @@ ResultCode PressControl(DialogRun& run, Control& control) {
     if (control.kind == CONTROL_CHECK_BOX) {
         // A check box's row may act on its new state.
         CheckBoxToggle(control);
-        const int row = RowOf(control);
+        const int row = run.row(control);
         return row != NO_LINK && run.steps->press != nullptr ? run.steps->press(run, row) : RC_OK;
     }
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);
-    const int row = RowOf(control);
+    const int row = run.row(control);
     if (control.kind == CONTROL_LIST && row != NO_LINK && run.shape->rows[row].chooses)
         return run.steps->press(run, row);
     return RC_OK;
+}
+
+void FreeDialogControls(DialogRun& run) {
+    for (Control*& c : run.controls) {
+        // The last click may have been on this control.
+        if (mouseControl == c) mouseControl = &nullControl;
+        delete c;
+        c = nullptr;
+    }
 }
 
 ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
     DialogRun run;
     run.shape = &shape;
     run.steps = &steps;
-    run.nested = uiMode == UI_DIALOG && activeDialog != nullptr;
-    run.opener = run.nested ? activeDialog->opener : focusedControl;
-    run.openerMode = run.nested ? UI_DIALOG : uiMode;
+    run.outer = uiMode == UI_DIALOG ? activeDialog : nullptr;
+    run.opener = run.nested() ? run.outer->opener : focusedControl;
+    run.openerMode = run.nested() ? UI_DIALOG : uiMode;
+    if (run.nested()) {
+        run.outer->focused = focusedControl;
+        run.outer->pen = CurrentPen();
+    } else {
+        // The menu item that opened the dialog shows its normal look while
+        // the dialog runs; drawn before the window opens, it never shows
+        // through it.
+        DrawNormalItem(*run.opener);
+    }
     const DialogFrame& frame = shape.frame;
-    DialogContext outer;
-    if (run.nested) SaveDialogContext(outer);
-    const RoleSet outerRoles = run.nested ? CurrentRoles() : RoleSet{};
-    // The menu item that opened the dialog shows its normal look while the
-    // dialog runs; drawn before the window opens, it never shows through it.
-    if (!run.nested) DrawNormalItem(*run.opener);
     const char* title = frame.title != nullptr ? frame.title : "";
     ResultCode rc = OpenDialog(frame.x1, frame.y1, frame.x2, frame.y2, title, run.window);
     if (rc == RC_OK) rc = CreateControls(run);
     if (rc != RC_OK) {
-        SetRoles(outerRoles);
         CloseDialog(frame.x1, frame.y1, frame.x2, frame.y2, run.window);
-        if (run.nested) {
-            RestoreDialogContext(outer);
+        if (run.nested()) {
+            Resume(*run.outer);
         } else {
             DrawFocusedItem(*run.opener);
         }
@@ -511,60 +487,6 @@ ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
         pending = -1;
         HandleKey(run, key, pending);
     }
-    SetRoles(outerRoles);
-    End(run, outer);
+    End(run);
     return run.result;
-}
-
-void SaveDialogContext(DialogContext& context) {
-    const ScreenGrid& grid = Screen();
-    context.textColor = grid.textColor;
-    context.backColor = grid.backColor;
-    context.cursorColumn = grid.cursorColumn;
-    context.cursorRow = grid.cursorRow;
-    context.cursorState = ColorScheme[SLOT_CURSOR_STATE];
-    context.focused = focusedControl;
-    context.defaultButton = defaultButton;
-    context.closeBox[0] = dialogCloseBox.hitLeft;
-    context.closeBox[1] = dialogCloseBox.hitTop;
-    context.closeBox[2] = dialogCloseBox.hitRight;
-    context.closeBox[3] = dialogCloseBox.hitBottom;
-    for (int i = 0; i <= DIALOG_CONTROL_LIMIT; ++i) {
-        context.controls[i] = dialogControls[i];
-        if (dialogControls[i] == nullptr) break;
-    }
-    context.dialog = activeDialog;
-}
-
-void RestoreDialogContext(const DialogContext& context) {
-    SetColors(context.textColor, context.backColor);
-    GotoXY(context.cursorColumn, context.cursorRow);
-    SetCursor(context.cursorState);
-    focusedControl = context.focused;
-    defaultButton = context.defaultButton;
-    SetHitRect(dialogCloseBox, context.closeBox[0], context.closeBox[1], context.closeBox[2],
-               context.closeBox[3]);
-    for (int i = 0; i <= DIALOG_CONTROL_LIMIT; ++i) {
-        dialogControls[i] = context.controls[i];
-        if (context.controls[i] == nullptr) break;
-    }
-    activeDialog = context.dialog;
-    SetUiMode(UI_DIALOG);
-}
-
-void FreeDialogControls() {
-    for (int i = 0; i <= DIALOG_CONTROL_LIMIT && dialogControls[i] != nullptr; ++i) {
-        // The last click may have been on this control.
-        if (mouseControl == dialogControls[i]) mouseControl = &nullControl;
-        delete dialogControls[i];
-        dialogControls[i] = nullptr;
-    }
-}
-
-void CollectHotKeys(char* letters, int size) {
-    int count = 0;
-    for (int i = 0; dialogControls[i] != nullptr && count < size - 1; ++i) {
-        if (dialogControls[i]->hotKey != 0) letters[count++] = static_cast<char>(dialogControls[i]->hotKey);
-    }
-    if (size > 0) letters[count] = '\0';
 }

@@ -3,8 +3,8 @@
 // values) and the standard run that every dialog goes through: open the
 // window, create the controls, draw them, follow keys and clicks (focus
 // links, hot letters, the default button, Esc), and on every way out free
-// the controls and put the screen back. A dialog opened from a dialog
-// saves and restores the outer dialog's state.
+// the controls and put the screen back. A dialog opened from a dialog runs
+// on top of the outer one's run, which goes on as it was when it ends.
 //
 // A dialog is declared, not coded:
 //
@@ -285,34 +285,6 @@ struct DialogShape {
     int helpTopic = 0, openPauseMs = 0, closePauseMs = 200;
 };
 
-struct DialogRun;
-
-// What a list's change hook needs to reach its dialog's step.
-struct DialogListHook {
-    DialogRun* run = nullptr;
-    int row = 0;
-    bool leaving = false;
-};
-
-struct DialogRun {
-    const DialogShape* shape = nullptr;
-    const DialogSteps* steps = nullptr;
-    Control* opener = nullptr;
-    int openerMode = UI_MENU_BAR;
-    bool nested = false;
-    bool finished = false;
-    ResultCode result = RC_OK;
-    ScreenCopy window;
-    DialogListHook listHooks[2 * DIALOG_CONTROL_LIMIT];
-
-    Control& control(int index) const { return *dialogControls[index]; }
-    // Ends the dialog with this result once the current key is handled.
-    void Finish(ResultCode code) {
-        finished = true;
-        result = code;
-    }
-};
-
 // Runs a dialog from open to close. RC_OK after OK, 540 after Cancel, Esc
 // or the close box, or what a step passed to Finish; 518 when memory ran
 // out (shown).
@@ -376,22 +348,5 @@ int FieldColumn(const DialogRow& row);
 // returns what its action returned.
 ResultCode PressControl(DialogRun& run, Control& control);
 
-struct DialogContext {
-    std::uint8_t textColor = 7, backColor = 0;
-    int cursorColumn = 1, cursorRow = 1;
-    int cursorState = 0;
-    Control* focused = nullptr;
-    Control* defaultButton = nullptr;
-    int closeBox[4] = {-1, -1, -1, -1};
-    Control* controls[DIALOG_CONTROL_LIMIT + 1] = {};
-    DialogRun* dialog = nullptr;
-};
-
-void SaveDialogContext(DialogContext& context);
-// Puts the outer dialog back exactly as it was and returns to UI_DIALOG.
-void RestoreDialogContext(const DialogContext& context);
-// Frees every control of dialogControls and empties the list.
-void FreeDialogControls();
-
-// The hot letters of dialogControls in list order, as a string.
-void CollectHotKeys(char* letters, int size);
+// Frees every control of the run and empties its list.
+void FreeDialogControls(DialogRun& run);

@@ -26,7 +26,7 @@ std::set<int> seenTopics;
 // can have the focus there.
 void NoteDialogTopics(int helpTopic) {
     seenTopics.insert(helpTopic);
-    for (int i = 0; dialogControls[i] != nullptr; ++i) seenTopics.insert(dialogControls[i]->helpTopic);
+    for (int i = 0; ActiveControls()[i] != nullptr; ++i) seenTopics.insert(ActiveControls()[i]->helpTopic);
 }
 
 class ShippedHelpTest : public HelpTest {

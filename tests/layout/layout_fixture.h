@@ -252,8 +252,8 @@ protected:
         FocusTrail().clear();
         SetHelpPresenter([](int topic) {
             int row = -1;
-            for (int i = 0; dialogControls[i] != nullptr; ++i)
-                if (dialogControls[i] == focusedControl) row = i;
+            for (int i = 0; ActiveControls()[i] != nullptr; ++i)
+                if (ActiveControls()[i] == focusedControl) row = i;
             FocusTrail().push_back(row);
             Snap(topic);
         });
@@ -278,7 +278,7 @@ protected:
         const KeyCode enter = Press(KEY_RETURN);
         Queue(inputs);
         DispatchSurfaceKey(enter);
-        EXPECT_EQ(dialogControls[0], nullptr) << "the dialog closed";
+        EXPECT_EQ(ActiveControls()[0], nullptr) << "the dialog closed";
         EXPECT_EQ(focusedControl, &LayoutItem(item)) << "the item has the focus again";
         EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
     }
