@@ -40,14 +40,19 @@ void DrawTexts(const std::string& productLine) {
 Control* CreateOkButton(Control* owner) {
     Control* ok = AllocateRecord<Control>();
     if (ok == nullptr) return nullptr;
-    InitControl(*ok, OK_X, OK_Y, "", ButtonHotKey(BUTTON_OK), SlotColor(SLOT_DIALOG_HOT),
-                SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK),
-                SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_FOCUS_TEXT),
-                SlotColor(SLOT_DIALOG_FOCUS_BACK), 0, OK_X, OK_Y, OK_X + 13, OK_Y + 2,
-                ABOUT_HELP_TOPIC, NoAction, NoAction, NoAction, NoAction, owner, nullptr,
-                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    ok->kind = CONTROL_BUTTON;
-    ok->face = BUTTON_OK;
+    InitControl(*ok, {.x = OK_X,
+                      .y = OK_Y,
+                      .hotKey = ButtonHotKey(BUTTON_OK),
+                      .colors = SlotColors(DIALOG_SLOTS),
+                      .hit = {OK_X, OK_Y, OK_X + 13, OK_Y + 2},
+                      .helpTopic = ABOUT_HELP_TOPIC,
+                      .onFocus = NoAction,
+                      .onBlur = NoAction,
+                      .onActivate = NoAction,
+                      .onCancel = NoAction,
+                      .owner = owner,
+                      .kind = CONTROL_BUTTON,
+                      .face = BUTTON_OK});
     return ok;
 }
 

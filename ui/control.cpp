@@ -45,40 +45,34 @@ void ResetToolkitState() {
     insertMode = 1;
 }
 
-void InitControl(Control& control, int x, int y, const char* label, int hotKey, int hotColor,
-                 int textColor, int backColor, int dimColor, int focusTextColor,
-                 int focusBackColor, int width, int hitLeft, int hitTop, int hitRight,
-                 int hitBottom, int helpTopic, ControlHandler onFocus, ControlHandler onBlur,
-                 ControlHandler onActivate, ControlHandler onCancel, Control* owner,
-                 Control* child, Control* left, Control* prev, Control* right, Control* next,
-                 Control* up, Control* down, Control* home, Control* end) {
-    control.x = x;
-    control.y = y;
-    SetLabel(control, label);
-    control.hotKey = hotKey;
-    control.hotColor = hotColor;
-    control.textColor = textColor;
-    control.backColor = backColor;
-    control.dimColor = dimColor;
-    control.focusTextColor = focusTextColor;
-    control.focusBackColor = focusBackColor;
-    control.width = width;
-    SetHitRect(control, hitLeft, hitTop, hitRight, hitBottom);
-    control.helpTopic = helpTopic;
-    control.onFocus = onFocus;
-    control.onBlur = onBlur;
-    control.onActivate = onActivate;
-    control.onCancel = onCancel;
-    control.owner = owner;
-    control.child = child;
-    control.left = left;
-    control.prev = prev;
-    control.right = right;
-    control.next = next;
-    control.up = up;
-    control.down = down;
-    control.home = home;
-    control.end = end;
+ControlColors SlotColors(const int (&slots)[6]) {
+    return {SlotColor(slots[0]), SlotColor(slots[1]), SlotColor(slots[2]),
+            SlotColor(slots[3]), SlotColor(slots[4]), SlotColor(slots[5])};
+}
+
+void InitControl(Control& control, const ControlSetup& setup) {
+    control.x = setup.x;
+    control.y = setup.y;
+    SetLabel(control, setup.label);
+    control.hotKey = setup.hotKey;
+    control.hotColor = setup.colors.hot;
+    control.textColor = setup.colors.text;
+    control.backColor = setup.colors.back;
+    control.dimColor = setup.colors.dim;
+    control.focusTextColor = setup.colors.focusText;
+    control.focusBackColor = setup.colors.focusBack;
+    control.width = setup.width;
+    SetHitRect(control, setup.hit.left, setup.hit.top, setup.hit.right, setup.hit.bottom);
+    control.helpTopic = setup.helpTopic;
+    control.onFocus = setup.onFocus;
+    control.onBlur = setup.onBlur;
+    control.onActivate = setup.onActivate;
+    control.onCancel = setup.onCancel;
+    control.owner = setup.owner;
+    control.child = control.left = control.prev = control.right = control.next = nullptr;
+    control.up = control.down = control.home = control.end = nullptr;
+    control.kind = setup.kind;
+    control.face = setup.face;
 }
 
 void SetLabel(Control& control, const char* label) {

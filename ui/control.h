@@ -225,13 +225,43 @@ inline bool IsButton(const Control* control) {
 // A handler that does nothing and succeeds.
 ResultCode NoAction(Control& control);
 
-void InitControl(Control& control, int x, int y, const char* label, int hotKey, int hotColor,
-                 int textColor, int backColor, int dimColor, int focusTextColor,
-                 int focusBackColor, int width, int hitLeft, int hitTop, int hitRight,
-                 int hitBottom, int helpTopic, ControlHandler onFocus, ControlHandler onBlur,
-                 ControlHandler onActivate, ControlHandler onCancel, Control* owner,
-                 Control* child, Control* left, Control* prev, Control* right, Control* next,
-                 Control* up, Control* down, Control* home, Control* end);
+// A control's colours: its hot letter, text, background, unavailable look,
+// focused text and focused background.
+struct ControlColors {
+    int hot = 0, text = 0, back = 0, dim = 0, focusText = 0, focusBack = 0;
+};
+// The colours of six colour slots given in that order.
+ControlColors SlotColors(const int (&slots)[6]);
+constexpr int DIALOG_SLOTS[6] = {SLOT_DIALOG_HOT,       SLOT_DIALOG_TEXT,
+                                 SLOT_DIALOG_BACK,      SLOT_DIALOG_DIM,
+                                 SLOT_DIALOG_FOCUS_TEXT, SLOT_DIALOG_FOCUS_BACK};
+
+// The mouse rectangle of a control, none by default.
+struct HitRect {
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+// What InitControl makes a control of, written with designated
+// initializers; what a caller leaves out keeps its default. The links
+// start null.
+struct ControlSetup {
+    int x = 0, y = 0;
+    const char* label = "";
+    int hotKey = 0;
+    ControlColors colors = {};
+    int width = 0;
+    HitRect hit = {};
+    int helpTopic = 0;
+    ControlHandler onFocus = nullptr;
+    ControlHandler onBlur = nullptr;
+    ControlHandler onActivate = nullptr;
+    ControlHandler onCancel = nullptr;
+    Control* owner = nullptr;
+    ControlKind kind = CONTROL_PLAIN;
+    ButtonFace face = BUTTON_NONE;
+};
+
+void InitControl(Control& control, const ControlSetup& setup);
 void SetLabel(Control& control, const char* label);
 void SetHitRect(Control& control, int left, int top, int right, int bottom);
 void ClearHitRect(Control& control);

@@ -46,25 +46,14 @@ KindHandlers HandlersFor(const DialogRow& row) {
     }
 }
 
-void HitRectFor(const DialogRow& row, int& left, int& top, int& right, int& bottom) {
-    top = bottom = row.y;
-    left = row.x;
+HitRect HitRectFor(const DialogRow& row) {
     switch (row.kind) {
         case CONTROL_BUTTON:
-            left = ButtonFirstColumn(row.face, row.x);
-            right = ButtonLastColumn(row.face, row.x);
-            bottom = row.y + 2;
-            break;
-        case CONTROL_FIELD:
-            left = FieldColumn(row) - 2;
-            right = FieldColumn(row) + row.width;
-            break;
+            return {ButtonFirstColumn(row.face, row.x), row.y, ButtonLastColumn(row.face, row.x), row.y + 2};
+        case CONTROL_FIELD: return {FieldColumn(row) - 2, row.y, FieldColumn(row) + row.width, row.y};
         case CONTROL_LIST:
-        case CONTROL_GRID:
-            right = row.x2;
-            bottom = row.y2;
-            break;
-        default: right = row.x + ShownLength(LabelOf(row)) - 1; break;
+        case CONTROL_GRID: return {row.x, row.y, row.x2, row.y2};
+        default: return {row.x, row.y, row.x + ShownLength(LabelOf(row)) - 1, row.y};
     }
 }
 
@@ -72,18 +61,20 @@ void HitRectFor(const DialogRow& row, int& left, int& top, int& right, int& bott
 // their own onActivate.
 void FillControl(Control& c, const DialogRow& row, int dialogHelpTopic, Control* owner) {
     const KindHandlers handlers = HandlersFor(row);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    HitRectFor(row, left, top, right, bottom);
-    const int hotKey = row.kind == CONTROL_BUTTON ? ButtonHotKey(row.face) : HotLetterOf(LabelOf(row));
-    const int helpTopic = row.helpTopic != 0 ? row.helpTopic : dialogHelpTopic;
-    InitControl(c, row.x, row.y, LabelOf(row), hotKey, SlotColor(SLOT_DIALOG_HOT),
-                SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK),
-                SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_FOCUS_TEXT),
-                SlotColor(SLOT_DIALOG_FOCUS_BACK), 0, left, top, right, bottom, helpTopic,
-                handlers.onFocus, handlers.onBlur, NoAction, NoAction, owner, nullptr, nullptr,
-                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    c.kind = row.kind;
-    c.face = row.face;
+    InitControl(c, {.x = row.x,
+                    .y = row.y,
+                    .label = LabelOf(row),
+                    .hotKey = row.kind == CONTROL_BUTTON ? ButtonHotKey(row.face) : HotLetterOf(LabelOf(row)),
+                    .colors = SlotColors(DIALOG_SLOTS),
+                    .hit = HitRectFor(row),
+                    .helpTopic = row.helpTopic != 0 ? row.helpTopic : dialogHelpTopic,
+                    .onFocus = handlers.onFocus,
+                    .onBlur = handlers.onBlur,
+                    .onActivate = NoAction,
+                    .onCancel = NoAction,
+                    .owner = owner,
+                    .kind = row.kind,
+                    .face = row.face});
     c.group = row.group;
     c.onEdit = row.onEdit;
 }

@@ -54,12 +54,20 @@ protected:
         SetFonts({"Courier", "Times", "Helvetica", "Palatino", "Bookman"});
         ResetSeparationChoices();
         // The dialogs open from a layout menu item, as from the main screen.
-        InitControl(opener_, 2, 8, "^Mail Address", 'M', SlotColor(SLOT_LAYOUT_HOT),
-                    SlotColor(SLOT_LAYOUT_TEXT), SlotColor(SLOT_LAYOUT_BACK),
-                    SlotColor(SLOT_LAYOUT_DIM), SlotColor(SLOT_LAYOUT_FOCUS_TEXT),
-                    SlotColor(SLOT_LAYOUT_FOCUS_BACK), 12, 2, 8, 13, 8, 33, DrawItemFocused,
-                    DrawItemNormal, NoAction, NoAction, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        InitControl(opener_, {.x = 2,
+                              .y = 8,
+                              .label = "^Mail Address",
+                              .hotKey = 'M',
+                              .colors = SlotColors({SLOT_LAYOUT_HOT, SLOT_LAYOUT_TEXT, SLOT_LAYOUT_BACK,
+                                                    SLOT_LAYOUT_DIM, SLOT_LAYOUT_FOCUS_TEXT,
+                                                    SLOT_LAYOUT_FOCUS_BACK}),
+                              .width = 12,
+                              .hit = {2, 8, 13, 8},
+                              .helpTopic = 33,
+                              .onFocus = DrawItemFocused,
+                              .onBlur = DrawItemNormal,
+                              .onActivate = NoAction,
+                              .onCancel = NoAction});
         focusedControl = &opener_;
         SetUiMode(UI_LAYOUT_MENU);
         DrawFocusedItem(opener_);

@@ -73,9 +73,18 @@ protected:
         ToolkitTest::SetUp();
         focusTrail.clear();
         SetHelpPresenter([](int topic) { focusTrail.push_back(topic); });
-        InitControl(opener_, 17, 4, " ^FIM", 'F', 11, 14, 1, 7, 14, 4, 18, 17, 4, 34, 4, 6,
-                    DrawItemFocused, DrawItemNormal, NoAction, NoAction, nullptr, nullptr,
-                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        InitControl(opener_, {.x = 17,
+                              .y = 4,
+                              .label = " ^FIM",
+                              .hotKey = 'F',
+                              .colors = {11, 14, 1, 7, 14, 4},
+                              .width = 18,
+                              .hit = {17, 4, 34, 4},
+                              .helpTopic = 6,
+                              .onFocus = DrawItemFocused,
+                              .onBlur = DrawItemNormal,
+                              .onActivate = NoAction,
+                              .onCancel = NoAction});
         focusedControl = &opener_;
         SetUiMode(UI_LAYOUT_MENU);
     }

@@ -101,9 +101,13 @@ TEST_F(HotListTest, F1ShowsHelpAndIsStillReturned) {
 
 TEST_F(HotListTest, HotLabelsAndMenuItemLooks) {
     Control item;
-    InitControl(item, 5, 3, " Save ^as...", 'A', 11, 14, 1, 7, 14, 4, 18, -1, -1, -1, -1, 6,
-                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                nullptr, nullptr, nullptr, nullptr, nullptr);
+    InitControl(item, {.x = 5,
+                       .y = 3,
+                       .label = " Save ^as...",
+                       .hotKey = 'A',
+                       .colors = {11, 14, 1, 7, 14, 4},
+                       .width = 18,
+                       .helpTopic = 6});
     DrawNormalItem(item);
     EXPECT_EQ(Cells(3, 5, 22), " Save as...       ");
     EXPECT_EQ(AttrAt(11, 3), Attr(11, 1));  // the hot letter
