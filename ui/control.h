@@ -127,7 +127,7 @@ struct MenuSurface {
 };
 
 struct DialogShape;
-struct DialogSteps;
+struct Dialog;
 struct DialogRun;
 
 // What a list's change hook needs to reach its dialog's step.
@@ -143,7 +143,7 @@ struct DialogListHook {
 // which keeps where its focus and the screen's pen stood meanwhile.
 struct DialogRun {
     const DialogShape* shape = nullptr;
-    const DialogSteps* steps = nullptr;
+    Dialog* dialog = nullptr;
     DialogRun* outer = nullptr;
     Control* opener = nullptr;
     int openerMode = UI_MENU_BAR;

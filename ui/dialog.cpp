@@ -31,7 +31,7 @@ struct KindHandlers {
 ResultCode DialogRadioGetsFocus(Control& item) {
     DialogRun* run = activeDialog;
     const int row = run != nullptr ? run->row(item) : NO_LINK;
-    if (run != nullptr && run->steps->onSelect != nullptr && row != NO_LINK) run->steps->onSelect(*run, row);
+    if (row != NO_LINK) run->dialog->OnSelect(*run, row);
     return RadioGetsFocus(item);
 }
 
@@ -79,27 +79,30 @@ void FillControl(Control& c, const DialogRow& row, int dialogHelpTopic, Control*
     c.onEdit = row.onEdit;
 }
 
-bool InGroupOf(const DialogShape& shape, int index, int group) {
-    return group != 0 && shape.rows[index].kind == CONTROL_RADIO &&
-           shape.rows[index].group == group;
+const DialogRow& RowAt(const DialogRun& run, int row) { return run.dialog->Row(row); }
+
+bool InGroupOf(const DialogRun& run, int index, int group) {
+    const DialogRow& row = RowAt(run, index);
+    return group != 0 && row.kind == CONTROL_RADIO && row.group == group;
 }
 
 // The row a Tab or Shift+Tab from row `from` reaches in table order: the
 // items of the row's own radio group are passed over, and a row of
 // another group stands for that group (its first item; the run points the
 // link at the group's selection).
-int StepInTableOrder(const DialogShape& shape, int from, int step) {
-    const int count = shape.rowCount;
-    const int group = shape.rows[from].kind == CONTROL_RADIO ? shape.rows[from].group : 0;
+int StepInTableOrder(const DialogRun& run, int from, int step) {
+    const int count = run.shape->rowCount;
+    const DialogRow& start = RowAt(run, from);
+    const int group = start.kind == CONTROL_RADIO ? start.group : 0;
     int index = from;
     for (int tries = 0; tries < count; ++tries) {
         index = (index + step + count) % count;
         if (index == from) return NO_LINK;
-        if (InGroupOf(shape, index, group)) continue;
-        const DialogRow& row = shape.rows[index];
+        if (InGroupOf(run, index, group)) continue;
+        const DialogRow& row = RowAt(run, index);
         if (row.kind != CONTROL_RADIO) return index;
         for (int first = 0; first < count; ++first) {
-            if (InGroupOf(shape, first, row.group)) return first;
+            if (InGroupOf(run, first, row.group)) return first;
         }
     }
     return NO_LINK;
@@ -107,13 +110,13 @@ int StepInTableOrder(const DialogShape& shape, int from, int step) {
 
 // Up and Down of a radio item: the item before or after it in its group,
 // wrapping round; other rows have none unless they say so.
-int StepInGroup(const DialogShape& shape, int from, int step) {
-    const DialogRow& row = shape.rows[from];
+int StepInGroup(const DialogRun& run, int from, int step) {
+    const DialogRow& row = RowAt(run, from);
     if (row.kind != CONTROL_RADIO) return NO_LINK;
-    const int count = shape.rowCount;
+    const int count = run.shape->rowCount;
     for (int index = (from + step + count) % count; index != from;
          index = (index + step + count) % count) {
-        if (InGroupOf(shape, index, row.group)) return index;
+        if (InGroupOf(run, index, row.group)) return index;
     }
     return NO_LINK;
 }
@@ -123,22 +126,21 @@ Control* Linked(const DialogRun& run, int index) {
 }
 
 Control* LinkOf(const DialogRun& run, int from, int link,
-                int (*derive)(const DialogShape&, int, int), int step) {
-    return Linked(run, link == LINK_DERIVED ? derive(*run.shape, from, step) : link);
+                int (*derive)(const DialogRun&, int, int), int step) {
+    return Linked(run, link == LINK_DERIVED ? derive(run, from, step) : link);
 }
 
 void LinkControls(DialogRun& run) {
-    const DialogShape& shape = *run.shape;
-    for (int i = 0; i < shape.rowCount; ++i) {
+    for (int i = 0; i < run.shape->rowCount; ++i) {
         Control& c = run.control(i);
-        const DialogLinks& links = shape.rows[i].links;
+        const DialogLinks& links = RowAt(run, i).links;
         c.next = LinkOf(run, i, links.next, StepInTableOrder, 1);
         c.prev = LinkOf(run, i, links.prev, StepInTableOrder, -1);
         c.down = LinkOf(run, i, links.down, StepInGroup, 1);
         c.up = LinkOf(run, i, links.up, StepInGroup, -1);
         c.left = Linked(run, links.left);
         c.right = Linked(run, links.right);
-        c.child = Linked(run, shape.rows[i].child);
+        c.child = Linked(run, RowAt(run, i).child);
     }
 }
 
@@ -152,7 +154,7 @@ ResultCode CreateControls(DialogRun& run) {
             return RC_OUT_OF_MEMORY;
         }
         run.controls[i] = c;
-        FillControl(*c, shape.rows[i], shape.helpTopic, run.opener);
+        FillControl(*c, RowAt(run, i), shape.helpTopic, run.opener);
         if (c->kind == CONTROL_BUTTON && c->face == BUTTON_OK) run.ok = c;
     }
     LinkControls(run);
@@ -184,15 +186,14 @@ void DrawBoxesAndTexts(const DialogShape& shape) {
 
 void CallListStep(ListBox&, void* context) {
     const DialogListHook& hook = *static_cast<const DialogListHook*>(context);
-    hook.run->steps->listChanged(*hook.run, hook.row, hook.leaving);
+    hook.run->dialog->ListChanged(*hook.run, hook.row, hook.leaving);
 }
 
 // The lists that follow their selection reach their rows' steps through
 // hooks the run keeps; prepare has bound each list to the values.
 void HookListSteps(DialogRun& run) {
-    const DialogShape& shape = *run.shape;
-    for (int row = 0; row < shape.rowCount; ++row) {
-        const DialogRow& r = shape.rows[row];
+    for (int row = 0; row < run.shape->rowCount; ++row) {
+        const DialogRow& r = RowAt(run, row);
         Control& c = run.control(row);
         if (r.kind != CONTROL_LIST || c.value == nullptr) continue;
         DialogList& list = ListOf(c);
@@ -231,7 +232,7 @@ Control* FirstFocus(const DialogRun& run) {
     if (shape.firstFocusGroup != 0) {
         if (Control* selected = SelectedRadioItem(shape.firstFocusGroup)) return selected;
         for (int i = 0; i < shape.rowCount; ++i)
-            if (InGroupOf(shape, i, shape.firstFocusGroup)) return run.controls[i];
+            if (InGroupOf(run, i, shape.firstFocusGroup)) return run.controls[i];
     }
     return shape.firstFocus >= 0 && shape.firstFocus < shape.rowCount ? run.controls[shape.firstFocus]
                                                                        : nullptr;
@@ -241,14 +242,14 @@ void Begin(DialogRun& run) {
     const DialogShape& shape = *run.shape;
     SetUiMode(UI_DIALOG);
     if (!run.nested()) DrawKeyHints();
-    if (run.steps->prepare != nullptr) run.steps->prepare(run);
+    run.dialog->Prepare(run);
     HookListSteps(run);
     PointLinksAtSelections(run);
     run.defaultButton = run.ok;
     DrawBoxesAndTexts(shape);
     // Labels first: fields of a number may sit inside their label.
     DrawControls(run);
-    if (run.steps->draw != nullptr) run.steps->draw(run);
+    run.dialog->Draw(run);
     if (Control* first = FirstFocus(run)) {
         focusedControl = first;
         if (first->onFocus != nullptr) first->onFocus(*first);
@@ -286,7 +287,7 @@ void End(DialogRun& run) {
     insertMode = 1;
     SetCursor(CURSOR_HIDDEN);
     GiveBackTheFocus(run);
-    if (run.steps->afterClose != nullptr) run.steps->afterClose(run);
+    run.dialog->AfterClose(run);
 }
 
 // A control shown unavailable (an empty list) does not take the focus:
@@ -312,20 +313,19 @@ void FocusByHotLetter(const DialogRun& run, KeyCode key) {
 // OK: the dialog's checks and values; a refusal (already shown) keeps it
 // open.
 ResultCode PressOk(DialogRun& run) {
-    const ResultCode rc = run.steps->apply != nullptr ? run.steps->apply(run) : RC_OK;
+    const ResultCode rc = run.dialog->Apply(run);
     if (rc == RC_OK) run.Finish(RC_OK);
     return rc;
 }
 
 ResultCode PressButton(DialogRun& run, Control& button) {
     const int row = run.row(button);
-    const bool ownAction = row != NO_LINK && run.shape->rows[row].kind == CONTROL_BUTTON &&
-                           run.steps->press != nullptr;
+    const bool ownAction = row != NO_LINK && RowAt(run, row).kind == CONTROL_BUTTON;
     switch (button.face) {
         case BUTTON_OK: return PressOk(run);
         case BUTTON_CANCEL: run.Finish(RC_USER_STOPPED); return RC_OK;
         case BUTTON_HELP: ShowHelpTopic(button.helpTopic); return RC_OK;
-        default: return ownAction ? run.steps->press(run, row) : RC_OK;
+        default: return ownAction ? run.dialog->Press(run, row) : RC_OK;
     }
 }
 
@@ -366,7 +366,7 @@ bool ChoosesOnKey(const DialogRun& run, const Control& focused, KeyCode key) {
     if (focused.kind != CONTROL_LIST || (key != KEY_RETURN && key != KEY_SPACE && key != KEY_CHOOSE))
         return false;
     const int row = run.row(focused);
-    return row != NO_LINK && run.shape->rows[row].chooses;
+    return row != NO_LINK && RowAt(run, row).chooses;
 }
 
 void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
@@ -403,8 +403,8 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
     }
     if (key > 0 && key < 128) {
         FocusByHotLetter(run, key);
-    } else if (run.steps->onKey != nullptr) {
-        run.steps->onKey(run, key);
+    } else {
+        run.dialog->OnKey(run, key);
     }
 }
 
@@ -421,12 +421,12 @@ ResultCode PressControl(DialogRun& run, Control& control) {
         // A check box's row may act on its new state.
         CheckBoxToggle(control);
         const int row = run.row(control);
-        return row != NO_LINK && run.steps->press != nullptr ? run.steps->press(run, row) : RC_OK;
+        return row != NO_LINK ? run.dialog->Press(run, row) : RC_OK;
     }
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);
     const int row = run.row(control);
-    if (control.kind == CONTROL_LIST && row != NO_LINK && run.shape->rows[row].chooses)
-        return run.steps->press(run, row);
+    if (control.kind == CONTROL_LIST && row != NO_LINK && RowAt(run, row).chooses)
+        return run.dialog->Press(run, row);
     return RC_OK;
 }
 
@@ -439,10 +439,10 @@ void FreeDialogControls(DialogRun& run) {
     }
 }
 
-ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
+ResultCode RunDialogShape(const DialogShape& shape, Dialog& dialog) {
     DialogRun run;
     run.shape = &shape;
-    run.steps = &steps;
+    run.dialog = &dialog;
     run.outer = uiMode == UI_DIALOG ? activeDialog : nullptr;
     run.opener = run.nested() ? run.outer->opener : focusedControl;
     run.openerMode = run.nested() ? UI_DIALOG : uiMode;
