@@ -28,7 +28,7 @@ void CollectHotKeys(char* letters, int size) {
     Control* const* controls = ActiveControls();
     int count = 0;
     for (int i = 0; controls[i] != nullptr && count < size - 1; ++i) {
-        if (controls[i]->hotKey != 0) letters[count++] = static_cast<char>(controls[i]->hotKey);
+        if (controls[i]->hotKey != 0 && controls[i]->available) letters[count++] = static_cast<char>(controls[i]->hotKey);
     }
     if (size > 0) letters[count] = '\0';
 }
@@ -156,6 +156,7 @@ void SetUiMode(int mode) {
 Control* HitTest(int column, int row) {
     for (int i = hotListCount - 1; i >= 0; --i) {
         const Control& c = *HotList[i];
+        if (!c.available) continue;
         if (c.hitLeft <= column && column <= c.hitRight && c.hitTop <= row && row <= c.hitBottom)
             return HotList[i];
     }

@@ -152,6 +152,8 @@ struct DialogRun {
     Control* ok = nullptr;
     Control* focused = nullptr;
     ScreenPen pen;
+    // What the dialog last declared of each row's availability.
+    bool declaredAvailable[DIALOG_CONTROL_LIMIT] = {};
     bool finished = false;
     ResultCode result = RC_OK;
     ScreenCopy window;
@@ -204,7 +206,7 @@ inline MenuSurface& menuSurface = toolkitState.menuSurface;
 // The controls of the dialog on top, ending with null; none when no dialog
 // runs.
 Control* const* ActiveControls();
-// The hot letters of the active controls in order, as a string.
+// The hot letters of the available active controls in order, as a string.
 void CollectHotKeys(char* letters, int size);
 
 // The fixed controls.
@@ -271,8 +273,8 @@ int ShownLength(const char* label);
 int HotLetterOf(const char* label);
 
 void SetUiMode(int mode);
-// The control under a cell: the last entry of the HotList whose rectangle
-// holds it, else the nullControl.
+// The control under a cell: the last available entry of the HotList whose
+// rectangle holds it, else the nullControl.
 Control* HitTest(int column, int row);
 
 void FocusControl(Control& control);

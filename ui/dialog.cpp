@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "ui/allocation.h"
+#include "ui/control_availability.h"
 #include "ui/dialog_window.h"
 #include "ui/radio_and_check_box.h"
 #include "ui/keys.h"
@@ -26,12 +27,17 @@ struct KindHandlers {
     ControlHandler onFocus, onBlur;
 };
 
+void FollowAvailability(DialogRun& run, bool draw);
+
 // A radio item of the running dialog gets the focus: the dialog's own step
 // for the new selection first, then the item's usual drawing.
 ResultCode DialogRadioGetsFocus(Control& item) {
     DialogRun* run = activeDialog;
     const int row = run != nullptr ? run->row(item) : NO_LINK;
-    if (row != NO_LINK) run->dialog->OnSelect(*run, row);
+    if (row != NO_LINK) {
+        run->dialog->OnSelect(*run, row);
+        FollowAvailability(*run, true);
+    }
     return RadioGetsFocus(item);
 }
 
@@ -154,6 +160,7 @@ ResultCode CreateControls(DialogRun& run) {
             return RC_OUT_OF_MEMORY;
         }
         run.controls[i] = c;
+        run.declaredAvailable[i] = true;
         FillControl(*c, RowAt(run, i), shape.helpTopic, run.opener);
         if (c->kind == CONTROL_BUTTON && c->face == BUTTON_OK) run.ok = c;
     }
@@ -161,17 +168,46 @@ ResultCode CreateControls(DialogRun& run) {
     return RC_OK;
 }
 
+void DrawControl(Control& c) {
+    switch (c.kind) {
+        case CONTROL_BUTTON: DrawButtonNormal(c); break;
+        case CONTROL_RADIO: DrawRadioItem(c); break;
+        case CONTROL_CHECK_BOX: DrawCheckBox(c); break;
+        // A field's control has no width: only its label is drawn.
+        case CONTROL_FIELD: DrawNormalItem(c); break;
+        case CONTROL_LIST: DrawListControl(c); break;
+        case CONTROL_GRID: DrawGridControl(c); break;
+        default: break;
+    }
+}
+
+// A list is first drawn with its items, which decide whether it can be used.
 void DrawControls(const DialogRun& run) {
     for (int i = 0; run.controls[i] != nullptr; ++i) {
         Control& c = run.control(i);
-        if (c.kind == CONTROL_BUTTON) DrawButtonNormal(c);
-        if (c.kind == CONTROL_RADIO) DrawRadioItem(c);
-        if (c.kind == CONTROL_CHECK_BOX) DrawCheckBox(c);
-        // A field's control has no width: only its label is drawn.
-        if (c.kind == CONTROL_FIELD) DrawNormalItem(c);
-        if (c.kind == CONTROL_LIST) RefreshListControl(c);
-        if (c.kind == CONTROL_GRID) DrawGridControl(c);
+        if (c.kind == CONTROL_LIST) {
+            RefreshListControl(c);
+        } else {
+            DrawControl(c);
+        }
     }
+}
+
+// After each of the dialog's steps: the rows it declares unavailable are
+// greyed, and one it gives back takes its own look again. A row it leaves
+// available keeps what its control decides itself (an empty list). The
+// cursor stays where and as the step left it.
+void FollowAvailability(DialogRun& run, bool draw) {
+    const ScreenPen pen = CurrentPen();
+    for (int i = 0; i < run.shape->rowCount; ++i) {
+        Control& c = run.control(i);
+        const bool available = run.dialog->Available(i);
+        if (available == run.declaredAvailable[i] && (available || !c.available)) continue;
+        run.declaredAvailable[i] = available;
+        ShowAvailable(c, available);
+        if (draw && &c != focusedControl) DrawControl(c);
+    }
+    if (draw) RestorePen(pen);
 }
 
 void DrawBoxesAndTexts(const DialogShape& shape) {
@@ -187,6 +223,7 @@ void DrawBoxesAndTexts(const DialogShape& shape) {
 void CallListStep(ListBox&, void* context) {
     const DialogListHook& hook = *static_cast<const DialogListHook*>(context);
     hook.run->dialog->ListChanged(*hook.run, hook.row, hook.leaving);
+    FollowAvailability(*hook.run, true);
 }
 
 // The lists that follow their selection reach their rows' steps through
@@ -243,6 +280,7 @@ void Begin(DialogRun& run) {
     SetUiMode(UI_DIALOG);
     if (!run.nested()) DrawKeyHints();
     run.dialog->Prepare(run);
+    FollowAvailability(run, false);
     HookListSteps(run);
     PointLinksAtSelections(run);
     run.defaultButton = run.ok;
@@ -250,6 +288,7 @@ void Begin(DialogRun& run) {
     // Labels first: fields of a number may sit inside their label.
     DrawControls(run);
     run.dialog->Draw(run);
+    FollowAvailability(run, true);
     if (Control* first = FirstFocus(run)) {
         focusedControl = first;
         if (first->onFocus != nullptr) first->onFocus(*first);
@@ -303,7 +342,7 @@ void FocusByHotLetter(const DialogRun& run, KeyCode key) {
     const int letter = std::toupper(key);
     for (int i = 0; run.controls[i] != nullptr; ++i) {
         Control& c = run.control(i);
-        if (c.hotKey == letter) {
+        if (c.hotKey == letter && c.available) {
             if (&c != focusedControl) FocusControl(c);
             return;
         }
@@ -333,6 +372,7 @@ ResultCode PressButton(DialogRun& run, Control& button) {
 // cursor): the dialog goes on with the focus drawn where it is.
 void Press(DialogRun& run, Control& control) {
     const ResultCode rc = PressControl(run, control);
+    if (!run.finished) FollowAvailability(run, true);
     if (rc != RC_OK && !run.finished && focusedControl->onFocus != nullptr)
         focusedControl->onFocus(*focusedControl);
 }
@@ -405,6 +445,7 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
         FocusByHotLetter(run, key);
     } else {
         run.dialog->OnKey(run, key);
+        FollowAvailability(run, true);
     }
 }
 

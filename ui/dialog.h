@@ -243,8 +243,12 @@ struct DialogSpec {
     int helpTopic = 0;
     int openPauseMs = 0;
     int closePauseMs = 200;
-    // Sets the controls from the values (states, field bindings, availability).
+    // Sets the controls from the values (states, field bindings).
     void (*prepare)(DialogRun& run, Values& values) = nullptr;
+    // Whether a row can be used now; asked again after every step. The run
+    // greys a row that is not, and Tab, the arrows, hot letters and clicks
+    // pass it over. Null: every row always can.
+    bool (*available)(const Values& values, int row) = nullptr;
     // Draws what is not a control, a group box or a fixed text.
     void (*draw)(DialogRun& run, const Values& values) = nullptr;
     // OK: checks and applies; RC_OK closes, anything else (already shown)
@@ -274,6 +278,7 @@ struct DialogShape {
 // the declaration names none. DialogOf is the one implementation.
 struct Dialog {
     virtual const DialogRow& Row(int row) const = 0;
+    virtual bool Available(int row) const = 0;
     virtual void Prepare(DialogRun& run) = 0;
     virtual void Draw(DialogRun& run) = 0;
     virtual ResultCode Apply(DialogRun& run) = 0;
@@ -300,6 +305,9 @@ public:
     DialogOf(const DialogSpec<Values>& spec, Values& values) : spec_(spec), values_(values) {}
 
     const DialogRow& Row(int row) const override { return spec_.controls.items[row]; }
+    bool Available(int row) const override {
+        return spec_.available == nullptr || spec_.available(values_, row);
+    }
     void Prepare(DialogRun& run) override {
         if (spec_.prepare != nullptr) spec_.prepare(run, values_);
     }
