@@ -100,38 +100,26 @@ void DrawCustomRow(int row, const char* label, const char* range, int text, int 
     }
 }
 
-void LinkCustomFields(DialogRun& run, bool custom) {
-    Control& list = run.control(SIZES);
-    Control& ok = run.control(OK);
-    Control* into = custom ? &run.control(LENGTH_WHOLE) : &ok;
-    list.next = into;
-    ok.prev = custom ? into : &list;
-    for (int row : {LENGTH_WHOLE, LENGTH_DECIMALS, HEIGHT_WHOLE, HEIGHT_DECIMALS}) {
-        Control& field = run.control(row);
-        field.next = &ok;
-        field.prev = custom ? &list : nullptr;
-        const bool lengthRow = row == LENGTH_WHOLE || row == LENGTH_DECIMALS;
-        field.up = field.down = &run.control(lengthRow ? HEIGHT_WHOLE : LENGTH_WHOLE);
-    }
-}
-
-void SetFieldHits(DialogRun& run, bool custom) {
+// The fields answer to the box's two labels, each whole part to its label's
+// hot letter.
+void SetUpCustomFields(DialogRun& run) {
     for (int row : {LENGTH_WHOLE, HEIGHT_WHOLE}) {
         Control& whole = run.control(row);
-        Control& decimals = run.control(row + 1);
-        if (custom) {
-            SetHitRect(whole, 59, whole.y, 69, whole.y + 1);
-            SetHitRect(decimals, 70, whole.y, 75, whole.y);
-        } else {
-            ClearHitRect(whole);
-            ClearHitRect(decimals);
-        }
+        SetHitRect(whole, 59, whole.y, 69, whole.y + 1);
+        SetHitRect(run.control(row + 1), 70, whole.y, 75, whole.y);
     }
+    run.control(LENGTH_WHOLE).hotKey = 'L';
+    run.control(HEIGHT_WHOLE).hotKey = 'T';
 }
 
-// The box follows the selection: with Custom selected its fields can be
-// reached and typed in, otherwise it stands dimmed and is passed over.
-void LayOutCustomBox(DialogRun& run, const SizeTypeValues& v) {
+bool IsCustomField(int row) { return row >= LENGTH_WHOLE && row <= HEIGHT_DECIMALS; }
+
+// With Custom selected the box's fields can be reached and typed in,
+// otherwise the box stands dimmed and they are passed over.
+bool Available(const SizeTypeValues& v, int row) { return !IsCustomField(row) || CustomSelected(v); }
+
+// The box follows the selection.
+void LayOutCustomBox(const SizeTypeValues& v) {
     const bool custom = CustomSelected(v);
     const int back = SlotColor(SLOT_DIALOG_BACK);
     const int text = custom ? SlotColor(SLOT_DIALOG_TEXT) : SlotColor(SLOT_DIALOG_DIM);
@@ -143,13 +131,9 @@ void LayOutCustomBox(DialogRun& run, const SizeTypeValues& v) {
                   HeightRangeText(v.form), text, back, hot);
     for (const NumberField* part : {&v.lengthWhole, &v.lengthDecimals, &v.heightWhole, &v.heightDecimals})
         DrawNumberField(*part);
-    run.control(LENGTH_WHOLE).hotKey = custom ? 'L' : 0;
-    run.control(HEIGHT_WHOLE).hotKey = custom ? 'T' : 0;
-    SetFieldHits(run, custom);
-    LinkCustomFields(run, custom);
 }
 
-void SizeSelectionChanged(DialogRun& run, SizeTypeValues& v, int) { LayOutCustomBox(run, v); }
+void SizeSelectionChanged(DialogRun&, SizeTypeValues& v, int) { LayOutCustomBox(v); }
 
 // ---- The form ----------------------------------------------------------
 
@@ -159,7 +143,7 @@ void ChangeForm(DialogRun& run, SizeTypeValues& v, int form) {
     const int selected = SelectionAfterFormChange(CustomSelected(v), *list, form, TextsOf(v));
     LoadSizes(v, form, selected);
     RefreshListControl(run.control(SIZES));
-    LayOutCustomBox(run, v);
+    LayOutCustomBox(v);
 }
 
 // A form item that gets the focus is the selected form: the list follows.
@@ -195,6 +179,9 @@ ResultCode PressDecimals(DialogRun&, SizeTypeValues&) {
     return RC_OK;
 }
 
+constexpr DialogLinks LENGTH_LINKS = {.next = OK, .prev = SIZES, .up = HEIGHT_WHOLE, .down = HEIGHT_WHOLE};
+constexpr DialogLinks HEIGHT_LINKS = {.next = OK, .prev = SIZES, .up = LENGTH_WHOLE, .down = LENGTH_WHOLE};
+
 constexpr DialogItem<SizeTypeValues> ITEMS[] = {
     Row::Radio(23, 6, "( ) Bu^siness Reply", KIND_GROUP, HELP_TOPIC),
     Row::Radio(23, 7, "( ) Courtes^y Reply", KIND_GROUP, HELP_TOPIC),
@@ -205,11 +192,19 @@ constexpr DialogItem<SizeTypeValues> ITEMS[] = {
     WithLeave(WithChange(Row::List(21, 9, 56, 16, " Si^ze of mailpiece ", HELP_TOPIC),
                          SizeSelectionChanged),
               SizeSelectionChanged),
-    Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 2, WHOLE_COLUMN, HELP_TOPIC),
-    Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 3, DECIMALS_COLUMN, HELP_TOPIC, LENGTH_WHOLE),
-    Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 2, WHOLE_COLUMN, HELP_TOPIC),
-    Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 3, DECIMALS_COLUMN, HELP_TOPIC, HEIGHT_WHOLE),
-    Row::Button(22, 17, BUTTON_OK, HELP_TOPIC),
+    // Tab from any part goes to OK, Shift+Tab to the list; Up and Down go
+    // between the rows.
+    WithLinks(Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 2, WHOLE_COLUMN, HELP_TOPIC),
+              LENGTH_LINKS),
+    WithLinks(Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 3, DECIMALS_COLUMN, HELP_TOPIC,
+                              LENGTH_WHOLE),
+              LENGTH_LINKS),
+    WithLinks(Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 2, WHOLE_COLUMN, HELP_TOPIC),
+              HEIGHT_LINKS),
+    WithLinks(Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 3, DECIMALS_COLUMN, HELP_TOPIC,
+                              HEIGHT_WHOLE),
+              HEIGHT_LINKS),
+    WithLinks(Row::Button(22, 17, BUTTON_OK, HELP_TOPIC), {.prev = LENGTH_WHOLE}),
     Row::Button(36, 17, BUTTON_CANCEL, HELP_TOPIC),
     Row::Button(50, 17, BUTTON_DECIMALS, DECIMALS_HELP_TOPIC, PressDecimals),
     Row::Button(64, 17, BUTTON_HELP, HELP_TOPIC),
@@ -234,9 +229,10 @@ void Prepare(DialogRun& run, SizeTypeValues& v) {
     run.control(LENGTH_DECIMALS).value = &v.lengthDecimals;
     run.control(HEIGHT_WHOLE).value = &v.heightWhole;
     run.control(HEIGHT_DECIMALS).value = &v.heightDecimals;
+    SetUpCustomFields(run);
 }
 
-void Draw(DialogRun& run, const SizeTypeValues& v) { LayOutCustomBox(run, v); }
+void Draw(DialogRun&, const SizeTypeValues& v) { LayOutCustomBox(v); }
 
 // ---- OK --------------------------------------------------------------------
 
@@ -330,6 +326,7 @@ const DialogSpec<SizeTypeValues> SIZE_TYPE_DIALOG = {
     .openPauseMs = 100,
     .closePauseMs = 200,
     .prepare = Prepare,
+    .available = Available,
     .draw = Draw,
     .apply = Apply,
     .afterClose = AfterClose,
