@@ -233,10 +233,10 @@ void InitEntry(Control& c, const MenuEntry& e, const int (&slots)[6], Control* o
                     .width = e.width,
                     .hit = {e.x, e.y, e.x + e.width - 1, e.y},
                     .helpTopic = e.helpTopic,
-                    .onFocus = DrawItemFocused,
-                    .onBlur = DrawItemNormal,
-                    .onActivate = e.onActivate,
-                    .onCancel = e.onCancel,
+                    .actions = {.onFocus = DrawItemFocused,
+                                .onBlur = DrawItemNormal,
+                                .onActivate = e.onActivate,
+                                .onCancel = e.onCancel},
                     .owner = owner});
     c.available = true;
 }

@@ -116,7 +116,9 @@ bool IsCustomField(int row) { return row >= LENGTH_WHOLE && row <= HEIGHT_DECIMA
 
 // With Custom selected the box's fields can be reached and typed in,
 // otherwise the box stands dimmed and they are passed over.
-bool Available(const SizeTypeValues& v, int row) { return !IsCustomField(row) || CustomSelected(v); }
+bool Available(const SizeTypeValues& v, int row) {
+    return !IsCustomField(row) || CustomSelected(v);
+}
 
 // The box follows the selection.
 void LayOutCustomBox(const SizeTypeValues& v) {
@@ -179,8 +181,10 @@ ResultCode PressDecimals(DialogRun&, SizeTypeValues&) {
     return RC_OK;
 }
 
-constexpr DialogLinks LENGTH_LINKS = {.next = OK, .prev = SIZES, .up = HEIGHT_WHOLE, .down = HEIGHT_WHOLE};
-constexpr DialogLinks HEIGHT_LINKS = {.next = OK, .prev = SIZES, .up = LENGTH_WHOLE, .down = LENGTH_WHOLE};
+constexpr DialogLinks LENGTH_LINKS = {
+    .next = OK, .prev = SIZES, .up = HEIGHT_WHOLE, .down = HEIGHT_WHOLE};
+constexpr DialogLinks HEIGHT_LINKS = {
+    .next = OK, .prev = SIZES, .up = LENGTH_WHOLE, .down = LENGTH_WHOLE};
 
 constexpr DialogItem<SizeTypeValues> ITEMS[] = {
     Row::Radio(23, 6, "( ) Bu^siness Reply", KIND_GROUP, HELP_TOPIC),
@@ -236,7 +240,9 @@ void Draw(DialogRun&, const SizeTypeValues& v) { LayOutCustomBox(v); }
 
 // ---- OK --------------------------------------------------------------------
 
-int KindChoice(const DialogRun& run) { return run.control(COURTESY).state == 1 ? REPLY_COURTESY : REPLY_BUSINESS; }
+int KindChoice(const DialogRun& run) {
+    return run.control(COURTESY).state == 1 ? REPLY_COURTESY : REPLY_BUSINESS;
+}
 
 void TakeConfirmedAddress(const SizeTypeValues& v) {
     mailpiece.address = v.confirmedAddress.address;

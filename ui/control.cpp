@@ -28,7 +28,8 @@ void CollectHotKeys(char* letters, int size) {
     Control* const* controls = ActiveControls();
     int count = 0;
     for (int i = 0; controls[i] != nullptr && count < size - 1; ++i) {
-        if (controls[i]->hotKey != 0 && controls[i]->available) letters[count++] = static_cast<char>(controls[i]->hotKey);
+        const Control& c = *controls[i];
+        if (c.hotKey != 0 && c.available) letters[count++] = static_cast<char>(c.hotKey);
     }
     if (size > 0) letters[count] = '\0';
 }
@@ -64,10 +65,7 @@ void InitControl(Control& control, const ControlSetup& setup) {
     control.width = setup.width;
     SetHitRect(control, setup.hit.left, setup.hit.top, setup.hit.right, setup.hit.bottom);
     control.helpTopic = setup.helpTopic;
-    control.onFocus = setup.onFocus;
-    control.onBlur = setup.onBlur;
-    control.onActivate = setup.onActivate;
-    control.onCancel = setup.onCancel;
+    static_cast<ControlActions&>(control) = setup.actions;
     control.owner = setup.owner;
     control.child = control.left = control.prev = control.right = control.next = nullptr;
     control.up = control.down = control.home = control.end = nullptr;

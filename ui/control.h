@@ -50,7 +50,16 @@ enum ButtonFace : std::uint8_t {
 
 constexpr int CONTROL_LABEL_SIZE = 64;
 
-struct Control {
+// What a control does as it gets and loses the focus, is chosen and is
+// cancelled.
+struct ControlActions {
+    ControlHandler onFocus = nullptr;
+    ControlHandler onBlur = nullptr;
+    ControlHandler onActivate = nullptr;
+    ControlHandler onCancel = nullptr;
+};
+
+struct Control : ControlActions {
     int x = 0, y = 0;
     char label[CONTROL_LABEL_SIZE] = {};
     int hotKey = 0;
@@ -59,10 +68,6 @@ struct Control {
     int width = 0;
     int hitLeft = -1, hitTop = -1, hitRight = -1, hitBottom = -1;
     int helpTopic = 0;
-    ControlHandler onFocus = nullptr;
-    ControlHandler onBlur = nullptr;
-    ControlHandler onActivate = nullptr;
-    ControlHandler onCancel = nullptr;
     Control* owner = nullptr;
     Control* child = nullptr;
     Control* left = nullptr;
@@ -254,10 +259,7 @@ struct ControlSetup {
     int width = 0;
     HitRect hit = {};
     int helpTopic = 0;
-    ControlHandler onFocus = nullptr;
-    ControlHandler onBlur = nullptr;
-    ControlHandler onActivate = nullptr;
-    ControlHandler onCancel = nullptr;
+    ControlActions actions = {};
     Control* owner = nullptr;
     ControlKind kind = CONTROL_PLAIN;
     ButtonFace face = BUTTON_NONE;

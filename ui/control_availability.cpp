@@ -18,7 +18,8 @@ void SetControlAvailable(Control& control, bool available, int left, int top, in
         ClearHitRect(control);
         return;
     }
-    control.hotKey = control.kind == CONTROL_BUTTON ? ButtonHotKey(control.face) : HotLetterOf(control.label);
+    const bool button = control.kind == CONTROL_BUTTON;
+    control.hotKey = button ? ButtonHotKey(control.face) : HotLetterOf(control.label);
     SetHitRect(control, left, top, right, bottom);
 }
 

@@ -55,8 +55,10 @@ KindHandlers HandlersFor(const DialogRow& row) {
 HitRect HitRectFor(const DialogRow& row) {
     switch (row.kind) {
         case CONTROL_BUTTON:
-            return {ButtonFirstColumn(row.face, row.x), row.y, ButtonLastColumn(row.face, row.x), row.y + 2};
-        case CONTROL_FIELD: return {FieldColumn(row) - 2, row.y, FieldColumn(row) + row.width, row.y};
+            return {ButtonFirstColumn(row.face, row.x), row.y, ButtonLastColumn(row.face, row.x),
+                    row.y + 2};
+        case CONTROL_FIELD:
+            return {FieldColumn(row) - 2, row.y, FieldColumn(row) + row.width, row.y};
         case CONTROL_LIST:
         case CONTROL_GRID: return {row.x, row.y, row.x2, row.y2};
         default: return {row.x, row.y, row.x + ShownLength(LabelOf(row)) - 1, row.y};
@@ -67,17 +69,18 @@ HitRect HitRectFor(const DialogRow& row) {
 // their own onActivate.
 void FillControl(Control& c, const DialogRow& row, int dialogHelpTopic, Control* owner) {
     const KindHandlers handlers = HandlersFor(row);
+    const bool button = row.kind == CONTROL_BUTTON;
     InitControl(c, {.x = row.x,
                     .y = row.y,
                     .label = LabelOf(row),
-                    .hotKey = row.kind == CONTROL_BUTTON ? ButtonHotKey(row.face) : HotLetterOf(LabelOf(row)),
+                    .hotKey = button ? ButtonHotKey(row.face) : HotLetterOf(LabelOf(row)),
                     .colors = SlotColors(DIALOG_SLOTS),
                     .hit = HitRectFor(row),
                     .helpTopic = row.helpTopic != 0 ? row.helpTopic : dialogHelpTopic,
-                    .onFocus = handlers.onFocus,
-                    .onBlur = handlers.onBlur,
-                    .onActivate = NoAction,
-                    .onCancel = NoAction,
+                    .actions = {.onFocus = handlers.onFocus,
+                                .onBlur = handlers.onBlur,
+                                .onActivate = NoAction,
+                                .onCancel = NoAction},
                     .owner = owner,
                     .kind = row.kind,
                     .face = row.face});
@@ -271,8 +274,8 @@ Control* FirstFocus(const DialogRun& run) {
         for (int i = 0; i < shape.rowCount; ++i)
             if (InGroupOf(run, i, shape.firstFocusGroup)) return run.controls[i];
     }
-    return shape.firstFocus >= 0 && shape.firstFocus < shape.rowCount ? run.controls[shape.firstFocus]
-                                                                       : nullptr;
+    const bool fixed = shape.firstFocus >= 0 && shape.firstFocus < shape.rowCount;
+    return fixed ? run.controls[shape.firstFocus] : nullptr;
 }
 
 void Begin(DialogRun& run) {
@@ -430,7 +433,8 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
             if (run.defaultButton != nullptr) Press(run, *run.defaultButton);
             return;
         case KEY_SPACE:
-            if (focused == run.defaultButton || focused->kind == CONTROL_CHECK_BOX) Press(run, *focused);
+            if (focused == run.defaultButton || focused->kind == CONTROL_CHECK_BOX)
+                Press(run, *focused);
             return;
         case KEY_ESC:
         case KEY_ALT_F4:

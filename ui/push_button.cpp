@@ -73,7 +73,9 @@ void DrawBoxOf(BoxKind box, int x, int y, std::uint8_t attr) {
     }
 }
 
-bool IsOkRole(const Control& button) { return activeDialog != nullptr && &button == activeDialog->ok; }
+bool IsOkRole(const Control& button) {
+    return activeDialog != nullptr && &button == activeDialog->ok;
+}
 
 bool IsDefault(const Control& button) {
     return activeDialog != nullptr && &button == activeDialog->defaultButton;

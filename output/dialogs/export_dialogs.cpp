@@ -93,7 +93,9 @@ void Prepare(DialogRun& run, EpsOptionsValues& v) {
     }
 }
 
-bool Available(const EpsOptionsValues& v, int row) { return row != GRID || GridOffersChoice(v.entries); }
+bool Available(const EpsOptionsValues& v, int row) {
+    return row != GRID || GridOffersChoice(v.entries);
+}
 
 void DrawPicture(const RotationPicture& p) {
     const std::uint8_t block = CellAttribute(SlotColor(SLOT_DIALOG_TEXT), SlotColor(PICTURE_SLOT));

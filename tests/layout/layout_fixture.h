@@ -54,20 +54,15 @@ protected:
         SetFonts({"Courier", "Times", "Helvetica", "Palatino", "Bookman"});
         ResetSeparationChoices();
         // The dialogs open from a layout menu item, as from the main screen.
-        InitControl(opener_, {.x = 2,
-                              .y = 8,
-                              .label = "^Mail Address",
-                              .hotKey = 'M',
-                              .colors = SlotColors({SLOT_LAYOUT_HOT, SLOT_LAYOUT_TEXT, SLOT_LAYOUT_BACK,
-                                                    SLOT_LAYOUT_DIM, SLOT_LAYOUT_FOCUS_TEXT,
-                                                    SLOT_LAYOUT_FOCUS_BACK}),
-                              .width = 12,
-                              .hit = {2, 8, 13, 8},
-                              .helpTopic = 33,
-                              .onFocus = DrawItemFocused,
-                              .onBlur = DrawItemNormal,
-                              .onActivate = NoAction,
-                              .onCancel = NoAction});
+        InitMenuItem(opener_, {.x = 2,
+                               .y = 8,
+                               .label = "^Mail Address",
+                               .hotKey = 'M',
+                               .colors = SlotColors({SLOT_LAYOUT_HOT, SLOT_LAYOUT_TEXT,
+                                                     SLOT_LAYOUT_BACK, SLOT_LAYOUT_DIM,
+                                                     SLOT_LAYOUT_FOCUS_TEXT, SLOT_LAYOUT_FOCUS_BACK}),
+                               .width = 12,
+                               .helpTopic = 33});
         focusedControl = &opener_;
         SetUiMode(UI_LAYOUT_MENU);
         DrawFocusedItem(opener_);

@@ -73,18 +73,7 @@ protected:
         ToolkitTest::SetUp();
         focusTrail.clear();
         SetHelpPresenter([](int topic) { focusTrail.push_back(topic); });
-        InitControl(opener_, {.x = 17,
-                              .y = 4,
-                              .label = " ^FIM",
-                              .hotKey = 'F',
-                              .colors = {11, 14, 1, 7, 14, 4},
-                              .width = 18,
-                              .hit = {17, 4, 34, 4},
-                              .helpTopic = 6,
-                              .onFocus = DrawItemFocused,
-                              .onBlur = DrawItemNormal,
-                              .onActivate = NoAction,
-                              .onCancel = NoAction});
+        InitFileItem(opener_, " ^FIM", 'F');
         focusedControl = &opener_;
         SetUiMode(UI_LAYOUT_MENU);
     }

@@ -106,18 +106,7 @@ protected:
         ToolkitTest::TearDown();
     }
     void Opener() {
-        InitControl(opener_, {.x = 17,
-                              .y = 4,
-                              .label = " ^New",
-                              .hotKey = 'N',
-                              .colors = {11, 14, 1, 7, 14, 4},
-                              .width = 18,
-                              .hit = {17, 4, 34, 4},
-                              .helpTopic = 6,
-                              .onFocus = DrawItemFocused,
-                              .onBlur = DrawItemNormal,
-                              .onActivate = NoAction,
-                              .onCancel = NoAction});
+        InitFileItem(opener_, " ^New", 'N');
         focusedControl = &opener_;
         SetUiMode(UI_FILE_MENU);
     }
