@@ -202,15 +202,18 @@ void DrawControls(const DialogRun& run) {
 // cursor stays where and as the step left it.
 void FollowAvailability(DialogRun& run, bool draw) {
     const ScreenPen pen = CurrentPen();
+    bool drawn = false;
     for (int i = 0; i < run.shape->rowCount; ++i) {
         Control& c = run.control(i);
         const bool available = run.dialog->Available(i);
         if (available == run.declaredAvailable[i] && (available || !c.available)) continue;
         run.declaredAvailable[i] = available;
         ShowAvailable(c, available);
-        if (draw && &c != focusedControl) DrawControl(c);
+        if (!draw || &c == focusedControl) continue;
+        DrawControl(c);
+        drawn = true;
     }
-    if (draw) RestorePen(pen);
+    if (drawn) RestorePen(pen);
 }
 
 void DrawBoxesAndTexts(const DialogShape& shape) {

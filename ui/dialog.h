@@ -28,8 +28,10 @@
 // otherwise (WithLinks): Tab goes to the next row and Shift+Tab to the one
 // before, wrapping round; a radio group counts as one stop that Tab and
 // Shift+Tab enter at its selected item, and Up and Down cycle through the
-// group's items. Text fields use EditTextControl with an EditField bound as
-// the control's value, number parts EditNumberControl with a NumberField.
+// group's items. A row the dialog's available step withdraws is passed
+// over by every link, as it is by hot letters and clicks. Text fields use
+// EditTextControl with an EditField bound as the control's value, number
+// parts EditNumberControl with a NumberField.
 #pragma once
 
 #include <cstddef>
