@@ -64,7 +64,28 @@ separations_of() {  # the separation choices of a print job
     echo composite all 0 1 2 3 4 5 6
 }
 
-designs=("$source_dir"/fuzz/corpus/design_file/*.kvx)
+# Variants of the 4.32 designs reach what the stored ones leave out: every
+# printer mark, the ID text and a bleed; an ink of its own per element (the
+# horizontal bars white, line 1 and the other lines apart); everything white;
+# line 1 in a font of its own.
+make_variants() {  # DESIGN FOLDER
+    local name
+    name=$(basename "$1" .kvx)
+    head -1 "$1" | grep -q "Version 4.32" || return 0
+    awk 'NR >= 5 && NR <= 9 { print "Y"; next } NR == 10 { print 250; next } NR == 13 { print 3; next }
+         { print }' "$1" > "$2/${name}_marks.kvx"
+    awk '/^1[01][0-9] / { $2 = ($1 - 101) % 7 } { print }' "$1" > "$2/${name}_inks.kvx"
+    awk '/^1[01][0-9] / { $2 = 6 } { print }' "$1" > "$2/${name}_white.kvx"
+    awk '/^101 / { $3 = ($3 + 1) % 4 } { print }' "$1" > "$2/${name}_fonts.kvx"
+}
+
+mkdir -p "$scratch/designs"
+for design in "$source_dir"/fuzz/corpus/design_file/*.kvx; do
+    cp "$design" "$scratch/designs/"
+    make_variants "$design" "$scratch/designs"
+done
+
+designs=("$scratch"/designs/*.kvx)
 for design in "${designs[@]}"; do
     cp "$design" "$scratch/design.kvx"
     base=$(basename "$design")
