@@ -1,6 +1,5 @@
 #include "output/postscript_writer.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,12 +10,10 @@
 #include "files/file_name_check.h"
 #include "files/mailpiece_file.h"
 #include "files/output_stream.h"
-#include "model/imb_code.h"
-#include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/block_placement.h"
 #include "output/font_table.h"
-#include "output/postnet_print.h"
+#include "output/job_writer.h"
 #include "output/print_plan.h"
 #include "output/postscript_text.h"
 #include "output/separation_list.h"
@@ -31,63 +28,39 @@ constexpr int ESCAPED_SIZE = 4 * TEXT_LINE_SIZE + 1;
 constexpr int MESSAGE_PROLOG_UNREADABLE = 49;
 constexpr int MESSAGE_BRM_SIZE = 59;
 
-// The output of one job. Every piece goes through lineBuffer; after the
-// first failure nothing more is written and the failure's code is kept.
-class PsOut {
-public:
-    explicit PsOut(const OutputJob& job) : job_(job) {}
-    void Put(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void Fail(ResultCode code) {
-        if (status_ == RC_OK) status_ = code;
-    }
-    bool ok() const { return status_ == RC_OK; }
-    ResultCode status() const { return status_; }
-    const OutputJob& job() const { return job_; }
-    bool print() const { return job_.kind == JOB_PS_PRINT; }
-
-private:
-    const OutputJob& job_;
-    ResultCode status_ = RC_OK;
-};
-
-void PsOut::Put(const char* format, ...) {
-    if (!ok()) return;
-    va_list arguments;
-    va_start(arguments, format);
-    Fail(WriteFormattedList(*job_.output, format, arguments));
-    va_end(arguments);
-}
+// A print job's pages, rather than an EPS file.
+bool Printing(const JobWriter& out) { return out.job().kind == JOB_PS_PRINT; }
 
 // The comment line "% * * * * * * * NAME" that opens every block: an
 // ordinary comment, where the structuring comments have two percent signs.
-void PutComment(PsOut& out, const char* name) { out.Put("%% * * * * * * * %s\n", name); }
+void PutComment(JobWriter& out, const char* name) { out.Put("%% * * * * * * * %s\n", name); }
 
 int Gray(InkIndex ink) { return ink == INK_WHITE ? 1 : 0; }
 
-void PutGray(PsOut& out, InkIndex ink) { out.Put("%d g\n%d G\n", Gray(ink), Gray(ink)); }
+void PutGray(JobWriter& out, InkIndex ink) { out.Put("%d g\n%d G\n", Gray(ink), Gray(ink)); }
 
-void PutRectanglePoints(PsOut& out, float x0, float y0, float x1, float y1) {
+void PutRectanglePoints(JobWriter& out, float x0, float y0, float x1, float y1) {
     out.Put("%.4f %.4f m\n%.4f %.4f L\n%.4f %.4f L\n%.4f %.4f L\n%.4f %.4f L\n", x0, y0, x1, y0,
             x1, y1, x0, y1, x0, y0);
 }
 
-void PutRectangle(PsOut& out, const Rect& r) {
+void PutRectangle(JobWriter& out, const Rect& r) {
     PutRectanglePoints(out, ToPoints(r.left), ToPoints(r.bottom), ToPoints(r.right), ToPoints(r.top));
 }
 
-void PutLine(PsOut& out, const MarkLine& line) {
+void PutLine(JobWriter& out, const MarkLine& line) {
     out.Put("%.4f %.4f m\n%.4f %.4f L\nS\n", ToPoints(line.x1), ToPoints(line.y1), ToPoints(line.x2),
             ToPoints(line.y2));
 }
 
 // A text element's font as written: an EPS file is written in the
 // PostScript fonts whatever printer is configured.
-FontIndex WrittenFont(const PsOut& out, FontIndex font) {
+FontIndex WrittenFont(const JobWriter& out, FontIndex font) {
     return out.job().kind == JOB_EPS_FILE ? PostScriptFontNumber(font) : font;
 }
 
 // The PostScript font name of a text element.
-bool LookUpTextFont(PsOut& out, FontIndex font, FontStyle style, char name[FONT_NAME_SIZE]) {
+bool LookUpTextFont(JobWriter& out, FontIndex font, FontStyle style, char name[FONT_NAME_SIZE]) {
     if (!out.ok()) return false;
     out.Fail(LookUpFontName(JOB_PS_PRINT, WrittenFont(out, font), style, name));
     return out.ok();
@@ -108,13 +81,13 @@ bool RotationTurns() { return epsOptions.rotation == 90 || epsOptions.rotation =
 
 // ---- Header, prolog, setup ----
 
-void PutHeader(PsOut& out) {
+void PutHeader(JobWriter& out) {
     const OutputJob& job = out.job();
-    out.Put("%s\n", out.print() ? "%!PS-Adobe-2.0" : "%!PS-Adobe-2.0 EPSF-1.2");
+    out.Put("%s\n", Printing(out) ? "%!PS-Adobe-2.0" : "%!PS-Adobe-2.0 EPSF-1.2");
     // A file name's bytes outside printable ASCII are escaped as a page's
     // ink name is; the line keeps its line end however long the name.
     char title[LINE_BUFFER_SIZE - sizeof "%%Title:\n" + 1];
-    EscapeCommentText(out.print() ? FileNamePart(mailpieceFileName).c_str() : job.exportFileName, title,
+    EscapeCommentText(Printing(out) ? FileNamePart(mailpieceFileName).c_str() : job.exportFileName, title,
                       sizeof title);
     out.Put("%%%%Title:%s\n", title);
     out.Put("%%%%Creator:Kestrova Version %s\n", FILE_VERSION_TEXT);
@@ -122,7 +95,7 @@ void PutHeader(PsOut& out) {
     out.Put("%%%%Copyright:%s\n", POSTSCRIPT_COPYRIGHT);
     out.Put("%%%%DocumentProcSets:KVX_Dict 0 0\n");
     out.Put("%%%%DocumentSuppliedProcSets:KVX_Dict 0 0\n");
-    if (!out.print()) {
+    if (!Printing(out)) {
         int box[4];
         LayoutAreaPoints(box);
         if (RotationTurns()) std::swap(box[2], box[3]);
@@ -132,7 +105,7 @@ void PutHeader(PsOut& out) {
     out.Put("%%%%EndComments\n");
 }
 
-void CopyProlog(PsOut& out, FileHandle* prolog) {
+void CopyProlog(JobWriter& out, FileHandle* prolog) {
     char piece[PROLOG_PIECE];
     TakeCriticalErrorStatus();
     while (out.ok() && ReadLine(prolog, piece, sizeof piece)) out.Put("%s", piece);
@@ -153,19 +126,19 @@ const char* PaperOperator() {
     return "";
 }
 
-void PutSetup(PsOut& out) {
-    if (out.print() && printOptions.copies != 1) {
+void PutSetup(JobWriter& out) {
+    if (Printing(out) && printOptions.copies != 1) {
         PutComment(out, "SET NUMBER OF COPIES");
         out.Put("/#copies %d def\n", printOptions.copies);
     }
     char paper[16] = "";
-    if (out.print()) std::snprintf(paper, sizeof paper, "%s\n", PaperOperator());
+    if (Printing(out)) std::snprintf(paper, sizeof paper, "%s\n", PaperOperator());
     out.Put("%%%%BeginSetup\n%s\nKVX_Dict begin\n%%%%EndSetup\n", paper);
     PutComment(out, "INIT PS GRAPHICS STATE");
     out.Put("0 g\n0 G\n0 i\n0 J\n0 j\n");
 }
 
-void PutOrientation(PsOut& out) {
+void PutOrientation(JobWriter& out) {
     long width = static_cast<long>(ToPoints(out.job().paperWidth));
     long height = static_cast<long>(ToPoints(out.job().paperHeight));
     PutComment(out, "SET ORIENTATION");
@@ -177,7 +150,7 @@ void PutOrientation(PsOut& out) {
     }
 }
 
-void PutEpsRotation(PsOut& out) {
+void PutEpsRotation(JobWriter& out) {
     if (epsOptions.rotation != 90 && epsOptions.rotation != 180 && epsOptions.rotation != 270) return;
     int box[4];
     LayoutAreaPoints(box);
@@ -196,7 +169,7 @@ void PageSizePoints(const OutputJob& job, float& width, float& height) {
     height = ToPoints(turned ? job.paperWidth : job.paperHeight);
 }
 
-void PutNegativeExposure(PsOut& out, float width, float height) {
+void PutNegativeExposure(JobWriter& out, float width, float height) {
     PutComment(out, "SET UP NEGATIVE EXPOSURE");
     out.Put("/CatProcs\n{/proc2 exch cvlit def\n  /proc1 exch cvlit def\n"
             "  /newproc proc1 length proc2 length add array def\n"
@@ -208,7 +181,7 @@ void PutNegativeExposure(PsOut& out, float width, float height) {
             width, width, height, height);
 }
 
-void PutPageEffects(PsOut& out) {
+void PutPageEffects(JobWriter& out) {
     float width = 0, height = 0;
     PageSizePoints(out.job(), width, height);
     if (printOptions.lateralReverse) {
@@ -220,14 +193,14 @@ void PutPageEffects(PsOut& out) {
 
 // ---- The mailpiece object ----
 
-void PutWhiteFrame(PsOut& out, const int box[4]) {
+void PutWhiteFrame(JobWriter& out, const int box[4]) {
     out.Put("u\n1 g\n1 G\n2 w\n0 j\n0 J\n1 M\n");
     PutRectanglePoints(out, box[0] + 1.0f, box[1] + 1.0f, box[2] - 1.0f, box[3] - 1.0f);
     out.Put("s\nU\n");
 }
 
-void PutObjectBegin(PsOut& out, const PrintPlan& plan, int x, int y) {
-    if (out.print()) out.Put("gsave\n%.4f %.4f translate\n", ToPoints(x), ToPoints(y));
+void PutObjectBegin(JobWriter& out, const PrintPlan& plan, int x, int y) {
+    if (Printing(out)) out.Put("gsave\n%.4f %.4f translate\n", ToPoints(x), ToPoints(y));
     PutComment(out, "BEGIN MAILPIECE OBJECT");
     out.Put("u\n");
     // The frame stands in the mailpiece's own coordinates, which the EPS
@@ -241,7 +214,7 @@ void PutObjectBegin(PsOut& out, const PrintPlan& plan, int x, int y) {
                        RoundPointsHalfUp(ToPoints(t.right)), RoundPointsHalfUp(ToPoints(t.top))};
         PutWhiteFrame(out, trim);
     }
-    if (out.print()) {
+    if (Printing(out)) {
         PutComment(out, "CLIP TO LAYOUT AREA");
         float right = ToPoints(plan.sheetWidth);
         float top = ToPoints(plan.sheetHeight);
@@ -251,7 +224,7 @@ void PutObjectBegin(PsOut& out, const PrintPlan& plan, int x, int y) {
     }
 }
 
-void PutIdLine(PsOut& out, const char* font, const char* matrix, int x, int y, const char* text) {
+void PutIdLine(JobWriter& out, const char* font, const char* matrix, int x, int y, const char* text) {
     char escaped[ESCAPED_SIZE];
     EscapePostScriptString(text, escaped, sizeof escaped);
     out.Put("u\n0 g\n0 G\n/%s 8 6 0 0 z\n[%s %.4f %.4f]e\n(%s)t\nT\nU\n", font, matrix, ToPoints(x),
@@ -260,7 +233,7 @@ void PutIdLine(PsOut& out, const char* font, const char* matrix, int x, int y, c
 
 // The trim size and the warning above the piece, the separation and the
 // job's file and time below it, the title up its left side.
-void PutIdText(PsOut& out, const PrintPlan& plan, const PlanMark& mark) {
+void PutIdText(JobWriter& out, const PrintPlan& plan, const PlanMark& mark) {
     const std::vector<PlanLine>& lines = mark.texts[0].lines;
     int cx = plan.sheetWidth / 2;
     int k = plan.trim.right - plan.trim.left < 5500 ? 250 : 500;
@@ -279,7 +252,7 @@ void PutIdText(PsOut& out, const PrintPlan& plan, const PlanMark& mark) {
 
 // Trim and corner marks: per corner its horizontal and vertical line; the
 // trim marks set their gray and weight again between the two.
-void PutCornerLines(PsOut& out, const char* name, const PlanMark& mark, bool grayBetween) {
+void PutCornerLines(JobWriter& out, const char* name, const PlanMark& mark, bool grayBetween) {
     PutComment(out, name);
     for (int corner = 0; corner < 4; ++corner) {
         const MarkLine& across = mark.lines[2 * corner];
@@ -298,7 +271,7 @@ void PutCornerLines(PsOut& out, const char* name, const PlanMark& mark, bool gra
     }
 }
 
-void PutRegistrationMarks(PsOut& out, const PlanMark& mark) {
+void PutRegistrationMarks(JobWriter& out, const PlanMark& mark) {
     PutComment(out, "REG_MARKS");
     for (std::size_t target = 0; target < mark.boxes.size(); ++target) {
         const MarkLine& across = mark.lines[2 * target];
@@ -312,7 +285,7 @@ void PutRegistrationMarks(PsOut& out, const PlanMark& mark) {
     }
 }
 
-void PutReturnAddressLines(PsOut& out, const PlanMark& mark) {
+void PutReturnAddressLines(JobWriter& out, const PlanMark& mark) {
     out.Put("%% * * * * * * * * Ret Address Lines\n");
     out.Put("u\n");
     PutGray(out, mark.ink);
@@ -323,21 +296,21 @@ void PutReturnAddressLines(PsOut& out, const PlanMark& mark) {
 
 // The light gray behind a bar code that is not white; the writer leaves
 // this group open.
-void PutBackdrop(PsOut& out, const PlanMark& mark) {
+void PutBackdrop(JobWriter& out, const PlanMark& mark) {
     if (!mark.backdrop) return;
     out.Put("u\n.93 g\n.93 G\n");
     PutRectangle(out, mark.backdropArea);
     out.Put("f\n");
 }
 
-void PutFilledBars(PsOut& out, const PlanMark& mark) {
+void PutFilledBars(JobWriter& out, const PlanMark& mark) {
     for (const Rect& bar : mark.bars) {
         PutRectangle(out, bar);
         out.Put("f\n");
     }
 }
 
-void PutFim(PsOut& out, const PlanMark& mark) {
+void PutFim(JobWriter& out, const PlanMark& mark) {
     out.Put("%% * * * * * * * * FIM\n");
     PutBackdrop(out, mark);
     out.Put("u\n");
@@ -352,7 +325,7 @@ void PutFim(PsOut& out, const PlanMark& mark) {
     out.Put("U\n");
 }
 
-void PutPostageBox(PsOut& out, const PlanMark& mark) {
+void PutPostageBox(JobWriter& out, const PlanMark& mark) {
     PutComment(out, "POST_BLOCK_BOX");
     out.Put("u\n");
     PutGray(out, mark.ink);
@@ -361,7 +334,7 @@ void PutPostageBox(PsOut& out, const PlanMark& mark) {
     out.Put("s\nU\n");
 }
 
-void PutTextLines(PsOut& out, const std::vector<PlanLine>& lines) {
+void PutTextLines(JobWriter& out, const std::vector<PlanLine>& lines) {
     char escaped[ESCAPED_SIZE];
     for (const PlanLine& line : lines) {
         EscapePostScriptString(line.text.c_str(), escaped, sizeof escaped);
@@ -370,7 +343,7 @@ void PutTextLines(PsOut& out, const std::vector<PlanLine>& lines) {
 }
 
 // The lines centred on the box, a leading apart.
-void PutPostageText(PsOut& out, const PlanMark& mark) {
+void PutPostageText(JobWriter& out, const PlanMark& mark) {
     const PlanText& text = mark.texts[0];
     char font[FONT_NAME_SIZE];
     if (!LookUpTextFont(out, text.font, text.style, font)) return;
@@ -383,7 +356,7 @@ void PutPostageText(PsOut& out, const PlanMark& mark) {
     out.Put("T\nU\n");
 }
 
-void PutHorizontalBars(PsOut& out, const PlanMark& mark) {
+void PutHorizontalBars(JobWriter& out, const PlanMark& mark) {
     PutComment(out, "HORIZ_BARS");
     for (std::size_t bar = 0; bar < mark.bars.size(); ++bar) {
         out.Put(bar == 0 ? "u\nu\n" : "u\n");
@@ -394,7 +367,7 @@ void PutHorizontalBars(PsOut& out, const PlanMark& mark) {
     out.Put("U\n");
 }
 
-void PutOutline(PsOut& out, const PlanMark& mark) {
+void PutOutline(JobWriter& out, const PlanMark& mark) {
     PutComment(out, "BRM_BLOCK");
     out.Put("u\n");
     PutGray(out, mark.ink);
@@ -408,7 +381,7 @@ void PutOutline(PsOut& out, const PlanMark& mark) {
 }
 
 // A one-line text object at its size, leading two points more.
-void PutSingleLine(PsOut& out, const char* comment, const PlanText& line, int size, const char* text) {
+void PutSingleLine(JobWriter& out, const char* comment, const PlanText& line, int size, const char* text) {
     char font[FONT_NAME_SIZE];
     if (!LookUpTextFont(out, line.font, line.style, font)) return;
     char escaped[4 * (PERMIT_NUMBER_SIZE + PERMIT_CITY_SIZE + PERMIT_STATE_SIZE + TEXT_LINE_SIZE)];
@@ -420,12 +393,12 @@ void PutSingleLine(PsOut& out, const char* comment, const PlanText& line, int si
             ToPoints(line.x), ToPoints(line.y), escaped);
 }
 
-void PutSingleLine(PsOut& out, const char* comment, const PlanMark& mark) {
+void PutSingleLine(JobWriter& out, const char* comment, const PlanMark& mark) {
     const PlanText& line = mark.texts[0];
     PutSingleLine(out, comment, line, line.size, line.lines[0].text.c_str());
 }
 
-void PutPermitText(PsOut& out, const PlanMark& mark) {
+void PutPermitText(JobWriter& out, const PlanMark& mark) {
     const PlanText& permit = mark.texts[0];
     const std::vector<PlanLine>& parts = permit.lines;
     int n = static_cast<int>(parts[1].text.size() + parts[2].text.size() + parts[3].text.size());
@@ -440,7 +413,7 @@ void PutPermitText(PsOut& out, const PlanMark& mark) {
 
 // One address text object from the start of its first text, in that
 // text's font and ink.
-void PutAddressObject(PsOut& out, const PlanText& start, const std::vector<PlanLine>& lines) {
+void PutAddressObject(JobWriter& out, const PlanText& start, const std::vector<PlanLine>& lines) {
     char font[FONT_NAME_SIZE];
     if (!LookUpTextFont(out, start.font, start.style, font)) return;
     out.Put("u\n");
@@ -459,7 +432,7 @@ bool AddressIsOneObject(const PrintPlan& plan, const PlanText& one, const PlanTe
     return one.ink == other.ink;
 }
 
-void PutAddress(PsOut& out, const PrintPlan& plan, const PlanMark& mark) {
+void PutAddress(JobWriter& out, const PrintPlan& plan, const PlanMark& mark) {
     const PlanText& one = mark.texts[0];
     const PlanText& other = mark.texts[1];
     PutComment(out, "ADDRESS_BLOCK");
@@ -474,7 +447,7 @@ void PutAddress(PsOut& out, const PrintPlan& plan, const PlanMark& mark) {
     if (!other.lines.empty()) PutAddressObject(out, other, other.lines);
 }
 
-void PutImb(PsOut& out, const PlanMark& mark) {
+void PutImb(JobWriter& out, const PlanMark& mark) {
     PutComment(out, "INTELLIGENT MAIL BARCODE");
     PutBackdrop(out, mark);
     out.Put("u\n");
@@ -483,7 +456,7 @@ void PutImb(PsOut& out, const PlanMark& mark) {
     out.Put("U\n");
 }
 
-void PutPostnet(PsOut& out, const PlanMark& mark) {
+void PutPostnet(JobWriter& out, const PlanMark& mark) {
     PutComment(out, "POSTNET");
     PutBackdrop(out, mark);
     out.Put("u\n");
@@ -504,7 +477,7 @@ void PutPostnet(PsOut& out, const PlanMark& mark) {
     out.Put("U\n");
 }
 
-void PutMark(PsOut& out, const PrintPlan& plan, const PlanMark& mark) {
+void PutMark(JobWriter& out, const PrintPlan& plan, const PlanMark& mark) {
     switch (mark.kind) {
     case MARK_ID_TEXT: return PutIdText(out, plan, mark);
     case MARK_TRIM_MARKS: return PutCornerLines(out, "TRIM_MARKS", mark, true);
@@ -525,18 +498,18 @@ void PutMark(PsOut& out, const PrintPlan& plan, const PlanMark& mark) {
     }
 }
 
-void PutMailpieceObject(PsOut& out, const PrintPlan& plan, int x, int y) {
+void PutMailpieceObject(JobWriter& out, const PrintPlan& plan, int x, int y) {
     PutObjectBegin(out, plan, x, y);
     for (const PlanMark& mark : plan.marks) PutMark(out, plan, mark);
     out.Fail(plan.status);
     PutComment(out, "END MAILPIECE OBJECT");
     out.Put("U\n");
-    if (out.print()) out.Put("grestore\n");
+    if (Printing(out)) out.Put("grestore\n");
 }
 
 // ---- Pages ----
 
-void PutNupBlock(PsOut& out, std::int16_t separation) {
+void PutNupBlock(JobWriter& out, std::int16_t separation) {
     const OutputJob& job = out.job();
     const PrintPlan plan = PlanSeparation(mailpiece, separation);
     int cw = plan.sheetWidth;
@@ -554,11 +527,11 @@ void PutNupBlock(PsOut& out, std::int16_t separation) {
     }
 }
 
-void PutPages(PsOut& out) {
+void PutPages(JobWriter& out) {
     const OutputJob& job = out.job();
     for (int page = 0; page < SEPARATION_LIST_SIZE && job.separations[page] != LIST_END; ++page) {
         std::int16_t separation = job.separations[page];
-        if (!out.print()) {
+        if (!Printing(out)) {
             PutMailpieceObject(out, PlanSeparation(mailpiece, separation), 0, 0);
             return;
         }
@@ -574,10 +547,10 @@ void PutPages(PsOut& out) {
     }
 }
 
-void PutTrailer(PsOut& out) {
+void PutTrailer(JobWriter& out) {
     PutComment(out, "TRAILER");
     out.Put("\n%%%%PageTrailer\n%%%%Trailer\n_E end\n%%%%EOF\n");
-    if (out.print()) out.Put("currentfile closefile\n");
+    if (Printing(out)) out.Put("currentfile closefile\n");
 }
 
 }  // namespace
@@ -586,7 +559,7 @@ ResultCode WritePostScriptJob(const OutputJob& job) {
     std::string prologPath = std::string(ProgramDirectory) + POSTSCRIPT_PROLOG_FILE;
     FileHandle* prolog = OpenFile(prologPath, OpenMode::READ);
     if (prolog == nullptr) return RC_PROLOG_MISSING;
-    PsOut out(job);
+    JobWriter out(job);
     PutHeader(out);
     if (!out.ok()) {
         CloseFile(prolog);
@@ -594,7 +567,7 @@ ResultCode WritePostScriptJob(const OutputJob& job) {
     }
     CopyProlog(out, prolog);
     PutSetup(out);
-    if (out.print()) PutOrientation(out);
+    if (Printing(out)) PutOrientation(out);
     else PutEpsRotation(out);
     PutPages(out);
     PutTrailer(out);
@@ -635,6 +608,10 @@ double BrmTextPoints(int font, int size, FontStyle style) {
     if (font < 0 || font > 6) font = 6;
     bool bold = style == STYLE_BOLD || style == STYLE_BOLD_ITALIC;
     return widths[font][(size == 21 ? 2 : 0) + (bold ? 1 : 0)];
+}
+
+double PostScriptBarTop(const PlanMark& mark, const Rect& bar) {
+    return bar.top - (mark.kind == MARK_FIM ? FIM_TOP_INSET_POINTS * 1000.0 / 72.0 : 0.0);
 }
 
 ResultCode BrmTextWidthPS(Inch1000& width) {

@@ -14,6 +14,12 @@ constexpr const char* POSTSCRIPT_PROLOG_FILE = "KVX.PS";
 // The FIM bars end this many points below their placed top.
 constexpr float FIM_TOP_INSET_POINTS = 1.0f;
 
+struct PlanMark;  // output/print_plan.h
+
+// The top of a planned bar as this writer prints it, in thousandths of an
+// inch.
+double PostScriptBarTop(const PlanMark& mark, const Rect& bar);
+
 constexpr const char* POSTSCRIPT_COPYRIGHT = "Copyright (c) Halvern Software Inc.";
 
 // The permit text's point size, lowered from its stored size for a long

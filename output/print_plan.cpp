@@ -15,6 +15,7 @@ struct Planning {
     const Mailpiece& mp;
     PrintPlan& plan;
     bool courtesy;
+    bool showMessages;
 
     bool Prints(InkIndex ink) const { return InSeparation(ink, plan.separation); }
     PlanMark& Add(MarkKind kind, InkIndex ink) {
@@ -219,7 +220,7 @@ void PlanAddress(Planning& p) {
 void PlanImb(Planning& p) {
     const PostnetElement& postnet = p.mp.postnet;
     Rect bars[IMB_BAR_COUNT];
-    p.plan.status = DesignImbBars(p.mp, true, bars);
+    p.plan.status = DesignImbBars(p.mp, p.showMessages, bars);
     if (p.plan.status != RC_OK) return;
     PlanMark& mark = p.Add(MARK_IMB, postnet.ink);
     SetBackdrop(mark, postnet.x, postnet.y, postnet.x + IMB_BACKDROP_WIDTH, postnet.y + IMB_BACKDROP_HEIGHT);
@@ -251,14 +252,14 @@ bool AnyPerimeterMark(const MailpieceSettings& s) {
 
 }  // namespace
 
-PrintPlan PlanSeparation(const Mailpiece& mp, std::int16_t separation) {
+PrintPlan PlanSeparation(const Mailpiece& mp, std::int16_t separation, bool showMessages) {
     PrintPlan plan;
     plan.separation = separation;
     plan.sheetWidth = mp.layout.sheetWidth;
     plan.sheetHeight = mp.layout.sheetHeight;
     plan.trim = Rect{mp.layout.X0, mp.layout.Y0, mp.layout.X1, mp.layout.Y1};
     plan.anyPerimeterMark = AnyPerimeterMark(mp.settings);
-    Planning p{mp, plan, ReplyKind(mp.layout.type) == REPLY_COURTESY};
+    Planning p{mp, plan, ReplyKind(mp.layout.type) == REPLY_COURTESY, showMessages};
     using Step = void (*)(Planning&);
     const Step steps[] = {PlanPrinterMarks,   PlanReturnAddressLines, PlanFim,     PlanPostageBlock,
                           PlanHorizontalBars, PlanBusinessReplyBlock, PlanAddress, PlanPostnet};

@@ -81,8 +81,9 @@ struct PrintPlan {
 };
 
 // The plan of the separation (an ink 0-6 or SEPARATION_COMPOSITE) of a
-// design as laid out.
-PrintPlan PlanSeparation(const Mailpiece& mp, std::int16_t separation);
+// design as laid out. With showMessages an Intelligent Mail barcode that
+// cannot be encoded is shown; without, only its reason formatted.
+PrintPlan PlanSeparation(const Mailpiece& mp, std::int16_t separation, bool showMessages = true);
 
 // The first mark of the kind, or null.
 const PlanMark* FindMark(const PrintPlan& plan, MarkKind kind);
