@@ -36,14 +36,7 @@ int Clamped(int count, int most) { return count > most ? most : count; }
 
 // A text in the font of a stored line, starting at that line.
 PlanText TextFrom(const TextLine& line, InkIndex ink) {
-    PlanText text;
-    text.font = line.font;
-    text.style = line.style;
-    text.size = line.size;
-    text.x = line.x;
-    text.y = line.y;
-    text.ink = ink;
-    return text;
+    return PlanText{line.font, line.style, line.size, line.x, line.y, 0, ink, {}};
 }
 
 PlanLine LineAt(int x, int y, const char* text) {
