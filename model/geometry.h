@@ -22,10 +22,9 @@ struct LayoutRules {
 // and give 501.
 ResultCode LayOutDesign(Mailpiece& mp, const LayoutRules& rules);
 
-// Lays the current design out in the layout printer type's widths,
-// stopping at the first failing step. With
-// messages a size or fit problem is shown; without, only returned.
-// Internal errors are always shown and give 501.
+// LayOutDesign of the current design in the widths of layoutPrinterType,
+// the size checked. With messages a size or fit problem is shown; without,
+// only returned.
 ResultCode ComputeLayout(bool showMessages);
 
 // ComputeLayout without the mailable-size check: a design of a size the

@@ -28,10 +28,6 @@ Inch1000 ClampedSize(long value) {
 // A typed size text as thousandths: not a number is 0.
 Inch1000 SizeFromText(const char* text) { return ClampedSize(std::strtol(text, nullptr, 10)); }
 
-}  // namespace
-
-namespace {
-
 // The size pair of the settings, mutable or not as the settings are.
 template <typename Settings, typename Length>
 bool SizePairIn(Settings& settings, MPType type, Length*& length, Length*& height) {
