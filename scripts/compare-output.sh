@@ -60,6 +60,16 @@ compare_run() {  # NAME ARGS...
     fi
 }
 
+# The user's copy of KVX.CFG, which both programs read before their own:
+# the old program's configuration with another printer type; none for PS1.
+use_printer_configuration() {  # PRINTER
+    local user="$HOME/.config/kestrova"
+    rm -rf "$user"
+    [ "$1" = PS1 ] && return 0
+    mkdir -p "$user"
+    awk -v printer="$1" 'NR == 3 { print printer; next } { print }' "$(dirname "$old")/KVX.CFG" > "$user/KVX.CFG"
+}
+
 separations_of() {  # the separation choices of a print job
     echo composite all 0 1 2 3 4 5 6
 }
@@ -102,11 +112,17 @@ for design in "${designs[@]}"; do
         done
         compare_run "$base check $printer" check design.kvx --printer "$printer" --json
     done
-    for rotation in 0 90 180 270; do
-        for separation in composite 0 1 2 3 4 5 6; do
-            compare_run "$base export" export design.kvx out.eps --rotation "$rotation" \
-                --separation "$separation" --anyway --overwrite
+    # An EPS file is written in PostScript fonts whatever the printer; the
+    # export takes the printer from the configuration, here the user's copy.
+    for printer in PS1 PCL5; do
+        use_printer_configuration "$printer"
+        for rotation in 0 90 180 270; do
+            for separation in composite 0 1 2 3 4 5 6; do
+                compare_run "$base export $printer" export design.kvx out.eps --rotation "$rotation" \
+                    --separation "$separation" --anyway --overwrite
+            done
         done
+        use_printer_configuration PS1
     done
 done
 
