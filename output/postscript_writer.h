@@ -1,7 +1,8 @@
 // The PostScript and EPS writer: a print job of one page per separation,
 // each carrying the n-up block, or an EPS file of one mailpiece for one
-// separation. Every element is written with the short operators of the
-// KVX.PS procedure set, which is copied into the output.
+// separation. Every mark of the separation's print plan is written with
+// the short operators of the KVX.PS procedure set, which is copied into the
+// output.
 #pragma once
 
 #include <cstdint>
