@@ -165,8 +165,8 @@ void WriteOutline(JobWriter& out, const PlanMark& mark) {
     if (!mark.boxes.empty()) return WriteBox(out, lw, mark.boxes[0]);
     const MarkLine& bottom = mark.lines[0];
     const MarkLine& top = mark.lines[1];
-    out.Put("SP1FT1\nPA%d,%dRR%d,%d\nPA%d,%dRR%d,%dPU\n", bottom.x1, bottom.y1 - lw / 2, bottom.x2 - bottom.x1,
-            lw, top.x1, top.y1 - lw / 2, top.x2 - top.x1, lw);
+    out.Put("SP1FT1\nPA%d,%dRR%d,%d\nPA%d,%dRR%d,%dPU\n", bottom.x1, bottom.y1 - lw / 2,
+            bottom.x2 - bottom.x1, lw, top.x1, top.y1 - lw / 2, top.x2 - top.x1, lw);
 }
 
 // The permit line is narrowed in half-point steps until the lead text and
@@ -179,7 +179,8 @@ double FitPermitSize(const PlanText& permit, const char* fontText, int brmWidth)
     // The half-point floor keeps a size that never fits from going to 0.
     while (s > 0.5) {
         double lead = 13.82992 * factor * s;
-        double total = lead + (n + 2) * CharWidth(PRINTER_PCL5, permit.font, permit.style, static_cast<int>(s));
+        int width = CharWidth(PRINTER_PCL5, permit.font, permit.style, static_cast<int>(s));
+        double total = lead + (n + 2) * width;
         if (brmWidth >= total) break;
         s -= 0.5;
     }

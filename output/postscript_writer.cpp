@@ -75,7 +75,9 @@ void SheetPoints(Inch1000 width, Inch1000 height, int box[4]) {
 }
 
 // The layout area's sides, as the EPS file's boxes and rotation take them.
-void LayoutAreaPoints(int box[4]) { SheetPoints(mailpiece.layout.sheetWidth, mailpiece.layout.sheetHeight, box); }
+void LayoutAreaPoints(int box[4]) {
+    SheetPoints(mailpiece.layout.sheetWidth, mailpiece.layout.sheetHeight, box);
+}
 
 bool RotationTurns() { return epsOptions.rotation == 90 || epsOptions.rotation == 270; }
 

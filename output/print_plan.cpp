@@ -115,7 +115,8 @@ void PlanFim(Planning& p) {
     const Rect& bounds = fim.bounds;
     SetBackdrop(mark, fim.barX[0], bounds.bottom, fim.barX[count - 1] + FIM_BAR_WIDTH, bounds.top);
     for (int bar = 0; bar < count; ++bar)
-        mark.bars.push_back(MakeRect(fim.barX[bar], bounds.bottom, fim.barX[bar] + FIM_BAR_WIDTH, bounds.top));
+        mark.bars.push_back(
+            MakeRect(fim.barX[bar], bounds.bottom, fim.barX[bar] + FIM_BAR_WIDTH, bounds.top));
 }
 
 // The text lines are centred on the box, each a leading below the last.
@@ -143,8 +144,10 @@ void PlanHorizontalBars(Planning& p) {
     PlanMark& mark = p.Add(MARK_HORIZONTAL_BARS, bars.ink);
     int count = Clamped(bars.barCount, HORIZ_BARS_MAX);
     int left = bars.bounds.left;
-    for (int bar = 0; bar < count; ++bar)
-        mark.bars.push_back(MakeRect(left, bars.barY[bar], left + bars.barLength, bars.barY[bar] + bars.thickness));
+    for (int bar = 0; bar < count; ++bar) {
+        int bottom = bars.barY[bar];
+        mark.bars.push_back(MakeRect(left, bottom, left + bars.barLength, bottom + bars.thickness));
+    }
 }
 
 // A box, or its bottom and top edges as lines.
