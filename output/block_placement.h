@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "files/configuration.h"
 #include "model/mailpiece.h"
@@ -22,6 +23,10 @@ bool TurnsPage(char orientation);
 // The two numbers of a paper entry ("Letter|           8500  11000"), width
 // first; 0 for a number that is missing.
 void PaperEntrySize(const char* entry, Inch1000& width, Inch1000& height);
+
+// The paper's name as one word, for a spooler: the entry's text before its
+// numbers with each blank between words made a hyphen ("Envelope-#6-1/4").
+std::string PaperName(const char* entry);
 
 // Places the block of the current PaperPosition (counts, spacing, offsets,
 // centring, orientation) of the current layout area on the current paper.

@@ -59,7 +59,7 @@ TEST_F(CommandLineTest, PrintToAFileWithOptions) {
     ASSERT_EQ(Kvx("print " + design + " --to " + job + " --copies 3 --separations composite"), 0) << said;
     std::string text = ReadWholeFile(job);
     EXPECT_NE(text.find("/#copies 3 def\n"), std::string::npos);
-    EXPECT_NE(text.find("%%Page: 1 COMPOSITE\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: (COMPOSITE) 1\n"), std::string::npos);
     EXPECT_EQ(GhostscriptProblems(text), "");
 
     ASSERT_EQ(Kvx("print " + design + " --to " + job + " --overwrite --printer PCL5 --separations 0"), 0) << said;
@@ -75,9 +75,9 @@ TEST_F(CommandLineTest, AnInkNameChoosesEveryInkOfThatName) {
     std::string job = directory.File("JOB.PS");
     ASSERT_EQ(Kvx("print " + design + " --to " + job + " --separations spot,0"), 0) << said;
     std::string text = ReadWholeFile(job);
-    EXPECT_NE(text.find("%%Page: 1 Spot\n"), std::string::npos);
-    EXPECT_NE(text.find("%%Page: 2 Spot\n"), std::string::npos);
-    EXPECT_NE(text.find("%%Page: 3 Black\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: (Spot) 1\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: (Spot) 2\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: (Black) 3\n"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, MissingDataIsRefusedUnlessAnyway) {
