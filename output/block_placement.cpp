@@ -22,8 +22,7 @@ std::string PaperName(const char* entry) {
 
 bool TurnsPage(char orientation) { return orientation == 'L' || orientation == 'C'; }
 
-BlockPlacement ComputeBlockPlacement() {
-    const PaperPosition& paper = paperPosition;
+BlockPlacement ComputeBlockPlacement(const PaperPosition& paper) {
     std::int32_t cw = mailpiece.layout.sheetWidth;
     std::int32_t ch = mailpiece.layout.sheetHeight;
     std::int32_t hs = std::atoi(paper.horizontalSpacing);

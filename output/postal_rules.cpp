@@ -9,6 +9,7 @@
 #include "model/imb_code.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
+#include "output/paper_fit.h"
 #include "output/postnet_print.h"
 #include "output/print_plan.h"
 #include "output/postscript_writer.h"
@@ -227,6 +228,12 @@ Measure BarcodeZoneContents(const Piece& p) { return ElementsInZone(p, BarcodeCl
 
 Measure PostnetInUse(const Piece&) { return Text("POSTNET"); }
 
+// The block as configured for printing, on its paper and orientation.
+Measure PaperFit(const Piece&) {
+    if (BlockFitsPaper(paperPosition)) return Text("fits");
+    return Text(BlockSizeText(paperPosition) + " on " + PageText(paperPosition));
+}
+
 // ---- The rules ---------------------------------------------------------
 
 constexpr double UNBOUNDED = 0;
@@ -315,6 +322,8 @@ constexpr PostalRule POSTAL_RULES[] = {
      PostnetInUse,
      CHECK_ADVICE, UNIT_TEXT, UNBOUNDED, UNBOUNDED,
      "Intelligent Mail barcode", "DMM 708.4"},
+    {"paper.fit", "Mailpiece block fits the paper", 0, PaperFit, CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED,
+     "fits", "Paper/position settings"},
 };
 
 // ---- Checking ----------------------------------------------------------

@@ -21,6 +21,7 @@ protected:
     // delivery-address line (the street line).
     void MakeCheckedDesign(const DesignChoice& choice = DesignChoice{}) {
         MakeDesign(choice);
+        paperPosition.orientation = 'L';  // Letter Landscape holds the #10 envelope
         mailpiece.address.deliveryLine = 1;
     }
 
