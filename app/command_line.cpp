@@ -41,8 +41,8 @@ constexpr const char* USAGE =
     "  kvx export DESIGN.KVX OUT.EPS [--rotation 0|90|180|270]\n"
     "             [--separation composite|INK] [--anyway] [--overwrite]\n"
     "  kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]\n"
-    "            [--separations all|composite|INK,...] [--orientation P|L|R|C] [--to FILE]\n"
-    "            [--anyway] [--overwrite]\n"
+    "            [--separations all|composite|INK,...] [--orientation P|L|R|C]\n"
+    "            [--to FILE | --queue NAME] [--anyway] [--overwrite]\n"
     "  kvx check DESIGN.KVX [--printer PS1|PCL5] [--json] [--paper FILE.PPN] [--orientation P|L|R|C]\n"
     "  kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK] [--overwrite]\n"
     "  kvx imb TRACKING [ROUTING]\n"
@@ -112,6 +112,7 @@ struct Request {
     const char* separations = nullptr;
     const char* dpi = nullptr;
     const char* orientation = nullptr;
+    const char* queue = nullptr;
     bool json = false;
     bool anyway = false;
     bool overwrite = false;
@@ -175,6 +176,7 @@ const char** ValueSlot(const char* option, Request& request) {
         {"--separations", &Request::separations, PRINT},
         {"--to", &Request::target, PRINT},
         {"--orientation", &Request::orientation, PRINT | CHECK},
+        {"--queue", &Request::queue, PRINT},
         {"--dpi", &Request::dpi, PROOF},
     };
     for (const Slot& slot : slots)
@@ -303,6 +305,8 @@ int ApplyPrintOptions(const Request& request) {
     }
     if (request.target != nullptr)
         std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s", request.target);
+    if (request.queue != nullptr)
+        std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s%s", QUEUE_PREFIX, request.queue);
     if (request.orientation != nullptr) {
         const char* letter = request.orientation;
         if (std::strlen(letter) != 1 || std::strchr("PLRC", std::toupper(static_cast<unsigned char>(*letter))) == nullptr)
@@ -408,14 +412,15 @@ ResultCode CheckFit(bool anyway) {
 int RunJob(const Request& request) {
     JobKind kind = request.exportEps ? JOB_EPS_FILE : PrinterJobKind();
     const char* name = request.exportEps ? request.target : printerSetup.portName;
-    const FailedStep step = IsPortName(name) ? FailedStep::PRINTING : FailedStep::RUNNING_JOB;
+    const FailedStep step = IsPortName(name) || IsQueueName(name) ? FailedStep::PRINTING : FailedStep::RUNNING_JOB;
     ResultCode code = request.exportEps ? RC_OK : CheckFit(request.anyway);
     if (code != RC_OK) return ExitStatus(code, FailedStep::RUNNING_JOB);
     code = CheckRequired(kind, request.anyway);
     if (code != RC_OK) return ExitStatus(code, step);
     int shownBefore = messagesShown;
-    code = RunOutputJob(kind, request.exportEps ? request.target : nullptr, request.overwrite ? 0 : 1,
-                        JobScreen{});
+    JobScreen screen;
+    screen.reportSent = [](const char* text) { std::printf("%s\n", text); };
+    code = RunOutputJob(kind, request.exportEps ? request.target : nullptr, request.overwrite ? 0 : 1, screen);
     if (code != RC_OK) ReportJobFailure(code, name, shownBefore);
     return ExitStatus(code, step);
 }

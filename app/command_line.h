@@ -3,7 +3,7 @@
 //                                 [--separation composite|INK] [--anyway] [--overwrite]
 //   kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]
 //                        [--separations all|composite|INK,...] [--orientation P|L|R|C]
-//                        [--to FILE] [--anyway] [--overwrite]
+//                        [--to FILE | --queue NAME] [--anyway] [--overwrite]
 //   kvx check DESIGN.KVX [--printer PS1|PCL5] [--json] [--paper FILE.PPN]
 //                        [--orientation P|L|R|C]
 //   kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK]

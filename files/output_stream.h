@@ -19,10 +19,15 @@ struct Output {
     FileHandle* handle = nullptr;
     std::string name;     // as opened, for the failure message
     bool failed = false;  // a failure was already shown
+    // A print queue's job is written whole into this file and handed to
+    // the queue when the output is closed; the queue's job id then.
+    std::string queueFile;
+    int jobId = 0;
 };
 
-// Opens a file or port for writing. 526 for an empty name, 543 for one of
-// the program's own files, 529 when a port cannot be opened, 542 when the
+// Opens a file, port or print queue ("CUPS:name") for writing. 526 for an
+// empty name, 543 for one of the program's own files, 529 when a port or a
+// queue's job file cannot be opened, 542 when the
 // file exists and overwriteCheck is set, 528 when the file cannot be
 // created. Nothing is shown. A port writes "\r\n" line ends when the
 // configured printer type begins with "PS". A file made from the design
@@ -40,9 +45,11 @@ ResultCode WriteFormatted(Output& output, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 ResultCode WriteFormattedList(Output& output, const char* format, va_list arguments)
     __attribute__((format(printf, 2, 0)));
-// Closes; a file then replaces its target. 536 after the same message when
-// the close, the replacing or the port's command failed; after a failed
-// write the target stays as it was and 536 comes back unshown.
+// Closes; a file then replaces its target, a queue's job is submitted.
+// 536 after the same message when the close, the replacing or the port's
+// command failed, or after CUPS's own words when the queue refused the
+// job; after a failed write the target stays as it was and 536 comes back
+// unshown.
 ResultCode CloseOutput(Output& output);
 // Closes without keeping anything: an existing file stays as it was.
 void AbandonOutput(Output& output);
