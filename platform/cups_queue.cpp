@@ -30,11 +30,19 @@ cups_dest_t* FindDestination(const std::string& queue, int count, cups_dest_t* d
     return cupsGetDest(name.c_str(), instance.empty() ? nullptr : instance.c_str(), count, dests);
 }
 
-// CUPS's words for the last failure; a scheduler that answered but has no
-// such queue says nothing of its own, so this says it as lp does.
+bool SchedulerAnswers() {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    if (http == nullptr) return false;
+    httpClose(http);
+    return true;
+}
+
+// CUPS's words for the last failure. A queue that cannot be found comes
+// without words of its own; it is said as lp and lpstat say it.
 std::string LastCupsError() {
     const ipp_status_t status = cupsLastError();
-    if (status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND) return "The printer or class does not exist.";
+    if (status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND)
+        return SchedulerAnswers() ? "The printer or class does not exist." : "Scheduler is not running.";
     const char* text = cupsLastErrorString();
     return text != nullptr ? text : "";
 }

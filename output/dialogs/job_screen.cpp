@@ -9,6 +9,9 @@ bool AskInMessageBox(const char* question) {
     return StandardMessageBox(question, MESSAGE_BOX_YES_NO, SELECT_NO) == ANSWER_YES;
 }
 
+// A queue's job id is the user's handle on the job (lpstat, cancel).
+void TellInMessageBox(const char* text) { StandardMessageBox(text, MESSAGE_BOX_OK, SELECT_YES); }
+
 }  // namespace
 
 JobScreen DialogJobScreen() {
@@ -16,6 +19,7 @@ JobScreen DialogJobScreen() {
     screen.askYesNo = AskInMessageBox;
     screen.openWaitWindow = OpenWaitWindow;
     screen.closeWaitWindow = CloseWaitWindow;
+    screen.reportSent = TellInMessageBox;
     return screen;
 }
 

@@ -197,8 +197,7 @@ class CupsPrintingTest(ScratchTest):
         self.stop_scheduler()
         status, printed, said = self.kvx("print", "CARD.KVX", "--orientation", "L", "--queue", "raw")
         self.assertEqual(status, 5)
-        self.assertTrue(said.startswith("kvx: Kestrova can't print on CUPS:raw: "), said)
-        self.assertGreater(len(said), len("kvx: Kestrova can't print on CUPS:raw: \n"))
+        self.assertEqual(said, "kvx: Kestrova can't print on CUPS:raw: Scheduler is not running.\n")
         self.assertEqual(self.printer.jobs, [])
 
 
