@@ -16,6 +16,7 @@
 #include "model/geometry.h"
 #include "model/imb_code.h"
 #include "model/mailpiece.h"
+#include "output/job_failure.h"
 #include "output/output_job.h"
 #include "output/postal_report.h"
 #include "output/postal_rules.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int EXIT_USAGE = 2;
-constexpr int MESSAGE_PROLOG_MISSING = 48;
 constexpr const char* VERSION_LINE = "Kestrova Version 4.32";
 constexpr const char* USAGE =
     "Usage:\n"
@@ -259,10 +259,7 @@ ResultCode OpenDesign(const char* name, bool sizeChecked) {
     SetElementIdsAndLabels();
     StartUntitledDesign(printerSetup.printerType);
     ResultCode code = OpenMailpiece(name);
-    if (code != RC_OK) {
-        ShowError();
-        return code;
-    }
+    if (code != RC_OK) return ShowErrorAndFail(code);
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", name);
     // Laid out as the preview lays out an opened design.
     return sizeChecked ? ComputeLayout(true) : ComputeLayoutOfAnySize(true);
@@ -276,10 +273,7 @@ ResultCode LoadDesign(const Request& request) {
     SetLayoutPrinterType(printerSetup.printerType);
     if (request.paperFile != nullptr) {
         code = ReadPaperPositionFile(request.paperFile);
-        if (code != RC_OK) {
-            ShowError();
-            return code;
-        }
+        if (code != RC_OK) return ShowErrorAndFail(code);
     }
     return OpenDesign(request.design, request.command != COMMAND_CHECK);
 }
@@ -297,18 +291,13 @@ ResultCode CheckRequired(JobKind kind, bool anyway) {
     return RC_USER_STOPPED;
 }
 
-// The texts the dialogs show for the codes the job leaves to its caller.
-// A code the job has already explained (527 also means a missing font
-// table) gets nothing more.
+// The texts the dialogs show for the codes the job leaves to its caller,
+// and for the output names the file browser would refuse. A code the job
+// has already explained (RC_CANNOT_OPEN also means a missing font table)
+// gets nothing more.
 void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
-    if (messagesShown != shownBefore) return;
+    if (messagesShown != shownBefore || ShowJobFailure(code, name)) return;
     switch (code) {
-    case RC_PROLOG_MISSING: ShowMessageNumber(MESSAGE_PROLOG_MISSING); return;
-    case RC_PORT_CANNOT_OPEN:
-        FormatMessage("Printer port %s is not responding. Make sure that the printer is turned on, on "
-                      "line, and loaded with paper; and make sure that the cable connections are tight.",
-                      name);
-        break;
     case RC_PORT_NAME_AS_FILE:
         FormatMessage("You can't use %s for a filename because %s is the name of one of the ports on "
                       "your computer. Please enter a different name for the file.",
@@ -327,7 +316,8 @@ void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
     case RC_CANNOT_CREATE: FormatMessage("Can't export to file %s.", name); break;
     default: return;  // shown where it happened
     }
-    ShowError();
+    // Standard error takes every text.
+    static_cast<void>(ShowError());
 }
 
 int RunJob(const Request& request) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int MESSAGE_CANNOT_LAY_OUT = 34;
+constexpr MessageId MESSAGE_CANNOT_LAY_OUT{34};
 
 bool IsUntitled() { return std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) == 0; }
 
@@ -34,9 +34,10 @@ ResultCode DrawOpenedDesign() {
         UpdateLayoutMenu(true);
         return RC_OK;
     }
-    ShowMessageNumber(MESSAGE_CANNOT_LAY_OUT);
-    NewMailpiece();
-    return rc;
+    const ResultCode shown = ShowMessageNumber(MESSAGE_CANNOT_LAY_OUT);
+    // The untitled design takes its place; the failure to report is the layout's.
+    AlreadyShown(NewMailpiece());
+    return shown == RC_OK ? rc : shown;
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ ResultCode SaveAsCommand() {
     if (rc == RC_OK) {
         KeepMailpieceFileName(path);
         isClean = true;
-        DrawIdFileLine();
+        AlreadyShown(DrawIdFileLine());
     }
     BackToFileTitle();
     return rc;

@@ -48,12 +48,13 @@ void DrawSeparators() {
 // The layout items and the preview follow the design after New and Open.
 void RedrawDesign() {
     UpdateLayoutMenu(true);
-    DrawPreview();
+    AlreadyShown(DrawPreview());
 }
 
 ResultCode RunMainScreen() {
     InstallHelp();
-    DrawMainScreen();
+    // A design that could not be started has been shown; the loop runs on it.
+    AlreadyShown(DrawMainScreen());
     if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
     return CommandLoop();
 }

@@ -14,9 +14,9 @@ ResultCode LocateProgramDirectory(const char* programPath) {
         std::fflush(stdout);
         return RC_CANNOT_OPEN;
     case ConfigurationHeader::CANNOT_READ:
-        return RefuseWithMessage(7, RC_CANNOT_READ);
+        return RefuseWithMessage(MessageId{7}, RC_CANNOT_READ);
     case ConfigurationHeader::WRONG:
         break;
     }
-    return RefuseWithMessage(6, RC_INVALID);
+    return RefuseWithMessage(MessageId{6}, RC_INVALID);
 }

@@ -69,11 +69,6 @@ ResultCode NewMailpiece();
 // is a failure's code.
 ResultCode ExitCommand();
 
-// The process exit status of a final code: 0 for RC_OK, otherwise the low
-// eight bits of the code (1 when those are 0, so that a failure never reads
-// as success).
-int ExitStatus(ResultCode code);
-
 // A closed terminal or a kill (SIGHUP, SIGTERM, SIGINT): the terminal is
 // given back, a design with unsaved changes goes to its recovery file
 // without asking, and the process ends with 128 + the signal's number, as

@@ -27,7 +27,7 @@ constexpr const char* NULL_TEXT = "(null)";
 constexpr const char* VERSION_421 = "4.21";
 constexpr const char* VERSION_431 = "4.31";
 constexpr const char* DEFAULT_PRINTER_TYPE = "PS1";
-constexpr int MESSAGE_INVALID_TYPE = 45;
+constexpr MessageId MESSAGE_INVALID_TYPE{45};
 // After the 47 lines of a design, one with an Intelligent Mail barcode has
 // this line and the code's four tracking fields.
 constexpr const char* IMB_MARKER = "INTELLIGENT MAIL BARCODE";

@@ -16,8 +16,7 @@ namespace {
 ResultCode ReportWriteFailure(Output& output) {
     output.failed = true;
     FormatMessage("Kestrova can't write to %s", output.name.c_str());
-    ShowError();
-    return RC_WRITE_FAILED;
+    return ShowErrorAndFail(RC_WRITE_FAILED);
 }
 
 // Writes the first `length` bytes of lineBuffer.
@@ -34,7 +33,7 @@ ResultCode WritePiece(Output& output, std::size_t length) {
 bool FileCanBeRead(const std::string& name) {
     FileHandle* existing = OpenFile(name, OpenMode::READ);
     if (existing == nullptr) return false;
-    CloseFile(existing);
+    CloseAfterReading(existing);
     return true;
 }
 
@@ -71,7 +70,8 @@ ResultCode CloseOutput(Output& output) {
         return RC_WRITE_FAILED;
     }
     TakeCriticalErrorStatus();
-    int closed = CloseFile(handle);
+    ResultCode closed = CloseFile(handle);
+
     int status = TakeCriticalErrorStatus();
     if (closed != RC_OK || status != FILE_STATUS_OK) return ReportWriteFailure(output);
     return RC_OK;

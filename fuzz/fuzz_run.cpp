@@ -219,7 +219,8 @@ std::string RunJob(JobKind kind) {
     const std::string name = TextOf(kind).name;
     if (HiddenFileLeft()) return name + ": a temporary file was left behind";
     if (rc != RC_OK) {
-        if (FileExists(target)) return name + " failed with " + std::to_string(rc) + " and left an output file";
+        if (FileExists(target))
+            return name + " failed with " + std::to_string(CodeNumber(rc)) + " and left an output file";
         return "";
     }
     if (!EndsWith(WholeFile(target), TextOf(kind).ending)) return name + ": the output does not end as a whole job does";
@@ -264,7 +265,8 @@ void UsePrinterType(const char* printerType) {
     std::string type = printerType;
     std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "%s", type.c_str());
     SetLayoutPrinterType(type.c_str());
-    LoadFontList(FontTableKind(type.c_str()));
+    // A table the input spoils has been shown: the run goes on to what it does next.
+    AlreadyShown(LoadFontList(FontTableKind(type.c_str())));
     StartUntitledDesign(type.c_str());
 }
 

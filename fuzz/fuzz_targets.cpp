@@ -104,7 +104,7 @@ std::string FuzzMessages(const std::string& input) {
     PlaceInput("KVX.MSG", input);
     for (int number = 0; number <= 82; ++number) {
         int shownBefore = MessagesShown();
-        if (LoadMessage(number) != RC_OK && MessagesShown() == shownBefore)
+        if (LoadMessage(MessageId{number}) != RC_OK && MessagesShown() == shownBefore)
             return "a message lookup failed without a message";
         if (std::strlen(messageBuffer) >= MESSAGE_BUFFER_SIZE) return "a message overran its buffer";
     }
@@ -174,17 +174,18 @@ void ShowEveryTopic(const std::string& helpText, HeadlessConsole& console) {
         if (!IsHelpHeader(line) || !HeaderTopic(line, topic)) continue;
         console.QueueKey(KEY_PGDN);
         console.QueueKey(KEY_ESC);
-        ShowHelpFor(topic);
+        // Whatever the window gives, it has said it on the screen.
+        AlreadyShown(ShowHelpFor(topic));
         ++shown;
     }
     console.QueueKey(KEY_ESC);
-    AboutBox();
+    AlreadyShown(AboutBox());
 }
 
 // The Help Index: the first topic shown from the list, then the list closed.
 void RunHelpIndex(HeadlessConsole& console) {
     for (int key : {KEY_RETURN, KEY_ESC, KEY_DOWN, KEY_RETURN, KEY_ESC, KEY_ESC}) console.QueueKey(key);
-    HelpIndex();
+    AlreadyShown(HelpIndex());
 }
 
 // An index made from an accepted help text reads back as it was made.

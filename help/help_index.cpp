@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int MESSAGE_HELP_INDEX = 71;
+constexpr MessageId MESSAGE_HELP_INDEX{71};
 
 struct HelpIndexValues {
     DialogList topics;

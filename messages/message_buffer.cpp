@@ -74,6 +74,11 @@ ResultCode ShowError() {
     return RC_OK;
 }
 
+ResultCode ShowErrorAndFail(ResultCode code) {
+    static_cast<void>(ShowError());
+    return code;
+}
+
 void FormatMessage(const char* format, ...) {
     // Formatted aside first: callers may pass messageBuffer itself as an argument.
     char formatted[MESSAGE_BUFFER_SIZE];

@@ -17,6 +17,9 @@ extern bool screenReady;
 // error message box of the toolkit (installed with SetErrorPresenter); before
 // that the text is written out as plain text.
 ResultCode ShowError();
+// A failure shown from messageBuffer: ShowError, then `code` whatever the
+// showing gave (a box that cannot open has said so itself).
+ResultCode ShowErrorAndFail(ResultCode code);
 
 // Writes a text on standard output, each of its lines word-wrapped to the
 // width of the start-up messages.

@@ -69,11 +69,6 @@ bool IsCourtesyReply();
 // The print job of the configured printer type: PCL 5 or PostScript.
 JobKind PrinterJobKind();
 
-// Results of CheckRequiredInfo besides the codes of a refusal.
-constexpr ResultCode RC_GO_AHEAD = 1;
-constexpr ResultCode RC_MISSING_ACCEPTED = 545;
-constexpr ResultCode RC_DECLINED = 0;
-
 // Asks before a mailpiece without its address or permit data goes out:
 // RC_GO_AHEAD, RC_MISSING_ACCEPTED (the user said Yes twice), RC_DECLINED,
 // or 519 (a Courtesy Reply POSTNET code with no address, message shown).

@@ -435,7 +435,9 @@ int LastFimBar(const FimElement& fim) {
 std::vector<RuleResult> CheckPostalRules(JobKind kind) {
     Piece piece{mailpiece};
     Inch1000 length = 0, height = 0;
-    GetMPHorzVert(length, height);
+    // The job's layout before the check has refused a type without a size.
+    static_cast<void>(GetMPHorzVert(length, height));
+
     piece.length = length;
     piece.height = height;
     bool postscript = kind != JOB_PCL_PRINT;

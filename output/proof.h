@@ -17,9 +17,6 @@ constexpr int PROOF_MAX_DPI = 1200;
 constexpr const char* GHOSTSCRIPT_PROGRAM = "gs";
 constexpr const char* GHOSTSCRIPT_PACKAGE = "ghostscript";
 
-// Ghostscript is not on the PATH or cannot be started (message shown).
-constexpr ResultCode RC_PROOF_TOOL_MISSING = 548;
-
 struct ProofRequest {
     const char* target = "";  // the PDF or PNG file
     ProofFormat format = PROOF_PDF;

@@ -522,8 +522,8 @@ int WriteBytes(FileHandle* file, const char* data, std::size_t length) {
 
 int WriteString(FileHandle* file, const char* text) { return WriteBytes(file, text, std::strlen(text)); }
 
-int CloseFile(FileHandle* file) {
-    if (file == nullptr) return -1;
+ResultCode CloseFile(FileHandle* file) {
+    if (file == nullptr) return RC_CLOSE_FAILED;
     bool ok = true;
     if (!IsWriting(file)) {
         close(file->descriptor);
@@ -545,7 +545,12 @@ int CloseFile(FileHandle* file) {
         }
     }
     delete file;
-    return ok ? RC_OK : -1;
+    return ok ? RC_OK : RC_CLOSE_FAILED;
+}
+
+void CloseAfterReading(FileHandle* file) {
+    // What a failed close of a read file could report was read already.
+    static_cast<void>(CloseFile(file));
 }
 
 void AbandonFile(FileHandle* file) {

@@ -52,9 +52,12 @@ long ReadBytes(FileHandle* file, char* buffer, long size);
 // Writes text; the number of bytes written, or -1 on failure.
 int WriteString(FileHandle* file, const char* text);
 int WriteBytes(FileHandle* file, const char* data, std::size_t length);
-// Closes; RC_OK, or -1 when a write, the flush, the rename or the port
-// command failed (a failed write file is then discarded, the target intact).
-int CloseFile(FileHandle* file);
+// Closes; RC_OK, or RC_CLOSE_FAILED when a write, the flush, the rename or
+// the port command failed (a failed write file is then discarded, the
+// target intact).
+ResultCode CloseFile(FileHandle* file);
+// Closes a file that was only read: its close has nothing left to lose.
+void CloseAfterReading(FileHandle* file);
 // Closes a file opened for writing without keeping anything it received.
 void AbandonFile(FileHandle* file);
 

@@ -15,7 +15,7 @@ namespace {
 
 const char* LabelOf(const DialogRow& row) { return row.label != nullptr ? row.label : ""; }
 
-constexpr int MESSAGE_NO_MEMORY = 1;
+constexpr MessageId MESSAGE_NO_MEMORY{1};
 
 Control** RoleOf(ButtonFace face, bool nested) {
     switch (face) {
@@ -196,8 +196,7 @@ ResultCode CreateControls(DialogRun& run) {
         Control* c = AllocateRecord<Control>();
         if (c == nullptr) {
             FreeDialogControls();
-            ShowMessageNumber(MESSAGE_NO_MEMORY);
-            return RC_OUT_OF_MEMORY;
+            return ShowMessageAndFail(MESSAGE_NO_MEMORY, RC_OUT_OF_MEMORY);
         }
         dialogControls[i] = c;
         dialogControls[i + 1] = nullptr;
@@ -301,7 +300,8 @@ void Begin(DialogRun& run) {
     if (run.steps->draw != nullptr) run.steps->draw(run);
     if (Control* first = FirstFocus(shape)) {
         focusedControl = first;
-        if (first->onFocus != nullptr) first->onFocus(*first);
+        // A focus hook only draws.
+        if (first->onFocus != nullptr) static_cast<void>(first->onFocus(*first));
     }
     Pause(shape.openPauseMs);
 }
@@ -378,7 +378,8 @@ ResultCode PressButton(DialogRun& run, Control& button) {
 void Press(DialogRun& run, Control& control) {
     const ResultCode rc = PressControl(run, control);
     if (rc != RC_OK && !run.finished && focusedControl->onFocus != nullptr)
-        focusedControl->onFocus(*focusedControl);
+        static_cast<void>(focusedControl->onFocus(*focusedControl));  // it only draws
+
 }
 
 // Fields, lists and grids run their own editor while they have the focus,
@@ -463,8 +464,10 @@ int FieldColumn(const DialogRow& row) {
 ResultCode PressControl(DialogRun& run, Control& control) {
     if (control.kind == CONTROL_CHECK_BOX) {
         // A check box's row may act on its new state.
-        CheckBoxToggle(control);
+        const ResultCode toggled = CheckBoxToggle(control);
+        if (toggled != RC_OK) return toggled;
         const int row = RowOf(control);
+
         return row != NO_LINK && run.steps->press != nullptr ? run.steps->press(run, row) : RC_OK;
     }
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);

@@ -14,9 +14,6 @@ constexpr int BROWSE_MAILPIECE = 101;
 constexpr int BROWSE_PAPER_POSITION = 102;
 constexpr int BROWSE_EPS_EXPORT = 103;
 
-// The Save As browser's result when it was left without writing.
-constexpr ResultCode RC_NOT_WRITTEN = 27;
-
 // Reads a chosen file into the current records. On failure messageBuffer
 // holds the text that the browser shows.
 using BrowserReader = ResultCode (*)(const std::string& path);

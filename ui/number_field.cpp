@@ -122,8 +122,9 @@ KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, 
     char* work = AllocateRecords<char>(width + 3);
     if (work == nullptr) {
         FormatMessage("Out of memory in LetUserEditIntStr()");
-        ShowError();
-        return RC_OUT_OF_MEMORY;
+        // The key channel carries the failure: the caller reads it as no key.
+        return CodeNumber(ShowErrorAndFail(RC_OUT_OF_MEMORY));
+
     }
     LoadWork(work, text, width);
     NumberEdit e{x, y, width, textColor, backColor, work,

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int HELP_PRINT_OPTIONS = 115;
-constexpr int MESSAGE_NO_SEPARATION = 62;
+constexpr MessageId MESSAGE_NO_SEPARATION{62};
 constexpr int GROUP_EXPOSURE = 1;
 constexpr int GROUP_REVERSE = 2;
 
@@ -62,7 +62,7 @@ void Prepare(DialogRun& run, PrintOptionsValues& v) {
     v.entries = BuildSeparationEntries(true);
     std::vector<int> checked;
     for (const std::string& text : v.entries.texts) checked.push_back(ChoiceChecks(text, v.entries.inksInUse));
-    SetGridItems(v.grid.grid, v.entries.texts, checked);
+    AlreadyShown(SetGridItems(v.grid.grid, v.entries.texts, checked));
     v.grid.onChange = {KeepCheckingRules, nullptr};
     OfferGridChoice(run.control(GRID), static_cast<int>(v.entries.texts.size()));
     run.control(POSITIVE).state = printOptions.exposure != 'N';

@@ -55,7 +55,7 @@ void OfferGridChoice(Control& grid, int entries) {
     SetControlAvailable(grid, false);
 }
 
-ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, int message) {
+ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, MessageId message) {
     if (run.control(gridRow).available) FocusControl(run.control(gridRow));
     return RefuseWithMessage(message, RC_INVALID);
 }

@@ -53,7 +53,7 @@ protected:
         InstallMainScreen(MainScreenParts());
         InstallDesignHooks();
         menuSurface = MenuSurface{};
-        BuildMenus();
+        static_cast<void>(BuildMenus());
         before_ = CurrentDirectory();
         root_ = ResolvedPath(scratch_.path());
         if (root_.back() == '/') root_.pop_back();
@@ -212,7 +212,7 @@ TEST_F(FileCommandsTest, NewStopsWhenTheSaveItAskedForDoesNotHappen) {
 
 TEST_F(FileCommandsTest, ExitYesSavesAndQuitsOnlyWhenSaved) {
     ChangeDesign();
-    EXPECT_EQ(Run(Then(FILE_EXIT, {KEY_RETURN, KEY_ESC})), RC_STAY_IN_PROGRAM);
+    EXPECT_EQ(Run(Then(FILE_EXIT, {KEY_RETURN, KEY_ESC})), CodeNumber(RC_STAY_IN_PROGRAM));
     EXPECT_FALSE(isClean);
     EXPECT_EQ(uiMode, UI_MENU_BAR);
     EXPECT_EQ(Run(Then(Then(FILE_EXIT, {KEY_RETURN}), Named("last.kvx"))), KEY_QUIT);

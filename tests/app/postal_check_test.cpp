@@ -122,7 +122,7 @@ TEST_F(PostalCheckTest, AFailingRuleIsReportedWithExitStatusOne) {
     EXPECT_NE(printed.find("Card length"), std::string::npos);
     EXPECT_NE(printed.find("FAIL"), std::string::npos);
     // The export refuses the size, as the screen does.
-    EXPECT_EQ(Kvx("export " + design + " " + directory.File("OUT.EPS") + " --anyway"), RC_TOO_LONG & 0xFF);
+    EXPECT_EQ(Kvx("export " + design + " " + directory.File("OUT.EPS") + " --anyway"), CodeNumber(RC_TOO_LONG) & 0xFF);
 }
 
 TEST_F(PostalCheckTest, ThePrinterTypeDecidesHowTheFimPrints) {
@@ -150,7 +150,7 @@ TEST_F(PostalCheckTest, ADesignThatCannotBeCheckedGetsItsMessageAndNoReport) {
     for (const Unusable& c : cases) {
         Save();
         c.spoil(design);
-        EXPECT_EQ(Kvx("check " + design + " --json"), c.code & 0xFF) << c.what << ": " << said;
+        EXPECT_EQ(Kvx("check " + design + " --json"), CodeNumber(c.code) & 0xFF) << c.what << ": " << said;
         EXPECT_EQ(printed, "") << c.what;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
     }
@@ -163,7 +163,7 @@ TEST_F(PostalCheckTest, ADesignThatCannotBeCheckedGetsItsMessageAndNoReport) {
     SetAddress({wide.c_str(), wide.c_str(), "ANYTOWN NY 12345-6789"}, "123456789");
     ASSERT_EQ(ComputeLayout(false), RC_DOES_NOT_FIT);
     Save();
-    EXPECT_EQ(Kvx("check " + design), RC_DOES_NOT_FIT & 0xFF) << printed;
+    EXPECT_EQ(Kvx("check " + design), CodeNumber(RC_DOES_NOT_FIT) & 0xFF) << printed;
     EXPECT_EQ(printed, "");
     EXPECT_NE(said.find("address"), std::string::npos) << said;
 }
@@ -238,10 +238,10 @@ TEST_F(PostalCheckTest, APngProofIsTheLayoutAreaTimesItsResolution) {
 TEST_F(PostalCheckTest, AProofNeverReplacesAFileUnasked) {
     std::string pdf = directory.File("OLD.pdf");
     WriteWholeFile(pdf, "old");
-    EXPECT_EQ(Kvx("proof " + design + " " + pdf), RC_TARGET_EXISTS & 0xFF);
+    EXPECT_EQ(Kvx("proof " + design + " " + pdf), CodeNumber(RC_TARGET_EXISTS) & 0xFF);
     EXPECT_NE(said.find("There is already a file named " + pdf), std::string::npos) << said;
     EXPECT_EQ(ReadWholeFile(pdf), "old");
-    EXPECT_EQ(Kvx("proof " + design + " LPT1.pdf"), RC_PORT_NAME_AS_FILE & 0xFF);
+    EXPECT_EQ(Kvx("proof " + design + " LPT1.pdf"), CodeNumber(RC_PORT_NAME_AS_FILE) & 0xFF);
     EXPECT_EQ(Kvx("proof " + design + " " + pdf + " --overwrite"), 0) << said;
     EXPECT_EQ(ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(HiddenFiles(), 0);
@@ -284,12 +284,12 @@ TEST_F(PostalCheckTest, AFailingGhostscriptLeavesNoHalfWrittenProof) {
         WriteWholeFile(bin + "gs", std::string("#!/bin/sh\n") + c.script);
         ASSERT_EQ(chmod((bin + "gs").c_str(), 0700), 0);
         std::remove(pdf.c_str());
-        EXPECT_EQ(Kvx("proof " + design + " " + pdf, path), RC_WRITE_FAILED & 0xFF) << c.what;
+        EXPECT_EQ(Kvx("proof " + design + " " + pdf, path), CodeNumber(RC_WRITE_FAILED) & 0xFF) << c.what;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
         EXPECT_NE(said.find("Ghostscript"), std::string::npos) << c.what << ": " << said;
         EXPECT_FALSE(FileExists(pdf)) << c.what;
         WriteWholeFile(pdf, "old");
-        EXPECT_EQ(Kvx("proof " + design + " " + pdf + " --overwrite", path), RC_WRITE_FAILED & 0xFF) << c.what;
+        EXPECT_EQ(Kvx("proof " + design + " " + pdf + " --overwrite", path), CodeNumber(RC_WRITE_FAILED) & 0xFF) << c.what;
         EXPECT_EQ(ReadWholeFile(pdf), "old") << c.what;
         EXPECT_EQ(HiddenFiles(), 0) << c.what;
     }

@@ -172,7 +172,7 @@ TEST(ExitStatus, KeepsTheLowEightBits) {
     EXPECT_EQ(ExitStatus(RC_INVALID), 246);
     EXPECT_EQ(ExitStatus(RC_CANNOT_READ), 20);
     // A failure whose low eight bits are all zero still fails.
-    EXPECT_EQ(ExitStatus(512), 1);
+    EXPECT_EQ(ExitStatus(ResultCode{512}), 1);
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ TEST_P(MailpieceDamageTest, IsRefusedWithItsTextAndChangesNothing) {
 const std::string farTooLong(5000, '2');
 
 #define CASE(what, line, replacement, truncate, code, tail) \
-    DamageCase { what, line, replacement, truncate, code, tail }
+    DamageCase { what, line, replacement, truncate, ResultCode{code}, tail }
 
 const DamageCase damageCases[] = {
     CASE("invalid type", 2, "15", false, 502,

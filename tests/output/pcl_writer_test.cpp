@@ -221,8 +221,8 @@ class PclWriterTest : public ::testing::Test {
 
     ScratchDirectory directory;
     ShownErrors shown;
-    ResultCode result = 0;
-    ResultCode closed = 0;
+    ResultCode result{};
+    ResultCode closed{};
 };
 
 TEST_F(PclWriterTest, JobSetupCarriesPaperOrientationOffsetAndCopies) {

@@ -65,7 +65,7 @@ TEST_F(FileIoTest, ACarriageReturnAtTheEndOfAFullBufferStillPairsWithItsLineFeed
     EXPECT_STREQ(line, "abcd\n");
     ASSERT_TRUE(ReadLine(in, line, sizeof line));
     EXPECT_STREQ(line, "next\n");
-    CloseFile(in);
+    static_cast<void>(CloseFile(in));
 }
 
 // A file from the old system may end its last line with a carriage return
@@ -80,7 +80,7 @@ TEST_F(FileIoTest, ACarriageReturnEndingTheFileIsDropped) {
         ASSERT_TRUE(ReadLine(in, line, size));
         EXPECT_STREQ(line, "last") << size;
         EXPECT_FALSE(ReadLine(in, line, size)) << size;
-        CloseFile(in);
+        static_cast<void>(CloseFile(in));
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(FileIoTest, AConverterWritesIntoAFileSavedOnlyWhenItSucceeded) {
         FileHandle* converter = OpenFilterCommand(c.words, out);
         ASSERT_NE(converter, nullptr) << c.words[0];
         WriteString(converter, "hello\n");
-        int closed = CloseFile(converter);
+        ResultCode closed = CloseFile(converter);
         EXPECT_EQ(closed == RC_OK, c.succeeds) << c.words.back();
         EXPECT_EQ(ReadWholeFile(path), "old\n");  // not before the file is closed
         if (closed == RC_OK) {
@@ -190,7 +190,7 @@ TEST_F(FileIoTest, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     EXPECT_EQ(WriteString(out, "more\n"), -1);
     InjectWriteFailure(-1);
     EXPECT_EQ(WriteString(out, "later\n"), -1);  // the file stays failed
-    EXPECT_EQ(CloseFile(out), -1);
+    EXPECT_EQ(CloseFile(out), RC_CLOSE_FAILED);
     EXPECT_EQ(ReadWholeFile(path), "old contents\n");
     std::vector<DirectoryEntry> entries;
     ListDirectory(scratch.path(), entries);
@@ -322,7 +322,7 @@ TEST_F(FileIoTest, LargeFilesGoOutAndComeBackWhole) {
     }
     EXPECT_FALSE(ReadLine(in, line, sizeof line));
     EXPECT_FALSE(ReadLine(in, line, sizeof line));
-    CloseFile(in);
+    static_cast<void>(CloseFile(in));
 
     in = OpenFile(path, OpenMode::READ);
     ASSERT_NE(in, nullptr);
@@ -334,7 +334,7 @@ TEST_F(FileIoTest, LargeFilesGoOutAndComeBackWhole) {
         if (got == 0) break;
         back.append(piece.data(), static_cast<std::size_t>(got));
     }
-    CloseFile(in);
+    static_cast<void>(CloseFile(in));
     EXPECT_EQ(back, text);
     EXPECT_EQ(TakeCriticalErrorStatus(), FILE_STATUS_OK);
 }

@@ -124,7 +124,7 @@ TEST_F(FileBrowserTest, ALongDirectoryIsShownByItsEnd) {
     onHelp = [] { TakeRows(8, 8, 37, 72); };
     Key(KEY_F1);
     Key(KEY_ESC);
-    OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_);
+    static_cast<void>(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_));
     const std::string shown = (root_ + "/" + deep).substr(root_.size() + deep.size() + 1 - 31);
     EXPECT_EQ(taken, "..." + shown + "  \n");
 }

@@ -91,7 +91,7 @@ TEST_F(IntFieldTest, NoMemoryForTheWorkCopyLeavesTheTextAlone) {
     FailAllocationsForTesting(0, 1);
     char text[4] = "12";
     EXPECT_EQ(LetUserEditIntStr(X, Y, text, 2, 1, 1, 0, 0, PAD_INTEGER, F, "", 15, 2),
-              RC_OUT_OF_MEMORY);
+              CodeNumber(RC_OUT_OF_MEMORY));
     EXPECT_STREQ(text, "12");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Out of memory in LetUserEditIntStr()");
