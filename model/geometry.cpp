@@ -545,7 +545,8 @@ int BlockWidth(const Job& job, int lines, int points) {
     return width;
 }
 
-// Steps the size down until the block fits the area: 535 at 5 points.
+// Steps the size down until the block fits the area: RC_DOES_NOT_FIT at 5
+// points.
 ResultCode FitAddress(const Job& job, const AddressArea& area, int lines, int& points) {
     points = StartingPoints(job.Ht);
     while (area.top - area.bottom < BlockHeight(job, lines, points)) {

@@ -14,8 +14,9 @@ ResultCode LocateProgramDirectory(const char* programPath);
 
 // The steps below the messages. FindProgramDirectory fills ProgramDirectory:
 // a path with "/" gives its directory (a relative one after the current
-// directory), a bare name the PATH entry that holds KVX.CFG. 505 after
-// printing "Can't find the configuration file, KVX.CFG".
+// directory), a bare name the PATH entry that holds KVX.CFG.
+// RC_CONFIG_NOT_ON_PATH after printing "Can't find the configuration file,
+// KVX.CFG".
 ResultCode FindProgramDirectory(const char* programPath);
 // The beginning of the first line of KVX.CFG.
 constexpr const char* CONFIGURATION_FILE_HEADER = "KESTROVA CONFIG FILE FOR VERSION";
@@ -24,7 +25,8 @@ enum class ConfigurationHeader { GOOD, CANNOT_OPEN, CANNOT_READ, WRONG };
 // beginning with CONFIGURATION_FILE_HEADER.
 ConfigurationHeader CheckConfigurationHeader();
 
-// 543 when the path names one of the program's own files in ProgramDirectory.
+// RC_PROGRAM_FILE when the path names one of the program's own files in
+// ProgramDirectory.
 ResultCode IsProgramFileName(const std::string& path);
 
 // The Drives list of the file browser: the root and the home directory.

@@ -313,9 +313,9 @@ struct DialogRun {
     }
 };
 
-// Runs a dialog from open to close. RC_OK after OK, 540 after Cancel, Esc
-// or the close box, or what a step passed to Finish; 518 when memory ran
-// out (shown).
+// Runs a dialog from open to close. RC_OK after OK, RC_USER_STOPPED after
+// Cancel, Esc or the close box, or what a step passed to Finish;
+// RC_OUT_OF_MEMORY when memory ran out (shown).
 ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps);
 
 template <typename Values>

@@ -103,7 +103,7 @@ void CopyNameToField(DialogRun& run, BrowserValues& v, int row) {
 
 // The lists from one listing of the current directory (the pattern has no
 // directory part then). An empty Files or Directories list is no failure;
-// only a lack of memory (518, shown) is.
+// only a lack of memory (RC_OUT_OF_MEMORY, shown) is.
 ResultCode FillLists(BrowserValues& v, const std::vector<DirectoryEntry>& entries) {
     ResultCode rc = v.rows->files != NO_LINK ? FillFilesFrom(v.files.box, entries, v.pattern) : RC_OK;
     if (rc == RC_OUT_OF_MEMORY) return rc;

@@ -148,8 +148,8 @@ ResultCode WriteEpsFile(const std::string& path, bool overwriteCheck) {
     // What is shown here or by the job the browser says nothing more about.
     if (ShowJobFailure(rc, path.c_str())) return RC_DATA_NOT_AS_EXPECTED;
     switch (rc) {
-        // The file itself is never opened for reading: 527 is a font table
-        // that could not be, and the table has said so.
+        // The file itself is never opened for reading: RC_CANNOT_OPEN is a
+        // font table that could not be, and the table has said so.
         case RC_CANNOT_OPEN:
         case RC_CANNOT_READ:
         case RC_INVALID:
