@@ -1,15 +1,10 @@
-// The number of a message in KVX.MSG. It has its own type: a message
-// number and a ResultCode share their values but are never taken for each
-// other without saying so.
-#pragma once
+// The number of a message in KVX.MSG. It has its own type: message numbers
+// and ResultCodes share many values but are never taken for each other.
 
-#include "platform/result_code.h"
+#pragma once
 
 enum class MessageId : int {};
 
 // A message's number, as KVX.MSG's headers write it.
 constexpr int MessageNumber(MessageId id) { return static_cast<int>(id); }
 
-// The code of an operation that fails by showing message `id`, where the
-// code is the message's own number.
-constexpr ResultCode CodeOfMessage(MessageId id) { return static_cast<ResultCode>(MessageNumber(id)); }
