@@ -67,7 +67,6 @@ ResultCode OfferToSave(ResultCode (*save)());
 ResultCode NewMailpiece();
 // File > Exit and Alt+F4: RC_END_PROGRAM ends the program,
 // RC_STAY_IN_PROGRAM stays, anything else is a failure's code.
-
 ResultCode ExitCommand();
 
 // A closed terminal or a kill (SIGHUP, SIGTERM, SIGINT): the terminal is

@@ -351,7 +351,6 @@ ResultCode WriteConfiguration(const char* cannotSaveText) {
         if (cannotSaveText == nullptr) return RefuseWithMessage(MessageId{10}, RC_CANNOT_OPEN);
         FormatMessage("%s", cannotSaveText);
         return ShowErrorAndFail(RC_CANNOT_OPEN);
-
     }
     SendConfiguration(output);
     return CloseOutput(output);

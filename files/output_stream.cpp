@@ -71,7 +71,6 @@ ResultCode CloseOutput(Output& output) {
     }
     TakeCriticalErrorStatus();
     ResultCode closed = CloseFile(handle);
-
     int status = TakeCriticalErrorStatus();
     if (closed != RC_OK || status != FILE_STATUS_OK) return ReportWriteFailure(output);
     return RC_OK;

@@ -171,7 +171,6 @@ ResultCode ShowHelpText(const char* title, HelpTextFile& file) {
     RestoreScreenRect(WINDOW_X1, WINDOW_Y1, WINDOW_X2, WINDOW_Y2, copy);
     PutBack(before);
     return RC_OK;
-
 }
 
 ResultCode ShowHelpFor(int helpTopic) {

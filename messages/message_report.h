@@ -17,7 +17,6 @@ ResultCode ShowMessageAndFail(MessageId id, ResultCode code);
 // A state the program should never reach: shows the numbered message and
 // gives RC_DATA_NOT_AS_EXPECTED, whatever the showing itself gives.
 ResultCode ShowInternalError(MessageId id);
-
 // Writes a text word-wrapped into the screen rectangle x1..x2, y1..y2.
-
-ResultCode WrapText(const char* text, int x1, int y1, int x2, int y2);
+ResultCode WrapText
+(const char* text, int x1, int y1, int x2, int y2);

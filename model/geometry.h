@@ -22,7 +22,6 @@ ResultCode ComputeLayoutOfAnySize(bool showMessages);
 // 32; the label forms pass): RC_TOO_LONG, RC_TOO_SHORT, RC_TOO_HIGH,
 // RC_TOO_LOW or RC_BAD_RATIO. The ratio refusal text is always formatted
 // into messageBuffer.
-
 ResultCode CheckSize(Inch1000 length, Inch1000 height, bool showMessages);
 
 // The em height of a point size, round(p * 1000 / 72).

@@ -140,5 +140,4 @@ ResultCode DesignImbStates(const Mailpiece& mp, bool showMessages, ImbStates& st
                         ? EncodeImb(ImbTrackingCode(mp.postnet.imb), ImbRoutingCode(mp), states)
                         : Refuse(problem);
     return rc != RC_OK && showMessages ? ShowErrorAndFail(rc) : rc;
-
 }

@@ -119,7 +119,6 @@ ResultCode FitBusinessReplyBlock(Inch1000 textWidth) {
     bool fitted = type == BRM_BLOCK_LONG_LINES ? FitLongLines(block, band)
                                          : FitBoxOrLines(block, band, type, m.outline.weight);
     if (!fitted) return ShowMessageAndFail(MESSAGE_BLOCK_DOES_NOT_FIT, RC_DOES_NOT_FIT);
-
     StoreBlock(block, type);
     return RC_OK;
 }

@@ -183,8 +183,6 @@ ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen) {
         const MessageId message =
             above ? MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS : MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS;
         return ShowMessageAndFail(message, RC_POSTNET_WITHOUT_ADDRESS);
-
-
     }
     if (!RequiredInfoQuestion(kind)) return RC_GO_AHEAD;
     if (!AskYesNo(screen)) return RC_DECLINED;

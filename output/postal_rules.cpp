@@ -437,7 +437,6 @@ std::vector<RuleResult> CheckPostalRules(JobKind kind) {
     Inch1000 length = 0, height = 0;
     // The job's layout before the check has refused a type without a size.
     static_cast<void>(GetMPHorzVert(length, height));
-
     piece.length = length;
     piece.height = height;
     bool postscript = kind != JOB_PCL_PRINT;

@@ -692,7 +692,6 @@ ResultCode BrmTextWidthPS(Inch1000& width) {
     const TextLine& line = mailpiece.brmText.line;
     double points = BrmTextPoints(PostScriptFontNumber(line.font), line.size, line.style);
     if (points == 0) return ShowMessageAndFail(MESSAGE_BRM_SIZE, RC_DATA_NOT_AS_EXPECTED);
-
     width = static_cast<Inch1000>(points / 72.0 * 1000.0);
     return RC_OK;
 }

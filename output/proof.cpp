@@ -88,7 +88,6 @@ ResultCode RunGhostscript(const ProofRequest& request, Output& proof) {
     if (TakeCriticalErrorStatus() == FILE_STATUS_OK && closed == RC_OK) return RC_OK;
     FormatMessage("Ghostscript could not make the proof %s.", request.target);
     return ShowErrorAndFail(RC_WRITE_FAILED);
-
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // other value is a failure or an answer that the operation's contract
 // names. Callers stop at the first value other than RC_OK and pass it up
 // unchanged: the operation that detected a failure has already shown it.
-// A status is never dropped without saying why (the type is nodiscard).
+// A status is never dropped without saying why: the type is nodiscard, so
+// every function that returns one is.
 //
-// The values are those of the run-time files and the exit status: most of
-// them are also message numbers of KVX.MSG, and a code is not a message
-// number (messages/message_id.h names those).
+// The values are the ones the exit status and the tests have always seen
+// (RC_OK is 100, the failures mostly 5xx). A code is not a message number
+// of KVX.MSG, though many share a value: messages/message_id.h names those.
+
 #pragma once
 
 #include <cstdint>

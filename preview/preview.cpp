@@ -117,8 +117,6 @@ ResultCode DrawPaperArea() {
     }
     DrawFileNameField();
     return RC_OK;
-
-
 }
 
 ResultCode DrawReturnLinesPreview() {

@@ -89,7 +89,6 @@ void PutCentred(int left, int cells, int row, const std::string& text) {
 
 ResultCode WrapMessage(MessageId id, int x1, int y1, int x2, int y2) {
     const ResultCode rc = LoadMessage(id);
-
     if (rc != RC_OK) return rc;
     SetColors(SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK));
     return WrapText(messageBuffer, x1, y1, x2, y2);

@@ -209,7 +209,6 @@ ResultCode MessageBox(const char* text, int kind, int selected, int textColor, i
 }
 
 ResultCode StandardMessageBox(const char* text, int kind, int selected) {
-
     return MessageBox(text, kind, selected, SlotColor(SLOT_BOX_TEXT), SlotColor(SLOT_BOX_BACK),
                       SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_TEXT));
 }

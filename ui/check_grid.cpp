@@ -117,7 +117,6 @@ ResultCode SetGridItems(CheckGrid& grid, const std::vector<std::string>& texts,
     if (!FillContainers([&] { grid.items.resize(texts.size()); })) {
         grid.items.clear();
         return ShowMessageAndFail(MESSAGE_NO_MEMORY, RC_OUT_OF_MEMORY);
-
     }
     grid.rowsPerColumn = std::max(1, grid.y2 - grid.y1 - 1);
     grid.columnWidth = 0;

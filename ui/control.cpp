@@ -162,7 +162,6 @@ void FocusControl(Control& control) {
     if (control.onFocus != nullptr) static_cast<void>(control.onFocus(control));
 }
 
-
 void DrawHotLabel(const char* label, int x, int y, int textColor, int backColor, int hotColor) {
     const auto text = static_cast<std::uint8_t>(textColor);
     const auto back = static_cast<std::uint8_t>(backColor);

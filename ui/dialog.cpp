@@ -379,7 +379,6 @@ void Press(DialogRun& run, Control& control) {
     const ResultCode rc = PressControl(run, control);
     if (rc != RC_OK && !run.finished && focusedControl->onFocus != nullptr)
         static_cast<void>(focusedControl->onFocus(*focusedControl));  // it only draws
-
 }
 
 // Fields, lists and grids run their own editor while they have the focus,
@@ -467,7 +466,6 @@ ResultCode PressControl(DialogRun& run, Control& control) {
         const ResultCode toggled = CheckBoxToggle(control);
         if (toggled != RC_OK) return toggled;
         const int row = RowOf(control);
-
         return row != NO_LINK && run.steps->press != nullptr ? run.steps->press(run, row) : RC_OK;
     }
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);

@@ -170,7 +170,6 @@ std::vector<std::string> MatchingNames(const std::string& text) {
     // A lack of memory has been shown and leaves no match.
     static_cast<void>(FillFiles(matches, text));
     return matches.items;
-
 }
 
 ResultCode ShowNotValid(const std::string& text) {
@@ -306,7 +305,6 @@ void Prepare(DialogRun& run, BrowserValues& v) {
 
 void Draw(DialogRun&, const BrowserValues& v) {
     static_cast<void>(ShowDirectory(v.rows->directoryX, 8, v.rows->directoryWidth));  // blank when unreadable
-
     DrawEditField(v.name);
 }
 

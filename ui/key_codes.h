@@ -37,5 +37,4 @@ constexpr KeyCode KEY_CHOOSE = 889;
 // The end of the program, as a command's RC_END_PROGRAM reaches the loop.
 constexpr KeyCode KEY_QUIT = CodeNumber(RC_END_PROGRAM);
 
-
 inline bool IsClick(KeyCode key) { return key == KEY_CLICK || key == KEY_CHOOSE; }

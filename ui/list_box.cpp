@@ -136,7 +136,6 @@ ResultCode Refill(ListBox& list, Make make) {
     if (!FillContainers([&] { make(list.items); })) {
         list.items.clear();
         return ShowMessageAndFail(MESSAGE_NO_MEMORY, RC_OUT_OF_MEMORY);
-
     }
     if (!list.items.empty()) list.selected = 0;
     return RC_OK;

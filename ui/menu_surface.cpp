@@ -163,7 +163,6 @@ KeyCode DispatchSurfaceKey(KeyCode key) {
         case KEY_ALT_F4:
             if (uiMode == UI_DIALOG || menuSurface.titleCloseBox == nullptr) return key;
             return CodeNumber(Activate(*menuSurface.titleCloseBox));
-
         case KEY_CLICK: return HandleClick(key);
         default: break;
     }

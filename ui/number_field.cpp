@@ -124,7 +124,6 @@ KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, 
         FormatMessage("Out of memory in LetUserEditIntStr()");
         // The key channel carries the failure: the caller reads it as no key.
         return CodeNumber(ShowErrorAndFail(RC_OUT_OF_MEMORY));
-
     }
     LoadWork(work, text, width);
     NumberEdit e{x, y, width, textColor, backColor, work,

@@ -119,7 +119,6 @@ ResultCode SaveScreenRect(int x1, int y1, int x2, int y2, ScreenCopy& copy) {
             return shown;
         }
         return RC_OUT_OF_MEMORY;
-
     }
     int index = 0;
     for (int y = y1; y <= y2; ++y) {

@@ -74,7 +74,6 @@ ResultCode Apply(DialogRun& run, PrintNowValues& v) {
         return rc;
     run.Finish(ShowMessageAndFail(MESSAGE_NOT_PRINTED, rc));
     return rc;
-
 }
 
 using Row = DialogRows<PrintNowValues>;

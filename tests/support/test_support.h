@@ -10,7 +10,6 @@
 // A failing expectation prints a code as its number.
 inline std::ostream& operator<<(std::ostream& out, ResultCode code) { return out << CodeNumber(code); }
 
-
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes.
 class ScratchDirectory {
