@@ -122,7 +122,7 @@ KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, 
     char* work = AllocateRecords<char>(width + 3);
     if (work == nullptr) {
         FormatMessage("Out of memory in LetUserEditIntStr()");
-        // The key channel carries the failure: the caller reads it as no key.
+        // The failure comes back in the place of the key.
         return CodeNumber(ShowErrorAndFail(RC_OUT_OF_MEMORY));
     }
     LoadWork(work, text, width);
