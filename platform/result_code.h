@@ -73,7 +73,9 @@ using enum ResultCode;
 
 // Drops a status whose failure has been shown where it happened, where the
 // caller's own result stands (a preview redrawn after a dialog closed, a
-// list refilled after the failure being reported).
+// list refilled after the failure being reported, a notice whose message
+// file failed and said so).
+
 constexpr void AlreadyShown(ResultCode) {}
 
 // The number a code stands for where a number is written: the exit

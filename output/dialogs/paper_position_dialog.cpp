@@ -69,8 +69,10 @@ ResultCode SaveDesignAs() {
 // A file names its mailpiece: a design never saved cannot be named.
 ResultCode SaveUntitledDesignFirst() {
     if (!IsUntitledDesign() || isClean) return RC_OK;
-    const ResultCode shown = ShowMessageNumber(MESSAGE_SAVE_DESIGN_FIRST);
-    return shown == RC_OK ? SaveDesignAs() : shown;
+    // The Save As browser opens whether or not the notice could be read.
+    AlreadyShown(ShowMessageNumber(MESSAGE_SAVE_DESIGN_FIRST));
+    return SaveDesignAs();
+
 }
 
 ResultCode PressNew(DialogRun&, PaperPositionValues&) {
