@@ -1,6 +1,8 @@
 #include "app/command_line.h"
+#include "app/exit_status.h"
 #include "app/startup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "files/configuration.h"
+#include "files/file_name_check.h"
 #include "files/mailpiece_file.h"
 #include "files/paper_position_file.h"
 #include "model/char_widths.h"
@@ -21,6 +24,8 @@
 #include "output/postal_report.h"
 #include "output/postal_rules.h"
 #include "output/proof.h"
+#include "platform/file_io.h"
+#include "platform/output_width.h"
 #include "platform/program_directory.h"
 #include "platform/signals.h"
 #include "messages/message_file.h"
@@ -28,10 +33,10 @@
 
 namespace {
 
-constexpr int EXIT_USAGE = 2;
 constexpr const char* VERSION_LINE = "Kestrova Version 4.32";
 constexpr const char* USAGE =
     "Usage:\n"
+    "  kvx [DESIGN.KVX]      the design on the screen (a new one when none is named)\n"
     "  kvx export DESIGN.KVX OUT.EPS [--rotation 0|90|180|270]\n"
     "             [--separation composite|INK] [--anyway] [--overwrite]\n"
     "  kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]\n"
@@ -39,18 +44,58 @@ constexpr const char* USAGE =
     "  kvx check DESIGN.KVX [--printer PS1|PCL5] [--json]\n"
     "  kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK] [--overwrite]\n"
     "  kvx imb TRACKING [ROUTING]\n"
-    "  kvx --help | --version\n"
+    "  kvx -h | --help | -V | --version\n"
     "\n"
     "INK is an ink's number (0-6) or its name. Settings not given come from KVX.CFG.\n"
     "SOURCE_DATE_EPOCH (seconds, UTC) fixes the date and time written into the output.\n"
     "--anyway prints or exports a mailpiece that lacks its address or permit data;\n"
     "--overwrite replaces an existing output file.\n"
-    "check reports the postal rules (exit status 1 when one fails); proof needs Ghostscript.\n"
+    "check reports the postal rules; proof needs Ghostscript.\n"
     "imb prints the 65 bars of an Intelligent Mail barcode (A ascender, D descender,\n"
     "F full, T tracker) for a 20-digit tracking code and a routing ZIP Code of\n"
-    "5, 9 or 11 digits.\n";
+    "5, 9 or 11 digits.\n"
+    "\n"
+    "Run-time files: KVX.CFG, KVX.DEF and KVX.PRT from $XDG_CONFIG_HOME/kestrova\n"
+    "(~/.config/kestrova), else beside the program, else in its share/kestrova.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  check found a failing rule, or the job was refused\n"
+    "  2  unknown command or option, or a missing or bad value\n"
+    "  3  the design (or paper/position file) cannot be read\n"
+    "  4  the output file cannot be written\n"
+    "  5  the printer port cannot be opened or written\n"
+    "  6  a run-time file is missing or damaged\n";
+constexpr const char* TRY_HELP = "Try 'kvx --help'.";
 
-enum Command { COMMAND_EXPORT, COMMAND_PRINT, COMMAND_CHECK, COMMAND_PROOF };
+enum Command {
+    COMMAND_EXPORT,
+    COMMAND_PRINT,
+    COMMAND_CHECK,
+    COMMAND_PROOF,
+    COMMAND_IMB,
+    COMMAND_HELP,
+    COMMAND_VERSION
+};
+
+// The words of the command line: the one table that says both whether the
+// arguments are a command and which.
+struct CommandWord {
+    const char* word;
+    Command command;
+};
+constexpr CommandWord COMMAND_WORDS[] = {
+    {"export", COMMAND_EXPORT}, {"print", COMMAND_PRINT}, {"check", COMMAND_CHECK},
+    {"proof", COMMAND_PROOF},   {"imb", COMMAND_IMB},     {"--help", COMMAND_HELP},
+    {"-h", COMMAND_HELP},       {"--version", COMMAND_VERSION}, {"-V", COMMAND_VERSION},
+};
+
+// Null when the word is no command.
+const CommandWord* CommandNamed(const char* word) {
+    for (const CommandWord& entry : COMMAND_WORDS)
+        if (std::strcmp(word, entry.word) == 0) return &entry;
+    return nullptr;
+}
 
 struct Request {
     Command command = COMMAND_PRINT;
@@ -80,29 +125,31 @@ bool SameWord(const char* a, const char* b) {
 // How many messages have gone to standard error.
 int messagesShown = 0;
 
+// A message about a file that could not be read or written ends with the
+// system's reason.
 ResultCode PrintToStandardError(const char* text) {
-    std::fprintf(stderr, "%s\n", text);
+    std::string line = text;
+    const std::string reason = TakeFileErrorReason();
+    if (!reason.empty()) {
+        if (!line.empty() && line.back() == '.') line.pop_back();
+        line += ": " + reason;
+    }
+    std::fprintf(stderr, "kvx: %s\n", line.c_str());
     ++messagesShown;
     return RC_OK;
 }
 
+// A mistake in the arguments: what is wrong and where help is, one line each.
 int Refuse(const char* format, const char* value) {
     std::fprintf(stderr, "kvx: ");
     std::fprintf(stderr, format, value);
-    std::fprintf(stderr, "\n%s", USAGE);
-    return EXIT_USAGE;
+    std::fprintf(stderr, "\n%s\n", TRY_HELP);
+    return EXIT_STATUS_USAGE;
 }
 
 // The option's value, or null when the option takes one and none follows.
 const char* TakeValue(int argc, char** argv, int& index) {
     return index + 1 < argc ? argv[++index] : nullptr;
-}
-
-Command CommandNamed(const char* word) {
-    if (std::strcmp(word, "export") == 0) return COMMAND_EXPORT;
-    if (std::strcmp(word, "check") == 0) return COMMAND_CHECK;
-    if (std::strcmp(word, "proof") == 0) return COMMAND_PROOF;
-    return COMMAND_PRINT;
 }
 
 // The slot of an option that takes a value, for the command; null when the
@@ -131,30 +178,39 @@ const char** ValueSlot(const char* option, Request& request) {
     return nullptr;
 }
 
-bool ParseOption(int argc, char** argv, int& index, Request& request) {
-    const char* option = argv[index];
+// True for a flag of the command; false when the command has no such
+// option.
+bool TakeFlag(const char* option, Request& request) {
     bool writes = request.command != COMMAND_CHECK;
     if (writes && std::strcmp(option, "--overwrite") == 0) return request.overwrite = true;
     if ((request.command == COMMAND_EXPORT || request.command == COMMAND_PRINT) &&
         std::strcmp(option, "--anyway") == 0)
         return request.anyway = true;
     if (request.command == COMMAND_CHECK && std::strcmp(option, "--json") == 0) return request.json = true;
-    const char** slot = ValueSlot(option, request);
-    if (slot == nullptr) return false;
-    *slot = TakeValue(argc, argv, index);
-    return *slot != nullptr;
+    return false;
 }
+
+// 0, or the exit status of a refusal.
+int ParseOption(int argc, char** argv, int& index, Request& request) {
+    const char* option = argv[index];
+    if (TakeFlag(option, request)) return 0;
+    const char** slot = ValueSlot(option, request);
+    if (slot == nullptr) return Refuse("unknown option: %s", option);
+    *slot = TakeValue(argc, argv, index);
+    return *slot != nullptr ? 0 : Refuse("%s needs a value", option);
+}
+
+bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
 // Reads the arguments after the command; 0, or the exit status of a refusal.
 int ParseArguments(int argc, char** argv, Request& request) {
-    request.command = CommandNamed(argv[1]);
     request.exportEps = request.command == COMMAND_EXPORT;
     bool namesTarget = request.exportEps || request.command == COMMAND_PROOF;
     int positional = 0;
     for (int index = 2; index < argc; ++index) {
-        if (std::strncmp(argv[index], "--", 2) == 0) {
-            if (!ParseOption(argc, argv, index, request))
-                return Refuse("unknown option or missing value: %s", argv[index]);
+        if (IsOption(argv[index])) {
+            const int refused = ParseOption(argc, argv, index, request);
+            if (refused != 0) return refused;
         } else if (positional == 0) {
             request.design = argv[index], ++positional;
         } else if (positional == 1 && namesTarget) {
@@ -265,12 +321,9 @@ ResultCode OpenDesign(const char* name, bool sizeChecked) {
     return sizeChecked ? ComputeLayout(true) : ComputeLayoutOfAnySize(true);
 }
 
-// The settings and the design, as the screen would have them.
+// The design and its paper/position file, as the screen would have them.
 ResultCode LoadDesign(const Request& request) {
-    ResultCode code = ReadSettings();
-    if (code != RC_OK) return code;
-    ApplyPrinterType(request);
-    SetLayoutPrinterType(printerSetup.printerType);
+    ResultCode code = RC_OK;
     if (request.paperFile != nullptr) {
         code = ReadPaperPositionFile(request.paperFile);
         if (code != RC_OK) return ShowErrorAndFail(code);
@@ -287,7 +340,7 @@ ResultCode CheckRequired(JobKind kind, bool anyway) {
     if (answer == RC_GO_AHEAD || answer == RC_MISSING_ACCEPTED) return RC_OK;
     if (answer != RC_DECLINED) return answer;
     RequiredInfoQuestion(kind);
-    std::fprintf(stderr, "%s\nkvx: not done; --anyway goes ahead.\n", messageBuffer);
+    std::fprintf(stderr, "kvx: %s\nkvx: not done; --anyway goes ahead.\n", messageBuffer);
     return RC_USER_STOPPED;
 }
 
@@ -322,14 +375,24 @@ void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
 
 int RunJob(const Request& request) {
     JobKind kind = request.exportEps ? JOB_EPS_FILE : PrinterJobKind();
-    ResultCode code = CheckRequired(kind, request.anyway);
-    if (code != RC_OK) return ExitStatus(code);
     const char* name = request.exportEps ? request.target : printerSetup.portName;
+    const FailedStep step = IsPortName(name) ? FailedStep::PRINTING : FailedStep::RUNNING_JOB;
+    ResultCode code = CheckRequired(kind, request.anyway);
+    if (code != RC_OK) return ExitStatus(code, step);
     int shownBefore = messagesShown;
     code = RunOutputJob(kind, request.exportEps ? request.target : nullptr, request.overwrite ? 0 : 1,
                         JobScreen{});
     if (code != RC_OK) ReportJobFailure(code, name, shownBefore);
-    return ExitStatus(code);
+    return ExitStatus(code, step);
+}
+
+std::size_t WidestLine(const std::string& text) {
+    std::size_t widest = 0, start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        widest = std::max(widest, end - start);
+        start = end + 1;
+    }
+    return widest;
 }
 
 // The design laid out as the configured printer's job lays it out, every
@@ -338,12 +401,16 @@ int RunJob(const Request& request) {
 int RunCheck(const Request& request) {
     JobKind kind = PrinterJobKind();
     ResultCode code = FitAsJob(kind);
-    if (code != RC_OK) return ExitStatus(code);
+    if (code != RC_OK) return ExitStatus(code, FailedStep::RUNNING_JOB);
     std::vector<RuleResult> results = CheckPostalRules(kind);
     PostalReportHeading heading{request.design, MailpieceTitle(mailpiece.layout.type), printerSetup.printerType};
     std::string report = request.json ? PostalReportJson(heading, results) : PostalReportText(heading, results);
+    // A table wider than the terminal would wrap: it goes on two lines a rule.
+    const int columns = StandardOutputColumns();
+    if (!request.json && columns > 0 && WidestLine(report) > static_cast<std::size_t>(columns))
+        report = PostalReportCompactText(heading, results, columns);
     std::fputs(report.c_str(), stdout);
-    return EveryRulePasses(results) ? 0 : 1;
+    return EveryRulePasses(results) ? EXIT_STATUS_OK : EXIT_STATUS_REFUSED;
 }
 
 bool EndsWith(const char* text, const char* ending) {
@@ -367,9 +434,9 @@ int RunProof(const Request& request) {
     }
     int shownBefore = messagesShown;
     ResultCode code = MakeProof(proof);
-    if (code == RC_PROOF_TOOL_MISSING) return 1;
+    if (code == RC_PROOF_TOOL_MISSING) return EXIT_STATUS_REFUSED;
     if (code != RC_OK) ReportJobFailure(code, request.target, shownBefore);
-    return ExitStatus(code);
+    return ExitStatus(code, FailedStep::RUNNING_JOB);
 }
 
 int RunRequest(const Request& request) {
@@ -387,34 +454,30 @@ int PrintImbStates(int argc, char** argv) {
     ImbStates states;
     if (EncodeImb(argv[2], argc == 4 ? argv[3] : "", states) != RC_OK) {
         std::fprintf(stderr, "kvx: %s\n", messageBuffer);
-        return 1;
+        return EXIT_STATUS_REFUSED;
     }
     std::printf("%s\n", states.letters);
-    return 0;
+    return EXIT_STATUS_OK;
 }
 
-}  // namespace
-
-bool IsCommandLine(int argc, char** argv) {
-    if (argc < 2) return false;
-    const char* command = argv[1];
-    return std::strcmp(command, "export") == 0 || std::strcmp(command, "print") == 0 ||
-           std::strcmp(command, "check") == 0 || std::strcmp(command, "proof") == 0 ||
-           std::strcmp(command, "imb") == 0 ||
-           std::strcmp(command, "--help") == 0 || std::strcmp(command, "--version") == 0;
+// A word that is no command names a design when it reads like a file name.
+bool NamesDesign(const char* word) {
+    return !IsOption(word) && (EndsWith(word, ".kvx") || std::strchr(word, '/') != nullptr || FileExists(word));
 }
 
-int RunCommandLine(int argc, char** argv) {
-    if (std::strcmp(argv[1], "--help") == 0) {
-        std::printf("%s", USAGE);
-        return 0;
-    }
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s\n", VERSION_LINE);
-        return 0;
-    }
-    if (std::strcmp(argv[1], "imb") == 0) return PrintImbStates(argc, argv);
+// The settings as the screen would have them, with the printer type asked for.
+ResultCode LoadSettings(const char* argument0, const Request& request) {
+    ResultCode code = LocateProgramDirectory(RunningProgramPath(argument0).c_str());
+    if (code == RC_OK) code = ReadSettings();
+    if (code != RC_OK) return code;
+    ApplyPrinterType(request);
+    SetLayoutPrinterType(printerSetup.printerType);
+    return RC_OK;
+}
+
+int RunDesignCommand(int argc, char** argv, Command command) {
     Request request;
+    request.command = command;
     int refused = ParseArguments(argc, argv, request);
     if (refused != 0) return refused;
     // A job cut short by a signal leaves no hidden half-written file behind.
@@ -422,11 +485,36 @@ int RunCommandLine(int argc, char** argv) {
     // No screen: every message is plain text on standard error.
     SetErrorPresenter(PrintToStandardError);
     screenReady = true;
-    ResultCode code = LocateProgramDirectory(argv[0]);
-    if (code == RC_OK) code = LoadDesign(request);
-    if (code != RC_OK) return ExitStatus(code);
+    ResultCode code = LoadSettings(argv[0], request);
+    if (code != RC_OK) return ExitStatus(code, FailedStep::START_UP);
+    code = LoadDesign(request);
+    if (code != RC_OK) return ExitStatus(code, FailedStep::OPENING_DESIGN);
     bool epsOptionsApply = request.exportEps || request.command == COMMAND_PROOF;
     refused = epsOptionsApply ? ApplyEpsOptions(request) : ApplyPrintOptions(request);
     if (refused != 0) return refused;
     return RunRequest(request);
+}
+
+}  // namespace
+
+const char* DesignOnCommandLine(int argc, char** argv) {
+    if (argc != 2 || CommandNamed(argv[1]) != nullptr || !NamesDesign(argv[1])) return nullptr;
+    return argv[1];
+}
+
+bool IsCommandLine(int argc, char** argv) { return argc >= 2 && DesignOnCommandLine(argc, argv) == nullptr; }
+
+int RunCommandLine(int argc, char** argv) {
+    const CommandWord* command = CommandNamed(argv[1]);
+    if (command == nullptr) {
+        if (IsOption(argv[1])) return Refuse("unknown option: %s", argv[1]);
+        if (NamesDesign(argv[1])) return Refuse("one design at a time: %s", argv[2]);
+        return Refuse("unknown command: %s", argv[1]);
+    }
+    switch (command->command) {
+    case COMMAND_HELP: std::printf("%s", USAGE); return EXIT_STATUS_OK;
+    case COMMAND_VERSION: std::printf("%s\n", VERSION_LINE); return EXIT_STATUS_OK;
+    case COMMAND_IMB: return PrintImbStates(argc, argv);
+    default: return RunDesignCommand(argc, argv, command->command);
+    }
 }

@@ -7,11 +7,16 @@
 //   kvx check DESIGN.KVX [--printer PS1|PCL5] [--json]
 //   kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK]
 //                                        [--overwrite]
-//   kvx --help | --version
+//   kvx imb TRACKING [ROUTING]
+//   kvx -h | --help | -V | --version
 // Settings not given come from KVX.CFG as the screen would use them.
-// Messages go to standard error as plain text.
+// Messages go to standard error, each line beginning "kvx: "; the exit
+// statuses are those of app/exit_status.h.
 #pragma once
 
+// The design that `kvx DESIGN.KVX` opens on the screen; null when the
+// arguments name none.
+const char* DesignOnCommandLine(int argc, char** argv);
 // True when the arguments ask for the command line rather than the screen.
 bool IsCommandLine(int argc, char** argv);
 

@@ -9,6 +9,7 @@
 #include "files/mailpiece_file.h"
 #include "messages/message_report.h"
 #include "model/mailpiece.h"
+#include "platform/file_io.h"
 #include "preview/preview.h"
 #include "preview/side_panel.h"
 #include "ui/control.h"
@@ -80,4 +81,13 @@ ResultCode OpenCommand() {
     }
     BackToFileTitle();
     return rc;
+}
+
+ResultCode OpenNamedDesign(const char* path) {
+    const ResultCode rc = OpenMailpiece(path);
+    if (rc != RC_OK) return ShowErrorAndFail(rc);
+    // A full path, as the browser gives.
+    const std::string resolved = ResolvedPath(path);
+    KeepMailpieceFileName(resolved.empty() ? path : resolved);
+    return DrawOpenedDesign();
 }

@@ -16,3 +16,7 @@ ResultCode SaveAsCommand();
 // the opened design is drawn, or, when it cannot be laid out, message 34
 // and a new design. Returns the browser's result (or the preview's).
 ResultCode OpenCommand();
+// The design named on the command line, opened as File > Open opens a
+// chosen file: drawn, with its name in the side panel. A missing or damaged
+// file shows its message and the new design stays.
+ResultCode OpenNamedDesign(const char* path);

@@ -5,5 +5,5 @@
 int main(int argc, char** argv) {
     if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
     InstallMainScreen(MainScreenParts());
-    return RunProgram(argc, argv);
+    return RunProgram(RunningProgramPath(argc > 0 ? argv[0] : "").c_str(), DesignOnCommandLine(argc, argv));
 }

@@ -51,10 +51,12 @@ void RedrawDesign() {
     AlreadyShown(DrawPreview());
 }
 
-ResultCode RunMainScreen() {
+ResultCode RunMainScreen(const char* designName) {
     InstallHelp();
     // A design that could not be started has been shown; the loop runs on it.
     AlreadyShown(DrawMainScreen());
+    // A design that cannot be opened has shown why; the new one stays.
+    if (designName != nullptr) AlreadyShown(OpenNamedDesign(designName));
     if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
     return CommandLoop();
 }

@@ -225,11 +225,19 @@ constexpr int LAYOUT_SLOTS[6] = {SLOT_LAYOUT_HOT, SLOT_LAYOUT_TEXT,       SLOT_L
                                  SLOT_LAYOUT_DIM, SLOT_LAYOUT_FOCUS_TEXT, SLOT_LAYOUT_FOCUS_BACK};
 
 void InitEntry(Control& c, const MenuEntry& e, const int (&slots)[6], Control* owner) {
-    InitControl(c, e.x, e.y, e.label, HotLetterOf(e.label), SlotColor(slots[0]),
-                SlotColor(slots[1]), SlotColor(slots[2]), SlotColor(slots[3]),
-                SlotColor(slots[4]), SlotColor(slots[5]), e.width, e.x, e.y, e.x + e.width - 1,
-                e.y, e.helpTopic, DrawItemFocused, DrawItemNormal, e.onActivate, e.onCancel, owner,
-                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    InitControl(c, {.x = e.x,
+                    .y = e.y,
+                    .label = e.label,
+                    .hotKey = HotLetterOf(e.label),
+                    .colors = SlotColors(slots),
+                    .width = e.width,
+                    .hit = {e.x, e.y, e.x + e.width - 1, e.y},
+                    .helpTopic = e.helpTopic,
+                    .actions = {.onFocus = DrawItemFocused,
+                                .onBlur = DrawItemNormal,
+                                .onActivate = e.onActivate,
+                                .onCancel = e.onCancel},
+                    .owner = owner});
     c.available = true;
 }
 

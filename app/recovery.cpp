@@ -56,13 +56,13 @@ ResultCode WriteRecoveryFile() {
     std::vector<std::string> tried;
     ResultCode rc = SaveRecovery(tried);
     if (rc != RC_OK) {
-        std::fprintf(stderr, "Kestrova could not save the unsaved changes of %s in %s\n", mailpieceFileName,
+        std::fprintf(stderr, "kvx: Kestrova could not save the unsaved changes of %s in %s\n", mailpieceFileName,
                      PlacesText(tried).c_str());
     } else if (tried.size() == 1) {
-        std::fprintf(stderr, "Kestrova saved the unsaved changes of %s in %s\n", mailpieceFileName,
+        std::fprintf(stderr, "kvx: Kestrova saved the unsaved changes of %s in %s\n", mailpieceFileName,
                      tried.back().c_str());
     } else {
-        std::fprintf(stderr, "Kestrova saved the unsaved changes of %s in %s, as %s could not take them\n",
+        std::fprintf(stderr, "kvx: Kestrova saved the unsaved changes of %s in %s, as %s could not take them\n",
                      mailpieceFileName, tried.back().c_str(), tried.front().c_str());
     }
     return rc;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "app/exit_status.h"
 #include "app/headless_run.h"
 #include "app/recovery.h"
 #include "files/configuration.h"
@@ -95,8 +96,9 @@ ResultCode SetUpScreen(ScreenStartInfo& startInfo) {
     } else {
         std::unique_ptr<Console> terminal = MakeTerminalConsole();
         if (!terminal) {
-            std::printf("%s\n", NO_TERMINAL_TEXT);
-            return RC_CANNOT_OPEN;
+            // Not a run-time file's failure: the code of one already shown.
+            std::fprintf(stderr, "kvx: %s\n", NO_TERMINAL_TEXT);
+            return RC_DATA_NOT_AS_EXPECTED;
         }
         SetActiveConsole(std::move(terminal));
     }
@@ -251,16 +253,21 @@ ResultCode ExitCommand() {
     return answer;
 }
 
-int RunProgram(int argc, char** argv) {
+std::string RunningProgramPath(const char* argument0) {
+    const std::string executable = ExecutablePath();
+    return executable.empty() ? argument0 : executable;
+}
+
+int RunProgram(const char* programPath, const char* designName) {
     ScreenStartInfo startInfo;
     runningScreen = &startInfo;
     SetTerminationHandler(EndAfterTerminationSignal);
-    ResultCode rc = StartUp(startInfo, argc > 0 ? argv[0] : "");
-    if (rc == RC_OK && mainScreen.run != nullptr) rc = mainScreen.run();
+    ResultCode rc = StartUp(startInfo, programPath);
+    if (rc == RC_OK && mainScreen.run != nullptr) rc = mainScreen.run(designName);
     SetTerminationHandler(nullptr);
     ShutDown(startInfo);
     runningScreen = nullptr;
-    return ExitStatus(rc);
+    return ExitStatus(rc, FailedStep::START_UP);
 }
 
 void EndAfterTerminationSignal(int signal) {

@@ -2,6 +2,8 @@
 // Exit commands and the exit status.
 #pragma once
 
+#include <string>
+
 #include "platform/result_code.h"
 #include "ui/screen.h"
 
@@ -18,9 +20,10 @@ struct MainScreenHooks {
     // layout menu (filling menuSurface), with the UI mode on the menu bar
     // and the focus on File.
     ResultCode (*buildMenus)() = nullptr;
-    // Draws the main screen (which runs NewMailpiece) and runs the command
-    // loop until a command ends the program.
-    ResultCode (*run)() = nullptr;
+    // Draws the main screen (which runs NewMailpiece), opens the design
+    // named on the command line (null: none) and runs the command loop
+    // until a command ends the program.
+    ResultCode (*run)(const char* designName) = nullptr;
     // Redraws the preview and the SIZE and TYPE fields.
     void (*redrawDesign)() = nullptr;
     // File > Save and File > Save as.
@@ -75,6 +78,12 @@ ResultCode ExitCommand();
 // Linux programs ended by a signal do.
 [[noreturn]] void EndAfterTerminationSignal(int signal);
 
-// Runs the program on the screen: start-up, the main screen and its command
-// loop, and shutdown. Returns the process exit status.
-int RunProgram(int argc, char** argv);
+// The running executable's path, with every link resolved, so that a link
+// on the PATH finds the run-time files beside the program; argument 0
+// where the system does not say.
+std::string RunningProgramPath(const char* argument0 = "");
+
+// Runs the program on the screen: start-up, the main screen with the design
+// named (null: a new one) and its command loop, and shutdown. programPath
+// is the running executable's. Returns the process exit status.
+int RunProgram(const char* programPath, const char* designName);

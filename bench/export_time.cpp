@@ -47,7 +47,7 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 // A whole mailpiece should cost little more than one bar code alone.
-constexpr double TIME_TARGET_RATIO = 1.2;
+constexpr double TIME_TARGET_RATIO = 0.9;
 constexpr long RSS_TARGET_KB = 8 * 1024;
 
 struct Options {

@@ -252,19 +252,10 @@ bool TakeDefaultsLine(int number, const char* text) {
 
 using LineTaker = bool (*)(int number, const char* text);
 
-// KVX.CFG is the user's own copy once there is one.
-std::string SettingsFilePath(const SettingsFile& kind) {
-    if (&kind == &CONFIGURATION) {
-        std::string user = UserConfigurationPath();
-        if (FileExists(user)) return user;
-    }
-    return std::string(ProgramDirectory) + kind.name;
-}
-
 // Reads a settings file line by line; the first line is the header, which
 // must begin with `header`.
 ResultCode ReadSettingsFile(const SettingsFile& kind, const char* header, LineTaker take) {
-    FileHandle* file = OpenFile(SettingsFilePath(kind), OpenMode::READ);
+    FileHandle* file = OpenFile(RunTimeFilePath(kind.name), OpenMode::READ);
     if (file == nullptr) return RefuseWithMessage(kind.cannotOpenMessage, RC_CANNOT_OPEN);
     for (int number = 1; number <= kind.lineCount; ++number) {
         SettingLine line;
@@ -319,12 +310,7 @@ void SendConfiguration(Output& file) {
 
 }  // namespace
 
-std::string UserConfigurationPath() {
-    std::string base = GetEnvironment("XDG_CONFIG_HOME");
-    if (base.empty() || base[0] != '/') base = HomeDirectory() + ".config";
-    if (base.back() != '/') base += '/';
-    return base + "kestrova/" + CONFIGURATION_FILE;
-}
+std::string UserConfigurationPath() { return UserSettingsDirectory() + CONFIGURATION_FILE; }
 
 ResultCode ReadConfiguration() {
     return ReadSettingsFile(CONFIGURATION, "KESTROVA CONFIG FILE", TakeConfigurationLine);
@@ -335,14 +321,14 @@ ResultCode ReadDefaults() { return ReadSettingsFile(DEFAULTS, DEFAULTS_HEADER, T
 // The file is written beside the old one and takes its place only when
 // every line and the close succeeded, so a failed save keeps the old file.
 // It is opened directly: as one of the program's own files, OpenOutput
-// would refuse it.
+// would refuse it. The program directory's copy is rewritten only where
+// there is one: an installed program's settings are the user's.
 ResultCode WriteConfiguration(const char* cannotSaveText) {
     Output output;
     output.name = CONFIGURATION_FILE;
     const std::string user = UserConfigurationPath();
-    if (!FileExists(user)) {
-        output.handle = OpenFile(std::string(ProgramDirectory) + CONFIGURATION_FILE, OpenMode::WRITE_TEXT);
-    }
+    const std::string beside = std::string(ProgramDirectory) + CONFIGURATION_FILE;
+    if (!FileExists(user) && FileExists(beside)) output.handle = OpenFile(beside, OpenMode::WRITE_TEXT);
     if (output.handle == nullptr && MakeDirectories(DirectoryPart(user))) {
         output.handle = OpenFile(user, OpenMode::WRITE_TEXT);
     }

@@ -39,7 +39,7 @@ bool FileCanBeRead(const std::string& name) {
 
 }  // namespace
 
-ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output) {
+ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output, bool derived) {
     output = Output{};
     if (name.empty()) return RC_EMPTY_NAME;
     if (IsProgramFileName(name) == RC_PROGRAM_FILE) return RC_PROGRAM_FILE;
@@ -51,7 +51,7 @@ ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& outp
         if (output.handle == nullptr) return RC_PORT_CANNOT_OPEN;
     } else {
         if (overwriteCheck && FileCanBeRead(name)) return RC_TARGET_EXISTS;
-        output.handle = OpenFile(name, OpenMode::WRITE_TEXT);
+        output.handle = OpenFile(name, derived ? OpenMode::WRITE_DERIVED : OpenMode::WRITE_TEXT);
         if (output.handle == nullptr) return RC_CANNOT_CREATE;
     }
     output.name = name;

@@ -27,8 +27,11 @@ struct Output {
 // when a port cannot be opened, RC_TARGET_EXISTS when the file exists and
 // overwriteCheck is set, RC_CANNOT_CREATE when the file cannot be created.
 // Nothing is shown. A port writes "\r\n" line ends when the configured
-// printer type begins with "PS".
-ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output);
+// printer type begins with "PS". A file made from the design (derived: an
+// EPS file, a proof, a print job sent to a file) is put in place whole like
+// any other but not forced to the disk first: it can be made again, and a
+// design or a settings file cannot.
+ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output, bool derived = false);
 // Writes lineBuffer as it stands (no line end added); RC_WRITE_FAILED after
 // showing "Kestrova can't write to <name>". Once a write failed, nothing more
 // is written and RC_WRITE_FAILED comes back without a second message.

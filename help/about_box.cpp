@@ -40,14 +40,19 @@ void DrawTexts(const std::string& productLine) {
 Control* CreateOkButton(Control* owner) {
     Control* ok = AllocateRecord<Control>();
     if (ok == nullptr) return nullptr;
-    InitControl(*ok, OK_X, OK_Y, "", ButtonHotKey(BUTTON_OK), SlotColor(SLOT_DIALOG_HOT),
-                SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK),
-                SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_FOCUS_TEXT),
-                SlotColor(SLOT_DIALOG_FOCUS_BACK), 0, OK_X, OK_Y, OK_X + 13, OK_Y + 2,
-                ABOUT_HELP_TOPIC, NoAction, NoAction, NoAction, NoAction, owner, nullptr,
-                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    ok->kind = CONTROL_BUTTON;
-    ok->face = BUTTON_OK;
+    InitControl(*ok, {.x = OK_X,
+                      .y = OK_Y,
+                      .hotKey = ButtonHotKey(BUTTON_OK),
+                      .colors = SlotColors(DIALOG_SLOTS),
+                      .hit = {OK_X, OK_Y, OK_X + 13, OK_Y + 2},
+                      .helpTopic = ABOUT_HELP_TOPIC,
+                      .actions = {.onFocus = NoAction,
+                                  .onBlur = NoAction,
+                                  .onActivate = NoAction,
+                                  .onCancel = NoAction},
+                      .owner = owner,
+                      .kind = CONTROL_BUTTON,
+                      .face = BUTTON_OK});
     return ok;
 }
 
@@ -60,15 +65,17 @@ void DrawOkFocused(const Control& ok) {
 
 // Runs the open box with its one control until it is dismissed.
 void RunBox(Control* ok) {
-    dialogControls[0] = ok;
-    dialogControls[1] = nullptr;
+    DialogRun run;
+    run.controls[0] = ok;
+    activeDialog = &run;
     focusedControl = ok;
     SetUiMode(UI_DIALOG);
     DrawKeyHints();
     DrawOkFocused(*ok);
     while (!ClosesOkWindow(GetKey(), ok, &dialogCloseBox)) {
     }
-    FreeDialogControls();
+    FreeDialogControls(run);
+    activeDialog = nullptr;
 }
 
 }  // namespace

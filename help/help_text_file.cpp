@@ -7,7 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 
-std::string HelpFilePath(const char* name) { return std::string(ProgramDirectory) + name; }
+std::string HelpFilePath(const char* name) { return RunTimeFilePath(name); }
 
 ResultCode LoadHelpTextFile(const std::string& path, HelpTextFile& file) {
     file = HelpTextFile{};

@@ -30,7 +30,7 @@ struct HelpTextFile {
 
 enum class HelpLine { GOOD, END, TOO_LONG };
 
-// Where a help file lies: ProgramDirectory + its name.
+// Where a help file is read from (RunTimeFilePath).
 std::string HelpFilePath(const char* name);
 
 // Reads the whole file; RC_CANNOT_OPEN when it cannot be opened or read.

@@ -32,17 +32,12 @@ constexpr int KEY_HINT_ROW = 25;
 // What the help window changes and puts back.
 struct Surroundings {
     int mode;
-    int cursorState;
-    std::uint8_t textColor, backColor;
-    int cursorColumn, cursorRow;
+    ScreenPen pen;
     std::vector<Cell> keyHints;
 };
 
 Surroundings Remember() {
-    const ScreenGrid& grid = Screen();
-    return {uiMode, ColorScheme[SLOT_CURSOR_STATE], grid.textColor, grid.backColor,
-            grid.cursorColumn, grid.cursorRow,
-            ReadCells(1, KEY_HINT_ROW, SCREEN_COLUMNS, KEY_HINT_ROW)};
+    return {uiMode, CurrentPen(), ReadCells(1, KEY_HINT_ROW, SCREEN_COLUMNS, KEY_HINT_ROW)};
 }
 
 // The key-hint line is put back as it stood rather than drawn for the mode:
@@ -51,9 +46,7 @@ Surroundings Remember() {
 void PutBack(const Surroundings& s) {
     SetUiMode(s.mode);
     WriteCells(1, KEY_HINT_ROW, SCREEN_COLUMNS, KEY_HINT_ROW, s.keyHints);
-    SetColors(s.textColor, s.backColor);
-    SetCursor(s.cursorState);
-    GotoXY(s.cursorColumn, s.cursorRow);
+    RestorePen(s.pen);
 }
 
 int TextColor() { return SlotColor(IsMonochrome() ? SLOT_MENU_TEXT : SLOT_HELP_TEXT); }

@@ -155,9 +155,8 @@ constexpr GroupBox BOXES[] = {
 Values& ValuesOf(Control& control) { return *static_cast<Values*>(control.value); }
 
 PermitField FieldOf(const Control& control) {
-    for (int i = NUMBER; i <= STATE; ++i)
-        if (dialogControls[i] == &control) return static_cast<PermitField>(i);
-    return PERMIT_NUMBER_FIELD;
+    const int row = activeDialog->row(control);
+    return row >= NUMBER && row <= STATE ? static_cast<PermitField>(row) : PERMIT_NUMBER_FIELD;
 }
 
 // The shared field takes each permit field over as it gets the focus.
@@ -175,9 +174,9 @@ Control* FieldKeyTarget(PermitField which, KeyCode key) {
     switch (key) {
         case KEY_RETURN:
             if (which == PERMIT_STATE_FIELD) return SelectedRadioItem(OUTLINE_GROUP);
-            return dialogControls[which + 1];
-        case KEY_CTRL_HOME: return dialogControls[NUMBER];
-        case KEY_CTRL_END: return dialogControls[CITY];
+            return &activeDialog->control(which + 1);
+        case KEY_CTRL_HOME: return &activeDialog->control(NUMBER);
+        case KEY_CTRL_END: return &activeDialog->control(CITY);
         default: return nullptr;
     }
 }
@@ -248,7 +247,7 @@ std::uint8_t PictureAttr(const Control& item, bool focused) {
 
 void DrawPictures() {
     for (int item = 0; item < OUTLINE_COUNT; ++item) {
-        const Control& c = *dialogControls[BOX + item];
+        const Control& c = activeDialog->control(BOX + item);
         DrawPicture(item, PictureAttr(c, focusedControl == &c));
     }
 }
@@ -264,8 +263,8 @@ ResultCode OutlineGetsFocus(Control& item) {
 
 ResultCode OutlineLosesFocus(Control& item) {
     const ResultCode rc = RadioLosesFocus(item);
-    for (int index = 0; index < OUTLINE_COUNT; ++index)
-        if (dialogControls[BOX + index] == &item) DrawPicture(index, PictureAttr(item, false));
+    const int index = activeDialog->row(item) - BOX;
+    if (index >= 0 && index < OUTLINE_COUNT) DrawPicture(index, PictureAttr(item, false));
     return rc;
 }
 

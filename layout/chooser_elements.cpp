@@ -16,14 +16,6 @@ std::vector<std::string> ElementLabels(const ElementEntries& entries) {
 
 int SelectedEntry(const DialogList& elements) { return std::max(0, elements.box.selected); }
 
-void LeaveOutElements(DialogRun& run, int elements, int first, int last) {
-    Control& list = run.control(elements);
-    list.hotKey = 0;
-    ClearHitRect(list);
-    run.control(last).next = &run.control(first);
-    run.control(first).prev = &run.control(last);
-}
-
 ResultCode ChooserListGetsFocus(Control& control) {
     DialogList& list = ListOf(control);
     if (list.box.selected < 0 && ListCount(list.box) > 0) {

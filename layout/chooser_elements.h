@@ -25,9 +25,13 @@ std::vector<std::string> ElementLabels(const ElementEntries& entries);
 // The selected entry (the first while nothing is selected).
 int SelectedEntry(const DialogList& elements);
 
-// With one entry the Elements list has no hot key and no mouse rectangle,
-// and Tab and Shift+Tab go round the other controls, first to last.
-void LeaveOutElements(DialogRun& run, int elements, int first, int last);
+// The availability step of both choosers, whose first row is the Elements
+// list: with one entry it cannot be reached, and Tab and Shift+Tab go
+// round the other controls.
+template <typename Values>
+bool ElementsAvailable(const Values& values, int row) {
+    return row != 0 || values.entries->count > 1;
+}
 
 // onFocus of the choosers' lists: a list without a selection selects its
 // first item (and says so to its change callback) before it is drawn

@@ -17,6 +17,7 @@ struct ColorValues {
 
 using Row = DialogRows<ColorValues>;
 enum { ELEMENTS, COLORS, OK, CANCEL, HELP, ROW_COUNT };
+static_assert(ELEMENTS == 0, "ElementsAvailable takes the first row for the Elements list");
 
 ElementEntry& SelectedElement(ColorValues& v) {
     return v.entries->entries[SelectedEntry(v.elements)];
@@ -39,12 +40,6 @@ void Prepare(DialogRun& run, ColorValues& v) {
     for (int row : {ELEMENTS, COLORS}) run.control(row).onFocus = ChooserListGetsFocus;
     SelectListItem(v.elements.box, 0);
     SelectListItem(v.colors.box, v.entries->entries[0].ink);
-}
-
-// After the run has drawn the lists, which gives a filled list its mouse
-// rectangle back.
-void Draw(DialogRun& run, const ColorValues& v) {
-    if (v.entries->count == 1) LeaveOutElements(run, ELEMENTS, COLORS, HELP);
 }
 
 // White prints nothing: an element given white is confirmed first.
@@ -86,7 +81,7 @@ ResultCode AssignColors(int x, int y, ElementEntries& entries) {
     spec.controls = Controls(items);
     spec.firstFocus = n == 1 ? COLORS : ELEMENTS;
     spec.prepare = Prepare;
-    spec.draw = Draw;
+    spec.available = ElementsAvailable<ColorValues>;
     spec.apply = ConfirmWhite;
     return NestedResult(RunDialog(spec, values));
 }

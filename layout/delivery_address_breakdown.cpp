@@ -36,14 +36,14 @@ enum { NUMBER, NAME, OK, CANCEL, HELP };
 KeyCode EditNumber(Control& control, KeyCode firstKey) {
     const KeyCode key = EditTextControl(control, firstKey);
     if (key != KEY_RETURN) return key;
-    FocusControl(*dialogControls[NAME]);
+    FocusControl(activeDialog->control(NAME));
     return KEY_NONE;
 }
 
 KeyCode EditName(Control& control, KeyCode firstKey) {
     const KeyCode key = EditTextControl(control, firstKey);
     if (key != KEY_RETURN) return key;
-    FocusControl(*dialogControls[OK]);
+    FocusControl(activeDialog->control(OK));
     return KEY_NONE;
 }
 
@@ -78,8 +78,8 @@ void SetUpField(EditField& field, int y, int maxLength) {
 // The dialog has no default button: while a field has the focus OK is
 // drawn as any other button, and Enter moves on from the field.
 ResultCode FieldGetsFocus(Control&) {
-    defaultButton = nullptr;
-    DrawButtonNormal(*dialogControls[OK]);
+    activeDialog->defaultButton = nullptr;
+    DrawButtonNormal(activeDialog->control(OK));
     return RC_OK;
 }
 

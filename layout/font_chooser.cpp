@@ -20,6 +20,7 @@ struct FontValues {
 
 using Row = DialogRows<FontValues>;
 enum { ELEMENTS, FONTS, STYLES, OK, CANCEL, HELP, ROW_COUNT };
+static_assert(ELEMENTS == 0, "ElementsAvailable takes the first row for the Elements list");
 
 const std::vector<std::string> STYLE_NAMES = {"Normal", "Bold", "Italic", "Bold-Italic"};
 
@@ -60,12 +61,6 @@ void Prepare(DialogRun& run, FontValues& v) {
     SelectListItem(v.elements.box, 0);
     ShowFontOf(v.fonts.box, v.entries->entries[0]);
     SelectListItem(v.styles.box, v.entries->entries[0].style);
-}
-
-// After the run has drawn the lists, which gives a filled list its mouse
-// rectangle back.
-void Draw(DialogRun& run, const FontValues& v) {
-    if (v.entries->count == 1) LeaveOutElements(run, ELEMENTS, FONTS, HELP);
 }
 
 std::vector<std::string> FontNames() {
@@ -112,6 +107,6 @@ ResultCode AssignFonts(int x, int y, int, ElementEntries& entries) {
     spec.controls = Controls(items);
     spec.firstFocus = n == 1 ? FONTS : ELEMENTS;
     spec.prepare = Prepare;
-    spec.draw = Draw;
+    spec.available = ElementsAvailable<FontValues>;
     return NestedResult(RunDialog(spec, values));
 }

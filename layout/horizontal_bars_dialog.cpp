@@ -5,7 +5,6 @@
 #include "layout/preview_under_dialog.h"
 #include "layout/radio_rows.h"
 #include "preview/preview.h"
-#include "ui/control_availability.h"
 
 BarThicknessItem BarThicknessItemOf(Inch1000 thickness) {
     for (int item = 0; item < BAR_THICKNESS_COUNT; ++item)
@@ -58,18 +57,15 @@ constexpr GroupBox BOXES[] = {{23, 6, 48, 10, " Thickness of bars "}};
 
 void Prepare(DialogRun& run, Values& v) {
     SelectRadioRow(run, THIN, BAR_THICKNESS_COUNT, v.item);
-    const bool choosable = BarThicknessChoosable();
     for (int item = THIN; item <= THICK; ++item) {
         Control& c = run.control(item);
-        SetControlAvailable(c, choosable, 25, c.y, 43, c.y);
-    }
-    if (!choosable) {
-        // Nothing leads into the greyed items: Colors... and Help lead to
-        // each other.
-        run.control(COLORS).prev = &run.control(HELP);
-        run.control(HELP).next = &run.control(COLORS);
+        SetHitRect(c, 25, c.y, 43, c.y);
     }
 }
+
+// Under long lines the thickness is fixed: its items are greyed and Tab
+// passes them over.
+bool Available(const Values&, int row) { return row > THICK || BarThicknessChoosable(); }
 
 ResultCode Apply(DialogRun& run, Values& v) {
     v.item = static_cast<BarThicknessItem>(SelectedRadioRow(run, THIN, BAR_THICKNESS_COUNT));
@@ -91,6 +87,7 @@ DialogSpec<Values> BarsDialog(bool choosable) {
         .helpTopic = HELP_TOPIC,
         .closePauseMs = 200,
         .prepare = Prepare,
+        .available = Available,
         .apply = Apply,
         .afterClose = AfterClose,
     };

@@ -54,7 +54,7 @@ void DrawLines() {
 
 void MoveToLine(AddressValues& v, int line, int cursor) {
     v.cursor = cursor;
-    FocusControl(*dialogControls[LINE1 + line]);
+    FocusControl(activeDialog->control(LINE1 + line));
 }
 
 // The keys the line editor hands back that act across the lines; the
@@ -71,7 +71,7 @@ KeyCode LineKey(AddressValues& v, int line, KeyCode key) {
         }
         case KEY_RETURN:
             if (line == LAST_LINE) {
-                FocusControl(*dialogControls[FONTS]);
+                FocusControl(activeDialog->control(FONTS));
             } else if (SplitAddressLine(addressWorkingLines, line, column)) {
                 DrawLines();
                 MoveToLine(v, line + 1, 0);

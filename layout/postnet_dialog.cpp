@@ -15,7 +15,6 @@
 #include "model/mp_type.h"
 #include "preview/preview.h"
 #include "ui/alert_box.h"
-#include "ui/control_availability.h"
 #include "ui/radio_and_check_box.h"
 
 namespace {
@@ -131,7 +130,7 @@ constexpr DialogItem<Values> ITEMS[] = {
     WithLinks(Row::Button(64, 10, BUTTON_ZOOM, HELP_TOPIC, PressZoom), {.next = IMB}),
     WithLinks(Row::Button(23, 15, BUTTON_OK, HELP_TOPIC), {.prev = IMB}),
     Row::Button(43, 15, BUTTON_CANCEL, HELP_TOPIC),
-    Row::Button(64, 15, BUTTON_HELP, HELP_TOPIC),
+    WithLinks(Row::Button(64, 15, BUTTON_HELP, HELP_TOPIC), {.next = YES}),
     // Between Zoom... and OK in the Tab order.
     WithLinks(Row::CheckBox(24, 14, "[ ] ^Intelligent Mail barcode instead...", IMB_HELP_TOPIC,
                             ToggleImb),
@@ -142,56 +141,42 @@ constexpr GroupBox BOXES[] = {
     {22, 9, 60, 13, "Position of POSTNET bar code"},
 };
 
-void SetGroupAvailable(DialogRun& run, int first, int count, bool available) {
-    for (int i = first; i < first + count; ++i) SetControlAvailable(run.control(i), available);
+bool IsPositionRow(int row) { return row >= LOWER_RIGHT && row <= BELOW_ADDRESS; }
+
+// Business Reply chooses Yes or No, its code always in the lower-right
+// corner; without a code there is no colour to choose, nothing to zoom and
+// no barcode to change. Courtesy Reply always carries a code: only its
+// place is chosen.
+bool Available(const Values& v, int row) {
+    if (!IsBusinessReply()) return row != YES && row != NO;
+    if (IsPositionRow(row)) return false;
+    if (row == COLORS || row == ZOOM || row == IMB) return v.create;
+    return true;
 }
 
-// Business Reply, Yes or No: without a code there is no colour to choose
-// and nothing to zoom, Tab goes from No to OK and back; the lower-right
-// corner shows as the place of a code.
-void FollowCreateChoice(DialogRun& run, bool create) {
-    Control& selected = run.control(create ? YES : NO);
-    SetControlAvailable(run.control(COLORS), create);
-    SetControlAvailable(run.control(ZOOM), create);
-    SetControlAvailable(run.control(IMB), create);
-    Control& after = run.control(create ? COLORS : OK);
-    run.control(YES).next = run.control(NO).next = &after;
-    after.prev = &selected;
-    run.control(OK).prev = create ? &run.control(IMB) : &selected;
-    run.control(HELP).next = &selected;
+// Business Reply: the lower-right corner shows as the place of a code.
+void ShowCodePlace(DialogRun& run, bool create) {
     run.control(LOWER_RIGHT).state = create ? 1 : 0;
     run.control(ABOVE_ADDRESS).state = run.control(BELOW_ADDRESS).state = 0;
 }
 
 // Colors... and Zoom... are drawn in their new look with the other buttons
 // as the item takes the focus.
-void CreateSelected(DialogRun& run, Values&, int row) {
+void CreateSelected(DialogRun& run, Values& v, int row) {
     if (row != YES && row != NO) return;
-    FollowCreateChoice(run, row == YES);
+    v.create = row == YES;
+    ShowCodePlace(run, v.create);
     for (int i = LOWER_RIGHT; i <= BELOW_ADDRESS; ++i) DrawRadioItem(run.control(i));
-}
-
-void PrepareBusiness(DialogRun& run, Values& v) {
-    SelectRadioRow(run, YES, 2, v.create ? 0 : 1);
-    SetGroupAvailable(run, LOWER_RIGHT, POSITION_COUNT, false);
-    FollowCreateChoice(run, v.create);
-}
-
-// Courtesy Reply always carries a code: only its place is chosen.
-void PrepareCourtesy(DialogRun& run, Values& v) {
-    SelectRadioRow(run, YES, 2, 0);
-    SetGroupAvailable(run, YES, 2, false);
-    SelectRadioRow(run, LOWER_RIGHT, POSITION_COUNT, v.position - POSTNET_LOWER_RIGHT);
-    for (int i = LOWER_RIGHT; i <= BELOW_ADDRESS; ++i) run.control(i).prev = &run.control(HELP);
-    run.control(HELP).next = &run.control(LOWER_RIGHT);
 }
 
 void Prepare(DialogRun& run, Values& v) {
     run.control(IMB).state = v.barCode == BAR_CODE_IMB ? 1 : 0;
     if (IsBusinessReply()) {
-        PrepareBusiness(run, v);
+        SelectRadioRow(run, YES, 2, v.create ? 0 : 1);
+        ShowCodePlace(run, v.create);
     } else {
-        PrepareCourtesy(run, v);
+        SelectRadioRow(run, YES, 2, 0);
+        SelectRadioRow(run, LOWER_RIGHT, POSITION_COUNT, v.position - POSTNET_LOWER_RIGHT);
     }
 }
 
@@ -221,6 +206,7 @@ DialogSpec<Values> PostnetDialogFor(bool business) {
         .helpTopic = HELP_TOPIC,
         .closePauseMs = 200,
         .prepare = Prepare,
+        .available = Available,
         .apply = Apply,
         .onSelect = CreateSelected,
         .afterClose = AfterClose,

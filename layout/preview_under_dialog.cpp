@@ -7,15 +7,14 @@ ResultCode RedrawPreviewUnder(const DialogRun& run, ResultCode (*redraw)()) {
     // The window's cells with its shadow, as the window saved them.
     const int x2 = frame.x2 + 2 <= SCREEN_COLUMNS ? frame.x2 + 2 : SCREEN_COLUMNS;
     const int y2 = frame.y2 + 1 <= SCREEN_ROWS ? frame.y2 + 1 : SCREEN_ROWS;
-    DialogContext context;
-    SaveDialogContext(context);
+    const ScreenPen pen = CurrentPen();
     ScreenCopy window;
     ResultCode rc = SaveScreenRect(frame.x1, frame.y1, x2, y2, window);
     if (rc == RC_OK) {
         rc = redraw();
         RestoreScreenRect(frame.x1, frame.y1, x2, y2, window);
     }
-    RestoreDialogContext(context);
+    RestorePen(pen);
     return rc;
 }
 

@@ -6,7 +6,6 @@
 #include "layout/radio_rows.h"
 #include "model/mailpiece.h"
 #include "preview/preview.h"
-#include "ui/control_availability.h"
 #include "ui/radio_and_check_box.h"
 
 int ReturnLinesItemOf(int lines) {
@@ -60,19 +59,11 @@ constexpr GroupBox BOXES[] = {{28, 10, 52, 14, " Number of blank lines "}};
 
 // Without lines there is no ink to choose: Colors... is greyed and left
 // out of the Tab order.
-void FollowLineChoice(DialogRun& run, Control& selected) {
-    const bool lines = &selected != &run.control(NONE);
-    Control& colors = run.control(COLORS);
-    SetControlAvailable(colors, lines);
-    Control& after = lines ? colors : run.control(OK);
-    for (int item = NONE; item <= FOUR; ++item) run.control(item).next = &after;
-    after.prev = &selected;
-    run.control(OK).prev = lines ? &colors : &selected;
-}
+bool Available(const Values& v, int row) { return row != COLORS || v.item != NONE; }
 
 // Colors... is drawn again, in its new look, with the other buttons as
 // the item takes the focus.
-void LinesItemSelected(DialogRun& run, Values&, int row) { FollowLineChoice(run, run.control(row)); }
+void LinesItemSelected(DialogRun&, Values& v, int row) { v.item = row - NONE; }
 
 void Prepare(DialogRun& run, Values& v) {
     SelectRadioRow(run, NONE, RETURN_LINE_CHOICE_COUNT, v.item);
@@ -80,7 +71,6 @@ void Prepare(DialogRun& run, Values& v) {
         Control& c = run.control(item);
         SetHitRect(c, 36, c.y, 43, c.y);
     }
-    FollowLineChoice(run, run.control(NONE + v.item));
 }
 
 ResultCode Apply(DialogRun& run, Values& v) {
@@ -98,6 +88,7 @@ const DialogSpec<Values> RETURN_ADDRESS_DIALOG = {
     .helpTopic = HELP_TOPIC,
     .closePauseMs = 200,
     .prepare = Prepare,
+    .available = Available,
     .apply = Apply,
     .onSelect = LinesItemSelected,
     .afterClose = AfterClose,

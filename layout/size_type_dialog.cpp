@@ -51,8 +51,6 @@ enum {
     OK, CANCEL, DECIMALS, HELP
 };
 
-Control& ControlAt(int row) { return *dialogControls[row]; }
-
 bool CustomSelected(const SizeTypeValues& v) {
     const SizeList* list = SizeListForForm(v.form);
     const int selected = v.sizes.box.selected;
@@ -102,37 +100,27 @@ void DrawCustomRow(int row, const char* label, const char* range, int text, int 
     }
 }
 
-void LinkCustomFields(bool custom) {
-    Control& list = ControlAt(SIZES);
-    Control& ok = ControlAt(OK);
-    Control* into = custom ? &ControlAt(LENGTH_WHOLE) : &ok;
-    list.next = into;
-    ok.prev = custom ? into : &list;
-    for (int row : {LENGTH_WHOLE, LENGTH_DECIMALS, HEIGHT_WHOLE, HEIGHT_DECIMALS}) {
-        Control& field = ControlAt(row);
-        field.next = &ok;
-        field.prev = custom ? &list : nullptr;
-        const bool lengthRow = row == LENGTH_WHOLE || row == LENGTH_DECIMALS;
-        field.up = field.down = &ControlAt(lengthRow ? HEIGHT_WHOLE : LENGTH_WHOLE);
-    }
-}
-
-void SetFieldHits(bool custom) {
+// The fields answer to the box's two labels, each whole part to its label's
+// hot letter.
+void SetUpCustomFields(DialogRun& run) {
     for (int row : {LENGTH_WHOLE, HEIGHT_WHOLE}) {
-        Control& whole = ControlAt(row);
-        Control& decimals = ControlAt(row + 1);
-        if (custom) {
-            SetHitRect(whole, 59, whole.y, 69, whole.y + 1);
-            SetHitRect(decimals, 70, whole.y, 75, whole.y);
-        } else {
-            ClearHitRect(whole);
-            ClearHitRect(decimals);
-        }
+        Control& whole = run.control(row);
+        SetHitRect(whole, 59, whole.y, 69, whole.y + 1);
+        SetHitRect(run.control(row + 1), 70, whole.y, 75, whole.y);
     }
+    run.control(LENGTH_WHOLE).hotKey = 'L';
+    run.control(HEIGHT_WHOLE).hotKey = 'T';
 }
 
-// The box follows the selection: with Custom selected its fields can be
-// reached and typed in, otherwise it stands dimmed and is passed over.
+bool IsCustomField(int row) { return row >= LENGTH_WHOLE && row <= HEIGHT_DECIMALS; }
+
+// With Custom selected the box's fields can be reached and typed in,
+// otherwise the box stands dimmed and they are passed over.
+bool Available(const SizeTypeValues& v, int row) {
+    return !IsCustomField(row) || CustomSelected(v);
+}
+
+// The box follows the selection.
 void LayOutCustomBox(const SizeTypeValues& v) {
     const bool custom = CustomSelected(v);
     const int back = SlotColor(SLOT_DIALOG_BACK);
@@ -145,22 +133,18 @@ void LayOutCustomBox(const SizeTypeValues& v) {
                   HeightRangeText(v.form), text, back, hot);
     for (const NumberField* part : {&v.lengthWhole, &v.lengthDecimals, &v.heightWhole, &v.heightDecimals})
         DrawNumberField(*part);
-    ControlAt(LENGTH_WHOLE).hotKey = custom ? 'L' : 0;
-    ControlAt(HEIGHT_WHOLE).hotKey = custom ? 'T' : 0;
-    SetFieldHits(custom);
-    LinkCustomFields(custom);
 }
 
 void SizeSelectionChanged(DialogRun&, SizeTypeValues& v, int) { LayOutCustomBox(v); }
 
 // ---- The form ----------------------------------------------------------
 
-void ChangeForm(SizeTypeValues& v, int form) {
+void ChangeForm(DialogRun& run, SizeTypeValues& v, int form) {
     SizeList* list = SizeListForForm(form);
     if (list == nullptr) return;
     const int selected = SelectionAfterFormChange(CustomSelected(v), *list, form, TextsOf(v));
     LoadSizes(v, form, selected);
-    RefreshListControl(ControlAt(SIZES));
+    RefreshListControl(run.control(SIZES));
     LayOutCustomBox(v);
 }
 
@@ -168,8 +152,9 @@ void ChangeForm(SizeTypeValues& v, int form) {
 ResultCode FormGetsFocus(Control& item) {
     const ResultCode rc = RadioGetsFocus(item);
     auto& v = *static_cast<SizeTypeValues*>(item.value);
-    const int form = &item == &ControlAt(CARD) ? FORM_CARD : FORM_ENVELOPE;
-    if (form != v.form) ChangeForm(v, form);
+    DialogRun& run = *activeDialog;
+    const int form = &item == &run.control(CARD) ? FORM_CARD : FORM_ENVELOPE;
+    if (form != v.form) ChangeForm(run, v, form);
     return rc;
 }
 
@@ -180,14 +165,14 @@ ResultCode FormGetsFocus(Control& item) {
 KeyCode EditLengthPart(Control& control, KeyCode firstKey) {
     const KeyCode key = EditNumberControl(control, firstKey);
     if (key != KEY_RETURN) return key;
-    FocusControl(ControlAt(HEIGHT_WHOLE));
+    FocusControl(activeDialog->control(HEIGHT_WHOLE));
     return KEY_NONE;
 }
 
 KeyCode EditHeightPart(Control& control, KeyCode firstKey) {
     const KeyCode key = EditNumberControl(control, firstKey);
     if (key != KEY_RETURN) return key;
-    FocusControl(ControlAt(OK));
+    FocusControl(activeDialog->control(OK));
     return KEY_NONE;
 }
 
@@ -195,6 +180,11 @@ ResultCode PressDecimals(DialogRun&, SizeTypeValues&) {
     ShowHelpTopic(DECIMALS_HELP_TOPIC);
     return RC_OK;
 }
+
+constexpr DialogLinks LENGTH_LINKS = {
+    .next = OK, .prev = SIZES, .up = HEIGHT_WHOLE, .down = HEIGHT_WHOLE};
+constexpr DialogLinks HEIGHT_LINKS = {
+    .next = OK, .prev = SIZES, .up = LENGTH_WHOLE, .down = LENGTH_WHOLE};
 
 constexpr DialogItem<SizeTypeValues> ITEMS[] = {
     Row::Radio(23, 6, "( ) Bu^siness Reply", KIND_GROUP, HELP_TOPIC),
@@ -206,11 +196,19 @@ constexpr DialogItem<SizeTypeValues> ITEMS[] = {
     WithLeave(WithChange(Row::List(21, 9, 56, 16, " Si^ze of mailpiece ", HELP_TOPIC),
                          SizeSelectionChanged),
               SizeSelectionChanged),
-    Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 2, WHOLE_COLUMN, HELP_TOPIC),
-    Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 3, DECIMALS_COLUMN, HELP_TOPIC, LENGTH_WHOLE),
-    Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 2, WHOLE_COLUMN, HELP_TOPIC),
-    Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 3, DECIMALS_COLUMN, HELP_TOPIC, HEIGHT_WHOLE),
-    Row::Button(22, 17, BUTTON_OK, HELP_TOPIC),
+    // Tab from any part goes to OK, Shift+Tab to the list; Up and Down go
+    // between the rows.
+    WithLinks(Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 2, WHOLE_COLUMN, HELP_TOPIC),
+              LENGTH_LINKS),
+    WithLinks(Row::NumberPart(60, LENGTH_ROW, "", EditLengthPart, 3, DECIMALS_COLUMN, HELP_TOPIC,
+                              LENGTH_WHOLE),
+              LENGTH_LINKS),
+    WithLinks(Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 2, WHOLE_COLUMN, HELP_TOPIC),
+              HEIGHT_LINKS),
+    WithLinks(Row::NumberPart(60, HEIGHT_ROW, "", EditHeightPart, 3, DECIMALS_COLUMN, HELP_TOPIC,
+                              HEIGHT_WHOLE),
+              HEIGHT_LINKS),
+    WithLinks(Row::Button(22, 17, BUTTON_OK, HELP_TOPIC), {.prev = LENGTH_WHOLE}),
     Row::Button(36, 17, BUTTON_CANCEL, HELP_TOPIC),
     Row::Button(50, 17, BUTTON_DECIMALS, DECIMALS_HELP_TOPIC, PressDecimals),
     Row::Button(64, 17, BUTTON_HELP, HELP_TOPIC),
@@ -235,13 +233,16 @@ void Prepare(DialogRun& run, SizeTypeValues& v) {
     run.control(LENGTH_DECIMALS).value = &v.lengthDecimals;
     run.control(HEIGHT_WHOLE).value = &v.heightWhole;
     run.control(HEIGHT_DECIMALS).value = &v.heightDecimals;
+    SetUpCustomFields(run);
 }
 
 void Draw(DialogRun&, const SizeTypeValues& v) { LayOutCustomBox(v); }
 
 // ---- OK --------------------------------------------------------------------
 
-int KindChoice() { return ControlAt(COURTESY).state == 1 ? REPLY_COURTESY : REPLY_BUSINESS; }
+int KindChoice(const DialogRun& run) {
+    return run.control(COURTESY).state == 1 ? REPLY_COURTESY : REPLY_BUSINESS;
+}
 
 void TakeConfirmedAddress(const SizeTypeValues& v) {
     mailpiece.address = v.confirmedAddress.address;
@@ -285,7 +286,7 @@ ResultCode CheckChoices(DialogRun& run, SizeTypeValues& v) {
         digits[0] = '\0';
         return RC_OK;
     }
-    if (KindChoice() == REPLY_BUSINESS) {
+    if (KindChoice(run) == REPLY_BUSINESS) {
         if (std::strlen(digits) == 11) digits[9] = '\0';
         return RC_OK;
     }
@@ -296,12 +297,12 @@ ResultCode CheckChoices(DialogRun& run, SizeTypeValues& v) {
     return CheckCourtesyAddress(run, v);
 }
 
-ResultCode ChangeType(DialogRun&, SizeTypeValues& v) {
+ResultCode ChangeType(DialogRun& run, SizeTypeValues& v) {
     const SizeList* list = SizeListForForm(v.form);
     const CustomTexts texts = TextsOf(v);
     const CustomSizeTexts custom = {texts.lengthWhole, texts.lengthDecimals, texts.heightWhole,
                                     texts.heightDecimals};
-    return ApplyTypeChange(KindChoice(), v.form, list->entries[v.sizes.box.selected], custom);
+    return ApplyTypeChange(KindChoice(run), v.form, list->entries[v.sizes.box.selected], custom);
 }
 
 void AfterRefusal(DialogRun& run, SizeTypeValues& v, ResultCode rc) {
@@ -331,6 +332,7 @@ const DialogSpec<SizeTypeValues> SIZE_TYPE_DIALOG = {
     .openPauseMs = 100,
     .closePauseMs = 200,
     .prepare = Prepare,
+    .available = Available,
     .draw = Draw,
     .apply = Apply,
     .afterClose = AfterClose,

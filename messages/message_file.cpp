@@ -95,7 +95,7 @@ void CollectRecordText(MessageReader& reader) {
 
 ResultCode LoadMessage(MessageId id) {
     MessageReader reader;
-    reader.file = OpenFile(std::string(ProgramDirectory) + MESSAGE_FILE_NAME, OpenMode::READ);
+    reader.file = OpenFile(RunTimeFilePath(MESSAGE_FILE_NAME), OpenMode::READ);
     if (reader.file == nullptr) return ShowMessageFileFault(RC_CANNOT_OPEN);
     if (!FindRecord(reader, MessageNumber(id))) {
         CloseAfterReading(reader.file);

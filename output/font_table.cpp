@@ -168,7 +168,7 @@ ResultCode OpenTable(FontTable& table, const KeptTable& kept, int& offered) {
 ResultCode KeptTableFor(int printerKind, FontTable& table, const KeptTable*& kept) {
     table.name = TableName(printerKind);
     if (table.name[0] == '\0') return Report(TABLE_MISSING, table.name, RC_CANNOT_OPEN);
-    std::string path = std::string(ProgramDirectory) + table.name;
+    std::string path = RunTimeFilePath(table.name);
     KeptTable& slot = KeptTableOf(printerKind);
     if (slot.path != path && !ReadTable(path, slot)) return Report(TABLE_MISSING, table.name, RC_CANNOT_OPEN);
     kept = &slot;

@@ -204,7 +204,7 @@ ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
     const char* outputName = IsPrintJob(kind) ? printerSetup.portName : fileName;
     if (kind == JOB_EPS_FILE && BeginsWithPortName(fileName)) return RC_PORT_NAME_AS_FILE;
     Output output;
-    ResultCode opened = OpenOutput(outputName, overwriteCheck != 0, output);
+    ResultCode opened = OpenOutput(outputName, overwriteCheck != 0, output, true);
     if (opened != RC_OK) return opened;
 
     bool waitWindow = IsPrintJob(kind) && screen.openWaitWindow != nullptr;

@@ -1,5 +1,6 @@
 #include "output/postal_report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -79,9 +80,39 @@ const char* VerdictText(RuleVerdict verdict) {
     }
 }
 
+namespace {
+
+std::string HeadingLine(const PostalReportHeading& heading) {
+    return "Postal rules for " + heading.design + " (" + heading.title + ", printer " + heading.printer + ")\n";
+}
+
+// A line of at most `columns` characters; a longer one is cut, ending in "...".
+std::string Fitted(const std::string& text, int columns) {
+    const std::size_t width = static_cast<std::size_t>(columns > 4 ? columns : 4);
+    return (text.size() <= width ? text : text.substr(0, width - 3) + "...") + "\n";
+}
+
+}  // namespace
+
+std::string PostalReportCompactText(const PostalReportHeading& heading, const std::vector<RuleResult>& results,
+                                    int columns) {
+    // The verdict ends the line; the measure has at least 20 columns of
+    // the rest and whatever the rule does not need.
+    const int verdict = 7;
+    const int rule = std::clamp(columns - 1 - verdict - 20, 12, RULE_COLUMN);
+    const int measured = std::max(columns - 1 - verdict - rule, 8);
+    std::string out = HeadingLine(heading);
+    out += Fitted(Padded("RULE", rule) + Padded("MEASURED", measured) + "RESULT", columns);
+    out += Fitted("    ALLOWED; SOURCE", columns);
+    for (const RuleResult& r : results) {
+        out += Fitted(Padded(r.rule, rule) + Padded(r.measured, measured) + VerdictText(r.verdict), columns);
+        out += Fitted("    " + r.allowed + "; " + r.source, columns);
+    }
+    return out + Counts(results) + "\n";
+}
+
 std::string PostalReportText(const PostalReportHeading& heading, const std::vector<RuleResult>& results) {
-    std::string out = "Postal rules for " + heading.design + " (" + heading.title + ", printer " +
-                      heading.printer + ")\n";
+    std::string out = HeadingLine(heading);
     out += Padded("RULE", RULE_COLUMN) + Padded("MEASURED", MEASURED_COLUMN) + Padded("ALLOWED", ALLOWED_COLUMN) +
            "RESULT   SOURCE\n";
     for (const RuleResult& r : results) {

@@ -634,7 +634,7 @@ void PutTrailer(PsOut& out) {
 }  // namespace
 
 ResultCode WritePostScriptJob(const OutputJob& job) {
-    std::string prologPath = std::string(ProgramDirectory) + POSTSCRIPT_PROLOG_FILE;
+    std::string prologPath = RunTimeFilePath(POSTSCRIPT_PROLOG_FILE);
     FileHandle* prolog = OpenFile(prologPath, OpenMode::READ);
     if (prolog == nullptr) return RC_PROLOG_MISSING;
     PsOut out(job);

@@ -98,7 +98,7 @@ ResultCode MakeProof(const ProofRequest& request) {
     if (FindOnPath(GHOSTSCRIPT_PROGRAM).empty()) return GhostscriptMissing();
     if (BeginsWithPortName(request.target)) return RC_PORT_NAME_AS_FILE;
     Output proof;
-    rc = OpenOutput(request.target, !request.overwrite, proof);
+    rc = OpenOutput(request.target, !request.overwrite, proof, true);
     if (rc != RC_OK) return rc;
     rc = RunGhostscript(request, proof);
     if (rc != RC_OK) {

@@ -62,11 +62,21 @@ struct FileHandle {
 
 namespace {
 
+constexpr const char* PORT_MAP_FILE = "KVX.PRT";
+
+// The run-time files a user may change have a copy of their own in the
+// user's settings folder.
+bool IsUserSettingsFile(const std::string& name) {
+    return name == "KVX.CFG" || name == "KVX.DEF" || name == PORT_MAP_FILE;
+}
+
 long writeFailureAfter = -1;
+int lastFileError = 0;  // errno of the last failed file operation, 0 when none
 
 // Any failed transfer is a critical error of its medium: a file on a disk,
 // or a printer port.
 void RecordFailure(FileHandle* file) {
+    if (errno != 0) lastFileError = errno;
     file->failed = true;
     CriticalErrorStatus = file->isPort ? FILE_STATUS_DEVICE_ERROR : FILE_STATUS_DISK_ERROR;
 }
@@ -117,6 +127,7 @@ FileHandle* OpenForReading(const std::string& path) {
     struct stat status;
     if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
         close(descriptor);
+        errno = EISDIR;
         return nullptr;
     }
     if (!S_ISREG(status.st_mode)) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
@@ -187,7 +198,10 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     std::string target;
     struct stat status;
     bool exists = FindTarget(path, target, status);
-    if (exists && S_ISDIR(status.st_mode)) return nullptr;
+    if (exists && S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        return nullptr;
+    }
     if (exists && !S_ISREG(status.st_mode)) return OpenInPlace(target, mode);
     // The rename would replace a file its owner made read-only.
     if (exists && access(target.c_str(), W_OK) != 0) return nullptr;
@@ -242,6 +256,20 @@ bool LinkIntoPlace(FileHandle* file) {
 }
 
 bool IsWriting(const FileHandle* file) { return file->mode != OpenMode::READ; }
+
+// The finished temporary file takes the target's name. A rename over an
+// existing file makes the file system (ext4) write the new one out at once;
+// a derived file, which need not be on the disk, swaps names with the old
+// one instead, and the old one goes.
+bool PutInPlace(FileHandle* file) {
+    const char* temporary = file->temporary.c_str();
+    if (file->mode == OpenMode::WRITE_DERIVED &&
+        renameat2(AT_FDCWD, temporary, AT_FDCWD, file->target.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(temporary);
+        return true;
+    }
+    return std::rename(temporary, file->target.c_str()) == 0;
+}
 
 // Sends the bytes waiting in the buffer of a file written by descriptor.
 bool FlushBuffer(FileHandle* file) {
@@ -320,7 +348,7 @@ bool FinishStream(FileHandle* file) {
         if (ok && !FlushBuffer(file)) ok = false;
         // The user's file is on the disk before it takes its name or
         // replaces the old one.
-        if (ok && fsync(file->descriptor) != 0) ok = false;
+        if (ok && file->mode != OpenMode::WRITE_DERIVED && fsync(file->descriptor) != 0) ok = false;
         if (ok && file->unnamed && !LinkIntoPlace(file)) ok = false;
         if (close(file->descriptor) != 0) ok = false;
         file->descriptor = -1;
@@ -332,7 +360,7 @@ bool FinishStream(FileHandle* file) {
 // The destination KVX.PRT gives a port: a path or "|command"; empty when
 // the port is not mapped. The map is read whole, every line at its length.
 std::string PortDestination(const std::string& portName) {
-    FILE* map = std::fopen((std::string(ProgramDirectory) + "KVX.PRT").c_str(), "r");
+    FILE* map = std::fopen(RunTimeFilePath(PORT_MAP_FILE).c_str(), "r");
     if (map == nullptr) return "";
     std::string text;
     char piece[4096];
@@ -362,11 +390,11 @@ bool JobLeftUnread(int watch) {
     return watch >= 0 && ioctl(watch, FIONREAD, &unread) == 0 && unread > 0;
 }
 
-// Paths in KVX.PRT are taken after the program directory; "~/" is home.
+// Paths in KVX.PRT are taken after the directory that holds it; "~/" is home.
 std::string PortPath(const std::string& path) {
     if (path[0] == '/') return path;
     if (path.rfind("~/", 0) == 0) return ExpandHome(path);
-    return std::string(ProgramDirectory) + path;
+    return DirectoryPart(RunTimeFilePath(PORT_MAP_FILE)) + path;
 }
 
 // A serial line is a terminal, whose output processing would turn every
@@ -423,11 +451,14 @@ int TakeCriticalErrorStatus() {
 }
 
 FileHandle* OpenFile(const std::string& path, OpenMode mode) {
+    lastFileError = 0;
     if (path.empty()) return nullptr;
     // Only this open's own failure counts: an earlier error that its reader
     // did not claim must not make an existing file look missing.
     TakeCriticalErrorStatus();
+    errno = 0;
     FileHandle* file = mode == OpenMode::READ ? OpenForReading(path) : OpenForWriting(path, mode);
+    if (file == nullptr) lastFileError = errno != 0 ? errno : EINVAL;
     if (file != nullptr && !file->temporary.empty()) RememberUnfinishedFile(file->temporary);
     if (TakeCriticalErrorStatus() != FILE_STATUS_OK && file != nullptr) {
         AbandonFile(file);
@@ -437,6 +468,7 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode) {
 }
 
 FileHandle* OpenPort(const std::string& portName, bool crlf) {
+    lastFileError = 0;
     std::string destination = PortDestination(portName);
     if (destination.empty()) return nullptr;
     // A pipe whose reader goes away is a failed write.
@@ -536,7 +568,7 @@ ResultCode CloseFile(FileHandle* file) {
         }
         if (watch >= 0) close(watch);
         if (!file->temporary.empty()) {
-            if (ok && std::rename(file->temporary.c_str(), file->target.c_str()) != 0) {
+            if (ok && !PutInPlace(file)) {
                 ok = false;
                 CriticalErrorStatus = FILE_STATUS_DISK_ERROR;
             }
@@ -563,6 +595,12 @@ void AbandonFile(FileHandle* file) {
         ForgetUnfinishedFile(file->temporary);
     }
     delete file;
+}
+
+std::string TakeFileErrorReason() {
+    const int error = lastFileError;
+    lastFileError = 0;
+    return error == 0 ? "" : std::strerror(error);
 }
 
 void InjectWriteFailure(long afterBytes) { writeFailureAfter = afterBytes; }
@@ -681,13 +719,36 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 
 std::string ExecutablePath() {
     // The link is the kernel's own: absolute and with every link resolved.
-    char buffer[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return "";
-    return std::string(buffer, static_cast<std::size_t>(length));
+    // It stays the same while the program runs: read once.
+    static const std::string path = [] {
+        char buffer[PATH_MAX];
+        ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        return length <= 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(length));
+    }();
+    return path;
 }
 
 std::string ExecutableDirectory() { return DirectoryPart(ExecutablePath()); }
+
+std::string UserSettingsDirectory() {
+    std::string base = GetEnvironment("XDG_CONFIG_HOME");
+    if (base.empty() || base[0] != '/') base = HomeDirectory() + ".config";
+    if (base.back() != '/') base += '/';
+    return base + "kestrova/";
+}
+
+std::string RunTimeFilePath(const std::string& name) {
+    std::vector<std::string> places;
+    if (IsUserSettingsFile(name)) places.push_back(UserSettingsDirectory());
+    places.push_back(ProgramDirectory);
+    places.push_back(std::string(ProgramDirectory) + KVX_DATA_FROM_PROGRAM);
+    places.push_back(KVX_INSTALLED_DATA_DIR);
+    for (const std::string& place : places) {
+        struct stat status;
+        if (stat((place + name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) return place + name;
+    }
+    return std::string(ProgramDirectory) + name;
+}
 
 std::string FindOnPath(const std::string& fileName) {
     std::string path = GetEnvironment("PATH");

@@ -17,9 +17,18 @@ constexpr int FILE_STATUS_DEVICE_ERROR = 602;
 extern int CriticalErrorStatus;
 int TakeCriticalErrorStatus();  // returns the status and resets it to 600
 
-// Where the run-time files lie; always ends in "/". Every run-time file,
-// the port map among them, is opened as ProgramDirectory + name.
+// The directory of the running program; always ends in "/".
 extern char ProgramDirectory[256];
+
+// Where a run-time file is read from, the first place that holds it: the
+// user's settings folder for the files a user may change (KVX.CFG, KVX.DEF,
+// KVX.PRT), ProgramDirectory, the shared data folder of a copy installed
+// around ProgramDirectory (bin/../share/kestrova/), and last the data folder
+// the program was installed to. ProgramDirectory + name when none holds it.
+std::string RunTimeFilePath(const std::string& name);
+// The user's settings folder: $XDG_CONFIG_HOME/kestrova/, or
+// ~/.config/kestrova/ when that variable is unset or not absolute.
+std::string UserSettingsDirectory();
 
 // An open text file or port. Files opened for writing are written to a
 // temporary file in the same directory and renamed over the target only by
@@ -27,7 +36,11 @@ extern char ProgramDirectory[256];
 // file as it was.
 struct FileHandle;
 
-enum class OpenMode { READ, WRITE_TEXT, WRITE_BINARY };
+// WRITE_DERIVED is a file that can be made again from its design (an EPS
+// file, a proof, a print job sent to a file): put in place whole like any
+// other, but not forced to the disk first, which a design or a settings
+// file that cannot be made again is.
+enum class OpenMode { READ, WRITE_TEXT, WRITE_BINARY, WRITE_DERIVED };
 
 // Opens a file; nullptr on failure (errno-based, and the critical-error
 // status is taken).
@@ -60,6 +73,12 @@ ResultCode CloseFile(FileHandle* file);
 void CloseAfterReading(FileHandle* file);
 // Closes a file opened for writing without keeping anything it received.
 void AbandonFile(FileHandle* file);
+
+// The system's reason (strerror) for the file operation that failed last,
+// empty when the last one begun did not fail; reset by taking it and by the
+// next open. A message about a file that cannot be read or written ends
+// with it on the command line.
+std::string TakeFileErrorReason();
 
 // Test hook: makes the next writes fail as a full disk would (ENOSPC) once
 // `afterBytes` more bytes have been written; -1 turns the fault off.

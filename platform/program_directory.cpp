@@ -1,6 +1,5 @@
 #include "platform/program_directory.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/file_io.h"
@@ -36,8 +35,7 @@ bool ValidName(const std::string& name) {
     return !name.empty() && name.size() <= 255 && !HasControlCharacter(name);
 }
 
-// The running executable's name, read once: it stays the same while the
-// program runs, and every save and export asks for it.
+// The running executable's name; every save and export asks for it.
 const std::string& ExecutableName() {
     static const std::string name = NamePart(ExecutablePath());
     return name;
@@ -63,16 +61,12 @@ ResultCode FindProgramDirectory(const char* programPath) {
         directory = FindOnPath("KVX.CFG");
         if (!directory.empty()) directory = AfterCurrentDirectory(directory);
     }
-    if (directory.empty() || !SetDirectory(directory)) {
-        std::printf("Can't find the configuration file, KVX.CFG\n");
-        std::fflush(stdout);
-        return RC_CONFIG_NOT_ON_PATH;
-    }
+    if (directory.empty() || !SetDirectory(directory)) return RC_CONFIG_NOT_ON_PATH;
     return RC_OK;
 }
 
 ConfigurationHeader CheckConfigurationHeader() {
-    FileHandle* file = OpenFile(std::string(ProgramDirectory) + "KVX.CFG", OpenMode::READ);
+    FileHandle* file = OpenFile(RunTimeFilePath("KVX.CFG"), OpenMode::READ);
     if (file == nullptr) return ConfigurationHeader::CANNOT_OPEN;
     char line[80];
     bool read = ReadLine(file, line, sizeof line);
@@ -88,8 +82,12 @@ ResultCode IsProgramFileName(const std::string& path) {
     std::string name = NamePart(path);
     if (!ValidName(name) || !IsProgramFile(name)) return RC_OK;
     std::string directory = ResolvedPath(AfterCurrentDirectory(DirectoryPart(path)));
-    bool inProgramDirectory = !directory.empty() && directory == ResolvedPath(ProgramDirectory);
-    return inProgramDirectory ? RC_PROGRAM_FILE : RC_OK;
+    if (directory.empty()) return RC_OK;
+    // Also where the program reads it from: the user's copy, or the
+    // installed one.
+    bool isProgramFile = directory == ResolvedPath(ProgramDirectory) ||
+                         directory == ResolvedPath(DirectoryPart(RunTimeFilePath(name)));
+    return isProgramFile ? RC_PROGRAM_FILE : RC_OK;
 }
 
 std::vector<std::string> DriveList() { return {"/", "~"}; }

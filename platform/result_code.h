@@ -5,9 +5,10 @@
 // A status is never dropped without saying why: the type is nodiscard, so
 // every function that returns one is.
 //
-// The values are the ones the exit status and the tests have always seen
-// (RC_OK is 100, the failures mostly 5xx). A code is not a message number
-// of KVX.MSG, though many share a value: messages/message_id.h names those.
+// The values are the ones the tests have always seen (RC_OK is 100, the
+// failures mostly 5xx). A code is not a message number of KVX.MSG, though
+// many share a value: messages/message_id.h names those. Nor is it an exit
+// status: app/exit_status.h gives one per kind of failure.
 
 #pragma once
 
@@ -78,15 +79,6 @@ using enum ResultCode;
 
 constexpr void AlreadyShown(ResultCode) {}
 
-// The number a code stands for where a number is written: the exit
-// status, the key that a field editor or the menu surface passes on.
+// The number a code stands for where a number is written: the key that a
+// field editor or the menu surface passes on, a test's text.
 constexpr int CodeNumber(ResultCode code) { return static_cast<int>(code); }
-
-// The process exit status of a final code: 0 for RC_OK, otherwise the low
-// eight bits of the code (1 when those are 0, so that a failure never reads
-// as success). The command line and the screen program both end with it.
-constexpr int ExitStatus(ResultCode code) {
-    if (code == RC_OK) return 0;
-    const int status = CodeNumber(code) & 0xFF;
-    return status == 0 ? 1 : status;
-}

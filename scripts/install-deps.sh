@@ -3,7 +3,8 @@
 # machine; does nothing when everything is already there.
 set -euo pipefail
 # clang-14 and libclang-rt-14-dev build the fuzz targets (libFuzzer).
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev ghostscript tmux python3 libzint-dev
+# groff-base renders the man page for its test.
+packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev ghostscript tmux python3 libzint-dev groff-base
           clang-14 libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do

@@ -19,6 +19,21 @@ ToolkitState toolkitState = {.focusedControl = &nullControl,
 
 ResultCode NoAction(Control&) { return RC_OK; }
 
+Control* const* ActiveControls() {
+    static Control* const none[1] = {nullptr};
+    return activeDialog != nullptr ? activeDialog->controls : none;
+}
+
+void CollectHotKeys(char* letters, int size) {
+    Control* const* controls = ActiveControls();
+    int count = 0;
+    for (int i = 0; controls[i] != nullptr && count < size - 1; ++i) {
+        const Control& c = *controls[i];
+        if (c.hotKey != 0 && c.available) letters[count++] = static_cast<char>(c.hotKey);
+    }
+    if (size > 0) letters[count] = '\0';
+}
+
 void ResetToolkitState() {
     for (Control* fixed : {&nullControl, &dialogCloseBox, &helpWindowCloseBox, &helpWindowOkButton,
                            &messageBoxCloseBox})
@@ -31,40 +46,31 @@ void ResetToolkitState() {
     insertMode = 1;
 }
 
-void InitControl(Control& control, int x, int y, const char* label, int hotKey, int hotColor,
-                 int textColor, int backColor, int dimColor, int focusTextColor,
-                 int focusBackColor, int width, int hitLeft, int hitTop, int hitRight,
-                 int hitBottom, int helpTopic, ControlHandler onFocus, ControlHandler onBlur,
-                 ControlHandler onActivate, ControlHandler onCancel, Control* owner,
-                 Control* child, Control* left, Control* prev, Control* right, Control* next,
-                 Control* up, Control* down, Control* home, Control* end) {
-    control.x = x;
-    control.y = y;
-    SetLabel(control, label);
-    control.hotKey = hotKey;
-    control.hotColor = hotColor;
-    control.textColor = textColor;
-    control.backColor = backColor;
-    control.dimColor = dimColor;
-    control.focusTextColor = focusTextColor;
-    control.focusBackColor = focusBackColor;
-    control.width = width;
-    SetHitRect(control, hitLeft, hitTop, hitRight, hitBottom);
-    control.helpTopic = helpTopic;
-    control.onFocus = onFocus;
-    control.onBlur = onBlur;
-    control.onActivate = onActivate;
-    control.onCancel = onCancel;
-    control.owner = owner;
-    control.child = child;
-    control.left = left;
-    control.prev = prev;
-    control.right = right;
-    control.next = next;
-    control.up = up;
-    control.down = down;
-    control.home = home;
-    control.end = end;
+ControlColors SlotColors(const int (&slots)[6]) {
+    return {SlotColor(slots[0]), SlotColor(slots[1]), SlotColor(slots[2]),
+            SlotColor(slots[3]), SlotColor(slots[4]), SlotColor(slots[5])};
+}
+
+void InitControl(Control& control, const ControlSetup& setup) {
+    control.x = setup.x;
+    control.y = setup.y;
+    SetLabel(control, setup.label);
+    control.hotKey = setup.hotKey;
+    control.hotColor = setup.colors.hot;
+    control.textColor = setup.colors.text;
+    control.backColor = setup.colors.back;
+    control.dimColor = setup.colors.dim;
+    control.focusTextColor = setup.colors.focusText;
+    control.focusBackColor = setup.colors.focusBack;
+    control.width = setup.width;
+    SetHitRect(control, setup.hit.left, setup.hit.top, setup.hit.right, setup.hit.bottom);
+    control.helpTopic = setup.helpTopic;
+    static_cast<ControlActions&>(control) = setup.actions;
+    control.owner = setup.owner;
+    control.child = control.left = control.prev = control.right = control.next = nullptr;
+    control.up = control.down = control.home = control.end = nullptr;
+    control.kind = setup.kind;
+    control.face = setup.face;
 }
 
 void SetLabel(Control& control, const char* label) {
@@ -129,7 +135,7 @@ void SetUiMode(int mode) {
     switch (mode) {
         case UI_DIALOG:
             AddToHotList(&dialogCloseBox);
-            AddListUpToNull(dialogControls);
+            AddListUpToNull(ActiveControls());
             break;
         case UI_HELP_WINDOW:
             AddToHotList(&helpWindowCloseBox);
@@ -148,6 +154,7 @@ void SetUiMode(int mode) {
 Control* HitTest(int column, int row) {
     for (int i = hotListCount - 1; i >= 0; --i) {
         const Control& c = *HotList[i];
+        if (!c.available) continue;
         if (c.hitLeft <= column && column <= c.hitRight && c.hitTop <= row && row <= c.hitBottom)
             return HotList[i];
     }

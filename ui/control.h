@@ -7,6 +7,7 @@
 
 #include "platform/result_code.h"
 #include "ui/key_codes.h"
+#include "ui/screen.h"
 
 struct Control;
 using ControlHandler = ResultCode (*)(Control& control);
@@ -49,7 +50,16 @@ enum ButtonFace : std::uint8_t {
 
 constexpr int CONTROL_LABEL_SIZE = 64;
 
-struct Control {
+// What a control does as it gets and loses the focus, is chosen and is
+// cancelled.
+struct ControlActions {
+    ControlHandler onFocus = nullptr;
+    ControlHandler onBlur = nullptr;
+    ControlHandler onActivate = nullptr;
+    ControlHandler onCancel = nullptr;
+};
+
+struct Control : ControlActions {
     int x = 0, y = 0;
     char label[CONTROL_LABEL_SIZE] = {};
     int hotKey = 0;
@@ -58,10 +68,6 @@ struct Control {
     int width = 0;
     int hitLeft = -1, hitTop = -1, hitRight = -1, hitBottom = -1;
     int helpTopic = 0;
-    ControlHandler onFocus = nullptr;
-    ControlHandler onBlur = nullptr;
-    ControlHandler onActivate = nullptr;
-    ControlHandler onCancel = nullptr;
     Control* owner = nullptr;
     Control* child = nullptr;
     Control* left = nullptr;
@@ -125,28 +131,65 @@ struct MenuSurface {
     Control* (*layoutEntry)() = nullptr;
 };
 
+struct DialogShape;
+struct Dialog;
 struct DialogRun;
+
+// What a list's change hook needs to reach its dialog's step.
+struct DialogListHook {
+    DialogRun* run = nullptr;
+    int row = 0;
+    bool leaving = false;
+};
+
+// One open dialog, from its window opening to its closing: it owns its
+// controls (the rows of its table, in order, ending with null), its default
+// button and its OK. A dialog opened from another links to that one's run,
+// which keeps where its focus and the screen's pen stood meanwhile.
+struct DialogRun {
+    const DialogShape* shape = nullptr;
+    Dialog* dialog = nullptr;
+    DialogRun* outer = nullptr;
+    Control* opener = nullptr;
+    int openerMode = UI_MENU_BAR;
+    Control* controls[DIALOG_CONTROL_LIMIT + 1] = {};
+    Control* defaultButton = nullptr;
+    Control* ok = nullptr;
+    Control* focused = nullptr;
+    ScreenPen pen;
+    // What the dialog last declared of each row's availability.
+    bool declaredAvailable[DIALOG_CONTROL_LIMIT] = {};
+    bool finished = false;
+    ResultCode result = RC_OK;
+    ScreenCopy window;
+    DialogListHook listHooks[2 * DIALOG_CONTROL_LIMIT];
+
+    bool nested() const { return outer != nullptr; }
+    Control& control(int row) const { return *controls[row]; }
+    // The row of one of the run's controls, -1 for another control.
+    int row(const Control& c) const {
+        for (int i = 0; controls[i] != nullptr; ++i)
+            if (controls[i] == &c) return i;
+        return -1;
+    }
+    // Ends the dialog with this result once the current key is handled.
+    void Finish(ResultCode code) {
+        finished = true;
+        result = code;
+    }
+};
 
 // The toolkit's global state, in one record so that start-up and the tests
 // reset it in one step (ResetToolkitState). The names below are the ones
 // the rest of the program uses; each stands for its field of the record.
 struct ToolkitState {
     Control* focusedControl = nullptr;
-    Control* defaultButton = nullptr;
     Control* mouseControl = nullptr;
     int mouseColumn = -1, mouseRow = -1;
     int uiMode = UI_MENU_BAR;
     Control* hotList[HOT_LIST_SIZE] = {};
     int hotListCount = 0;
-    Control* dialogControls[DIALOG_CONTROL_LIMIT + 1] = {};
     DialogRun* activeDialog = nullptr;  // the dialog whose run is on top
-    // The button roles a dialog points at its own controls; the second set
-    // serves a dialog opened from another dialog.
-    Control *okButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;
-    Control *colorsButton = nullptr, *fontsButton = nullptr, *zoomButton = nullptr;
-    Control *decimalsButton = nullptr, *moreButton = nullptr, *goBackButton = nullptr;
-    Control* doneButton = nullptr;
-    Control *okButton2 = nullptr, *cancelButton2 = nullptr, *helpButton2 = nullptr;
     // The buttons of the open message box, ending with null (for the HotList).
     Control* messageBoxButtons[4] = {};
     MenuSurface menuSurface;
@@ -155,30 +198,21 @@ struct ToolkitState {
 extern ToolkitState toolkitState;
 
 inline Control*& focusedControl = toolkitState.focusedControl;
-inline Control*& defaultButton = toolkitState.defaultButton;
 inline Control*& mouseControl = toolkitState.mouseControl;
 inline int& mouseColumn = toolkitState.mouseColumn;
 inline int& mouseRow = toolkitState.mouseRow;
 inline int& uiMode = toolkitState.uiMode;
 inline Control* (&HotList)[HOT_LIST_SIZE] = toolkitState.hotList;
 inline int& hotListCount = toolkitState.hotListCount;
-inline Control* (&dialogControls)[DIALOG_CONTROL_LIMIT + 1] = toolkitState.dialogControls;
 inline DialogRun*& activeDialog = toolkitState.activeDialog;
-inline Control*& okButton = toolkitState.okButton;
-inline Control*& cancelButton = toolkitState.cancelButton;
-inline Control*& helpButton = toolkitState.helpButton;
-inline Control*& colorsButton = toolkitState.colorsButton;
-inline Control*& fontsButton = toolkitState.fontsButton;
-inline Control*& zoomButton = toolkitState.zoomButton;
-inline Control*& decimalsButton = toolkitState.decimalsButton;
-inline Control*& moreButton = toolkitState.moreButton;
-inline Control*& goBackButton = toolkitState.goBackButton;
-inline Control*& doneButton = toolkitState.doneButton;
-inline Control*& okButton2 = toolkitState.okButton2;
-inline Control*& cancelButton2 = toolkitState.cancelButton2;
-inline Control*& helpButton2 = toolkitState.helpButton2;
 inline Control* (&messageBoxButtons)[4] = toolkitState.messageBoxButtons;
 inline MenuSurface& menuSurface = toolkitState.menuSurface;
+
+// The controls of the dialog on top, ending with null; none when no dialog
+// runs.
+Control* const* ActiveControls();
+// The hot letters of the available active controls in order, as a string.
+void CollectHotKeys(char* letters, int size);
 
 // The fixed controls.
 extern Control nullControl;
@@ -198,13 +232,40 @@ inline bool IsButton(const Control* control) {
 // A handler that does nothing and succeeds.
 ResultCode NoAction(Control& control);
 
-void InitControl(Control& control, int x, int y, const char* label, int hotKey, int hotColor,
-                 int textColor, int backColor, int dimColor, int focusTextColor,
-                 int focusBackColor, int width, int hitLeft, int hitTop, int hitRight,
-                 int hitBottom, int helpTopic, ControlHandler onFocus, ControlHandler onBlur,
-                 ControlHandler onActivate, ControlHandler onCancel, Control* owner,
-                 Control* child, Control* left, Control* prev, Control* right, Control* next,
-                 Control* up, Control* down, Control* home, Control* end);
+// A control's colours: its hot letter, text, background, unavailable look,
+// focused text and focused background.
+struct ControlColors {
+    int hot = 0, text = 0, back = 0, dim = 0, focusText = 0, focusBack = 0;
+};
+// The colours of six colour slots given in that order.
+ControlColors SlotColors(const int (&slots)[6]);
+constexpr int DIALOG_SLOTS[6] = {SLOT_DIALOG_HOT,       SLOT_DIALOG_TEXT,
+                                 SLOT_DIALOG_BACK,      SLOT_DIALOG_DIM,
+                                 SLOT_DIALOG_FOCUS_TEXT, SLOT_DIALOG_FOCUS_BACK};
+
+// The mouse rectangle of a control, none by default.
+struct HitRect {
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+// What InitControl makes a control of, written with designated
+// initializers; what a caller leaves out keeps its default. The links
+// start null.
+struct ControlSetup {
+    int x = 0, y = 0;
+    const char* label = "";
+    int hotKey = 0;
+    ControlColors colors = {};
+    int width = 0;
+    HitRect hit = {};
+    int helpTopic = 0;
+    ControlActions actions = {};
+    Control* owner = nullptr;
+    ControlKind kind = CONTROL_PLAIN;
+    ButtonFace face = BUTTON_NONE;
+};
+
+void InitControl(Control& control, const ControlSetup& setup);
 void SetLabel(Control& control, const char* label);
 void SetHitRect(Control& control, int left, int top, int right, int bottom);
 void ClearHitRect(Control& control);
@@ -214,8 +275,8 @@ int ShownLength(const char* label);
 int HotLetterOf(const char* label);
 
 void SetUiMode(int mode);
-// The control under a cell: the last entry of the HotList whose rectangle
-// holds it, else the nullControl.
+// The control under a cell: the last available entry of the HotList whose
+// rectangle holds it, else the nullControl.
 Control* HitTest(int column, int row);
 
 void FocusControl(Control& control);

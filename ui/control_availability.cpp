@@ -3,22 +3,24 @@
 #include "ui/push_button.h"
 #include "ui/screen.h"
 
-void SetControlAvailable(Control& control, bool available, int left, int top, int right, int bottom) {
+void ShowAvailable(Control& control, bool available) {
     control.available = available;
-    const bool button = control.kind == CONTROL_BUTTON;
+    if (control.kind != CONTROL_BUTTON) return;
+    // Greyed, a button's own colours are the dim one.
+    control.textColor = available ? SlotColor(SLOT_DIALOG_TEXT) : control.dimColor;
+    control.hotColor = available ? SlotColor(SLOT_DIALOG_HOT) : control.dimColor;
+}
+
+void SetControlAvailable(Control& control, bool available, int left, int top, int right, int bottom) {
+    ShowAvailable(control, available);
     if (!available) {
         control.hotKey = 0;
         ClearHitRect(control);
-        // A button draws in its own colours: greyed, they are the dim one.
-        if (button) control.textColor = control.hotColor = control.dimColor;
         return;
     }
+    const bool button = control.kind == CONTROL_BUTTON;
     control.hotKey = button ? ButtonHotKey(control.face) : HotLetterOf(control.label);
     SetHitRect(control, left, top, right, bottom);
-    if (button) {
-        control.textColor = SlotColor(SLOT_DIALOG_TEXT);
-        control.hotColor = SlotColor(SLOT_DIALOG_HOT);
-    }
 }
 
 void SetControlAvailable(Control& control, bool available) {

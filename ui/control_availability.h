@@ -6,6 +6,11 @@
 
 #include "ui/control.h"
 
+// Greys a control or gives it its own look again; a button draws in its
+// own colours, so they change with it. The hot key and the mouse
+// rectangle stay: unavailable, the control is passed over by clicks and hot
+// letters alike.
+void ShowAvailable(Control& control, bool available);
 // Makes a control unavailable, or available again with its own hot key
 // and the mouse rectangle from (left, top) to (right, bottom); a button
 // also takes the dim colours or its own again. The caller redraws it and

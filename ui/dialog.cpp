@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "ui/allocation.h"
+#include "ui/control_availability.h"
 #include "ui/dialog_window.h"
 #include "ui/radio_and_check_box.h"
 #include "ui/keys.h"
@@ -17,44 +18,6 @@ const char* LabelOf(const DialogRow& row) { return row.label != nullptr ? row.la
 
 constexpr MessageId MESSAGE_NO_MEMORY{1};
 
-Control** RoleOf(ButtonFace face, bool nested) {
-    switch (face) {
-        case BUTTON_OK: return nested ? &okButton2 : &okButton;
-        case BUTTON_CANCEL: return nested ? &cancelButton2 : &cancelButton;
-        case BUTTON_HELP: return nested ? &helpButton2 : &helpButton;
-        case BUTTON_COLORS: return &colorsButton;
-        case BUTTON_FONTS: return &fontsButton;
-        case BUTTON_ZOOM: return &zoomButton;
-        case BUTTON_DECIMALS: return &decimalsButton;
-        case BUTTON_MORE: return &moreButton;
-        case BUTTON_GO_BACK: return &goBackButton;
-        case BUTTON_DONE: return &doneButton;
-        default: return nullptr;
-    }
-}
-
-// Every button role. A dialog opened from a dialog borrows them while it
-// runs and gives the outer dialog's back when it ends, however it ends.
-Control** const ROLES[] = {&okButton,     &cancelButton,  &helpButton, &colorsButton,
-                           &fontsButton,  &zoomButton,    &decimalsButton, &moreButton,
-                           &goBackButton, &doneButton,    &okButton2,  &cancelButton2,
-                           &helpButton2};
-constexpr int ROLE_COUNT = sizeof ROLES / sizeof ROLES[0];
-
-struct RoleSet {
-    Control* roles[ROLE_COUNT] = {};
-};
-
-RoleSet CurrentRoles() {
-    RoleSet set;
-    for (int i = 0; i < ROLE_COUNT; ++i) set.roles[i] = *ROLES[i];
-    return set;
-}
-
-void SetRoles(const RoleSet& set) {
-    for (int i = 0; i < ROLE_COUNT; ++i) *ROLES[i] = set.roles[i];
-}
-
 ResultCode FieldGetsFocus(Control&) {
     MakeOkButtonDefault();
     return RC_OK;
@@ -64,14 +27,17 @@ struct KindHandlers {
     ControlHandler onFocus, onBlur;
 };
 
-int RowOf(const Control& control);
+void FollowAvailability(DialogRun& run, bool draw);
 
 // A radio item of the running dialog gets the focus: the dialog's own step
 // for the new selection first, then the item's usual drawing.
 ResultCode DialogRadioGetsFocus(Control& item) {
     DialogRun* run = activeDialog;
-    const int row = RowOf(item);
-    if (run != nullptr && run->steps->onSelect != nullptr && row != NO_LINK) run->steps->onSelect(*run, row);
+    const int row = run != nullptr ? run->row(item) : NO_LINK;
+    if (row != NO_LINK) {
+        run->dialog->OnSelect(*run, row);
+        FollowAvailability(*run, true);
+    }
     return RadioGetsFocus(item);
 }
 
@@ -86,25 +52,16 @@ KindHandlers HandlersFor(const DialogRow& row) {
     }
 }
 
-void HitRectFor(const DialogRow& row, int& left, int& top, int& right, int& bottom) {
-    top = bottom = row.y;
-    left = row.x;
+HitRect HitRectFor(const DialogRow& row) {
     switch (row.kind) {
         case CONTROL_BUTTON:
-            left = ButtonFirstColumn(row.face, row.x);
-            right = ButtonLastColumn(row.face, row.x);
-            bottom = row.y + 2;
-            break;
+            return {ButtonFirstColumn(row.face, row.x), row.y, ButtonLastColumn(row.face, row.x),
+                    row.y + 2};
         case CONTROL_FIELD:
-            left = FieldColumn(row) - 2;
-            right = FieldColumn(row) + row.width;
-            break;
+            return {FieldColumn(row) - 2, row.y, FieldColumn(row) + row.width, row.y};
         case CONTROL_LIST:
-        case CONTROL_GRID:
-            right = row.x2;
-            bottom = row.y2;
-            break;
-        default: right = row.x + ShownLength(LabelOf(row)) - 1; break;
+        case CONTROL_GRID: return {row.x, row.y, row.x2, row.y2};
+        default: return {row.x, row.y, row.x + ShownLength(LabelOf(row)) - 1, row.y};
     }
 }
 
@@ -112,43 +69,49 @@ void HitRectFor(const DialogRow& row, int& left, int& top, int& right, int& bott
 // their own onActivate.
 void FillControl(Control& c, const DialogRow& row, int dialogHelpTopic, Control* owner) {
     const KindHandlers handlers = HandlersFor(row);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    HitRectFor(row, left, top, right, bottom);
-    const int hotKey = row.kind == CONTROL_BUTTON ? ButtonHotKey(row.face) : HotLetterOf(LabelOf(row));
-    const int helpTopic = row.helpTopic != 0 ? row.helpTopic : dialogHelpTopic;
-    InitControl(c, row.x, row.y, LabelOf(row), hotKey, SlotColor(SLOT_DIALOG_HOT),
-                SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK),
-                SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_FOCUS_TEXT),
-                SlotColor(SLOT_DIALOG_FOCUS_BACK), 0, left, top, right, bottom, helpTopic,
-                handlers.onFocus, handlers.onBlur, NoAction, NoAction, owner, nullptr, nullptr,
-                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    c.kind = row.kind;
-    c.face = row.face;
+    const bool button = row.kind == CONTROL_BUTTON;
+    InitControl(c, {.x = row.x,
+                    .y = row.y,
+                    .label = LabelOf(row),
+                    .hotKey = button ? ButtonHotKey(row.face) : HotLetterOf(LabelOf(row)),
+                    .colors = SlotColors(DIALOG_SLOTS),
+                    .hit = HitRectFor(row),
+                    .helpTopic = row.helpTopic != 0 ? row.helpTopic : dialogHelpTopic,
+                    .actions = {.onFocus = handlers.onFocus,
+                                .onBlur = handlers.onBlur,
+                                .onActivate = NoAction,
+                                .onCancel = NoAction},
+                    .owner = owner,
+                    .kind = row.kind,
+                    .face = row.face});
     c.group = row.group;
     c.onEdit = row.onEdit;
 }
 
-bool InGroupOf(const DialogShape& shape, int index, int group) {
-    return group != 0 && shape.rows[index].kind == CONTROL_RADIO &&
-           shape.rows[index].group == group;
+const DialogRow& RowAt(const DialogRun& run, int row) { return run.dialog->Row(row); }
+
+bool InGroupOf(const DialogRun& run, int index, int group) {
+    const DialogRow& row = RowAt(run, index);
+    return group != 0 && row.kind == CONTROL_RADIO && row.group == group;
 }
 
 // The row a Tab or Shift+Tab from row `from` reaches in table order: the
 // items of the row's own radio group are passed over, and a row of
 // another group stands for that group (its first item; the run points the
 // link at the group's selection).
-int StepInTableOrder(const DialogShape& shape, int from, int step) {
-    const int count = shape.rowCount;
-    const int group = shape.rows[from].kind == CONTROL_RADIO ? shape.rows[from].group : 0;
+int StepInTableOrder(const DialogRun& run, int from, int step) {
+    const int count = run.shape->rowCount;
+    const DialogRow& start = RowAt(run, from);
+    const int group = start.kind == CONTROL_RADIO ? start.group : 0;
     int index = from;
     for (int tries = 0; tries < count; ++tries) {
         index = (index + step + count) % count;
         if (index == from) return NO_LINK;
-        if (InGroupOf(shape, index, group)) continue;
-        const DialogRow& row = shape.rows[index];
+        if (InGroupOf(run, index, group)) continue;
+        const DialogRow& row = RowAt(run, index);
         if (row.kind != CONTROL_RADIO) return index;
         for (int first = 0; first < count; ++first) {
-            if (InGroupOf(shape, first, row.group)) return first;
+            if (InGroupOf(run, first, row.group)) return first;
         }
     }
     return NO_LINK;
@@ -156,37 +119,37 @@ int StepInTableOrder(const DialogShape& shape, int from, int step) {
 
 // Up and Down of a radio item: the item before or after it in its group,
 // wrapping round; other rows have none unless they say so.
-int StepInGroup(const DialogShape& shape, int from, int step) {
-    const DialogRow& row = shape.rows[from];
+int StepInGroup(const DialogRun& run, int from, int step) {
+    const DialogRow& row = RowAt(run, from);
     if (row.kind != CONTROL_RADIO) return NO_LINK;
-    const int count = shape.rowCount;
+    const int count = run.shape->rowCount;
     for (int index = (from + step + count) % count; index != from;
          index = (index + step + count) % count) {
-        if (InGroupOf(shape, index, row.group)) return index;
+        if (InGroupOf(run, index, row.group)) return index;
     }
     return NO_LINK;
 }
 
-Control* Linked(int index) {
-    return index < 0 || index >= DIALOG_CONTROL_LIMIT ? nullptr : dialogControls[index];
+Control* Linked(const DialogRun& run, int index) {
+    return index < 0 || index >= DIALOG_CONTROL_LIMIT ? nullptr : run.controls[index];
 }
 
-Control* LinkOf(const DialogShape& shape, int from, int link, int (*derive)(const DialogShape&, int, int),
-                int step) {
-    return Linked(link == LINK_DERIVED ? derive(shape, from, step) : link);
+Control* LinkOf(const DialogRun& run, int from, int link,
+                int (*derive)(const DialogRun&, int, int), int step) {
+    return Linked(run, link == LINK_DERIVED ? derive(run, from, step) : link);
 }
 
-void LinkControls(const DialogShape& shape) {
-    for (int i = 0; i < shape.rowCount; ++i) {
-        Control& c = *dialogControls[i];
-        const DialogLinks& links = shape.rows[i].links;
-        c.next = LinkOf(shape, i, links.next, StepInTableOrder, 1);
-        c.prev = LinkOf(shape, i, links.prev, StepInTableOrder, -1);
-        c.down = LinkOf(shape, i, links.down, StepInGroup, 1);
-        c.up = LinkOf(shape, i, links.up, StepInGroup, -1);
-        c.left = Linked(links.left);
-        c.right = Linked(links.right);
-        c.child = Linked(shape.rows[i].child);
+void LinkControls(DialogRun& run) {
+    for (int i = 0; i < run.shape->rowCount; ++i) {
+        Control& c = run.control(i);
+        const DialogLinks& links = RowAt(run, i).links;
+        c.next = LinkOf(run, i, links.next, StepInTableOrder, 1);
+        c.prev = LinkOf(run, i, links.prev, StepInTableOrder, -1);
+        c.down = LinkOf(run, i, links.down, StepInGroup, 1);
+        c.up = LinkOf(run, i, links.up, StepInGroup, -1);
+        c.left = Linked(run, links.left);
+        c.right = Linked(run, links.right);
+        c.child = Linked(run, RowAt(run, i).child);
     }
 }
 
@@ -195,30 +158,61 @@ ResultCode CreateControls(DialogRun& run) {
     for (int i = 0; i < shape.rowCount; ++i) {
         Control* c = AllocateRecord<Control>();
         if (c == nullptr) {
-            FreeDialogControls();
+            FreeDialogControls(run);
             return ShowMessageAndFail(MESSAGE_NO_MEMORY, RC_OUT_OF_MEMORY);
         }
-        dialogControls[i] = c;
-        dialogControls[i + 1] = nullptr;
-        FillControl(*c, shape.rows[i], shape.helpTopic, run.opener);
-        Control** role = RoleOf(shape.rows[i].face, run.nested);
-        if (role != nullptr && shape.rows[i].kind == CONTROL_BUTTON) *role = c;
+        run.controls[i] = c;
+        run.declaredAvailable[i] = true;
+        FillControl(*c, RowAt(run, i), shape.helpTopic, run.opener);
+        if (c->kind == CONTROL_BUTTON && c->face == BUTTON_OK) run.ok = c;
     }
-    LinkControls(shape);
+    LinkControls(run);
     return RC_OK;
 }
 
-void DrawControls() {
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        Control& c = *dialogControls[i];
-        if (c.kind == CONTROL_BUTTON) DrawButtonNormal(c);
-        if (c.kind == CONTROL_RADIO) DrawRadioItem(c);
-        if (c.kind == CONTROL_CHECK_BOX) DrawCheckBox(c);
+void DrawControl(Control& c) {
+    switch (c.kind) {
+        case CONTROL_BUTTON: DrawButtonNormal(c); break;
+        case CONTROL_RADIO: DrawRadioItem(c); break;
+        case CONTROL_CHECK_BOX: DrawCheckBox(c); break;
         // A field's control has no width: only its label is drawn.
-        if (c.kind == CONTROL_FIELD) DrawNormalItem(c);
-        if (c.kind == CONTROL_LIST) RefreshListControl(c);
-        if (c.kind == CONTROL_GRID) DrawGridControl(c);
+        case CONTROL_FIELD: DrawNormalItem(c); break;
+        case CONTROL_LIST: DrawListControl(c); break;
+        case CONTROL_GRID: DrawGridControl(c); break;
+        default: break;
     }
+}
+
+// A list is first drawn with its items, which decide whether it can be used.
+void DrawControls(const DialogRun& run) {
+    for (int i = 0; run.controls[i] != nullptr; ++i) {
+        Control& c = run.control(i);
+        if (c.kind == CONTROL_LIST) {
+            RefreshListControl(c);
+        } else {
+            DrawControl(c);
+        }
+    }
+}
+
+// After each of the dialog's steps: the rows it declares unavailable are
+// greyed, and one it gives back takes its own look again. A row it leaves
+// available keeps what its control decides itself (an empty list). The
+// cursor stays where and as the step left it.
+void FollowAvailability(DialogRun& run, bool draw) {
+    const ScreenPen pen = CurrentPen();
+    bool drawn = false;
+    for (int i = 0; i < run.shape->rowCount; ++i) {
+        Control& c = run.control(i);
+        const bool available = run.dialog->Available(i);
+        if (available == run.declaredAvailable[i] && (available || !c.available)) continue;
+        run.declaredAvailable[i] = available;
+        ShowAvailable(c, available);
+        if (!draw || &c == focusedControl) continue;
+        DrawControl(c);
+        drawn = true;
+    }
+    if (drawn) RestorePen(pen);
 }
 
 void DrawBoxesAndTexts(const DialogShape& shape) {
@@ -233,16 +227,16 @@ void DrawBoxesAndTexts(const DialogShape& shape) {
 
 void CallListStep(ListBox&, void* context) {
     const DialogListHook& hook = *static_cast<const DialogListHook*>(context);
-    hook.run->steps->listChanged(*hook.run, hook.row, hook.leaving);
+    hook.run->dialog->ListChanged(*hook.run, hook.row, hook.leaving);
+    FollowAvailability(*hook.run, true);
 }
 
 // The lists that follow their selection reach their rows' steps through
 // hooks the run keeps; prepare has bound each list to the values.
 void HookListSteps(DialogRun& run) {
-    const DialogShape& shape = *run.shape;
-    for (int row = 0; row < shape.rowCount; ++row) {
-        const DialogRow& r = shape.rows[row];
-        Control& c = *dialogControls[row];
+    for (int row = 0; row < run.shape->rowCount; ++row) {
+        const DialogRow& r = RowAt(run, row);
+        Control& c = run.control(row);
         if (r.kind != CONTROL_LIST || c.value == nullptr) continue;
         DialogList& list = ListOf(c);
         DialogListHook* hooks = &run.listHooks[2 * row];
@@ -256,7 +250,7 @@ void HookListSteps(DialogRun& run) {
 // The hooks point into the run, which ends with the dialog.
 void UnhookListSteps(DialogRun& run) {
     for (int row = 0; row < run.shape->rowCount; ++row) {
-        Control* c = dialogControls[row];
+        Control* c = run.controls[row];
         if (c == nullptr || c->kind != CONTROL_LIST || c->value == nullptr) continue;
         DialogList& list = ListOf(*c);
         if (list.onChange.context == &run.listHooks[2 * row]) list.onChange = {};
@@ -266,39 +260,41 @@ void UnhookListSteps(DialogRun& run) {
 
 // The links that lead into each radio group point at its selected item,
 // whatever the values made it.
-void PointLinksAtSelections(const DialogShape& shape) {
-    for (int i = 0; i < shape.rowCount; ++i) {
-        Control& c = *dialogControls[i];
+void PointLinksAtSelections(const DialogRun& run) {
+    for (int i = 0; run.controls[i] != nullptr; ++i) {
+        Control& c = run.control(i);
         if (c.kind == CONTROL_RADIO && c.state == 1) PointLinksIntoGroupAt(c);
     }
 }
 
 // The first control to edit: a group's selected item (its first item when
 // none is selected), or a fixed row.
-Control* FirstFocus(const DialogShape& shape) {
+Control* FirstFocus(const DialogRun& run) {
+    const DialogShape& shape = *run.shape;
     if (shape.firstFocusGroup != 0) {
         if (Control* selected = SelectedRadioItem(shape.firstFocusGroup)) return selected;
         for (int i = 0; i < shape.rowCount; ++i)
-            if (InGroupOf(shape, i, shape.firstFocusGroup)) return dialogControls[i];
+            if (InGroupOf(run, i, shape.firstFocusGroup)) return run.controls[i];
     }
-    return shape.firstFocus >= 0 && shape.firstFocus < shape.rowCount
-               ? dialogControls[shape.firstFocus]
-               : nullptr;
+    const bool fixed = shape.firstFocus >= 0 && shape.firstFocus < shape.rowCount;
+    return fixed ? run.controls[shape.firstFocus] : nullptr;
 }
 
 void Begin(DialogRun& run) {
     const DialogShape& shape = *run.shape;
     SetUiMode(UI_DIALOG);
-    if (!run.nested) DrawKeyHints();
-    if (run.steps->prepare != nullptr) run.steps->prepare(run);
+    if (!run.nested()) DrawKeyHints();
+    run.dialog->Prepare(run);
+    FollowAvailability(run, false);
     HookListSteps(run);
-    PointLinksAtSelections(shape);
-    defaultButton = run.nested ? okButton2 : okButton;
+    PointLinksAtSelections(run);
+    run.defaultButton = run.ok;
     DrawBoxesAndTexts(shape);
     // Labels first: fields of a number may sit inside their label.
-    DrawControls();
-    if (run.steps->draw != nullptr) run.steps->draw(run);
-    if (Control* first = FirstFocus(shape)) {
+    DrawControls(run);
+    run.dialog->Draw(run);
+    FollowAvailability(run, true);
+    if (Control* first = FirstFocus(run)) {
         focusedControl = first;
         // A focus hook only draws.
         if (first->onFocus != nullptr) static_cast<void>(first->onFocus(*first));
@@ -306,26 +302,37 @@ void Begin(DialogRun& run) {
     Pause(shape.openPauseMs);
 }
 
-void End(DialogRun& run, const DialogContext& outer) {
+// The outer dialog goes on with its focus, its cursor and its close box
+// where and as they were.
+void Resume(DialogRun& outer) {
+    RestorePen(outer.pen);
+    focusedControl = outer.focused;
+    PlaceDialogCloseBox(outer.shape->frame.x1, outer.shape->frame.y1);
+    SetUiMode(UI_DIALOG);
+}
+
+void GiveBackTheFocus(DialogRun& run) {
+    activeDialog = run.outer;
+    if (run.nested()) {
+        Resume(*run.outer);
+    } else {
+        DrawFocusedItem(*run.opener);
+        focusedControl = run.opener;
+        SetUiMode(run.openerMode);
+        DrawKeyHints();
+    }
+}
+
+void End(DialogRun& run) {
     const DialogShape& shape = *run.shape;
     UnhookListSteps(run);
-    FreeDialogControls();
+    FreeDialogControls(run);
     Pause(shape.closePauseMs);
     CloseDialog(shape.frame.x1, shape.frame.y1, shape.frame.x2, shape.frame.y2, run.window);
     insertMode = 1;
     SetCursor(CURSOR_HIDDEN);
-    if (run.nested) {
-        // The outer dialog goes on with its cursor where and as it was.
-        RestoreDialogContext(outer);
-    } else {
-        activeDialog = nullptr;
-        DrawFocusedItem(*run.opener);
-        focusedControl = run.opener;
-        defaultButton = nullptr;
-        SetUiMode(run.openerMode);
-        DrawKeyHints();
-    }
-    if (run.steps->afterClose != nullptr) run.steps->afterClose(run);
+    GiveBackTheFocus(run);
+    run.dialog->AfterClose(run);
 }
 
 // A control shown unavailable (an empty list) does not take the focus:
@@ -337,39 +344,33 @@ void FollowLink(Control* Control::*link) {
     if (target != nullptr && target->available) FocusControl(*target);
 }
 
-void FocusByHotLetter(KeyCode key) {
+void FocusByHotLetter(const DialogRun& run, KeyCode key) {
     const int letter = std::toupper(key);
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        if (dialogControls[i]->hotKey == letter) {
-            if (dialogControls[i] != focusedControl) FocusControl(*dialogControls[i]);
+    for (int i = 0; run.controls[i] != nullptr; ++i) {
+        Control& c = run.control(i);
+        if (c.hotKey == letter && c.available) {
+            if (&c != focusedControl) FocusControl(c);
             return;
         }
     }
 }
 
-int RowOf(const Control& control) {
-    for (int i = 0; dialogControls[i] != nullptr; ++i)
-        if (dialogControls[i] == &control) return i;
-    return NO_LINK;
-}
-
 // OK: the dialog's checks and values; a refusal (already shown) keeps it
 // open.
 ResultCode PressOk(DialogRun& run) {
-    const ResultCode rc = run.steps->apply != nullptr ? run.steps->apply(run) : RC_OK;
+    const ResultCode rc = run.dialog->Apply(run);
     if (rc == RC_OK) run.Finish(RC_OK);
     return rc;
 }
 
 ResultCode PressButton(DialogRun& run, Control& button) {
-    const int row = RowOf(button);
-    const bool ownAction = row != NO_LINK && run.shape->rows[row].kind == CONTROL_BUTTON &&
-                           run.steps->press != nullptr;
+    const int row = run.row(button);
+    const bool ownAction = row != NO_LINK && RowAt(run, row).kind == CONTROL_BUTTON;
     switch (button.face) {
         case BUTTON_OK: return PressOk(run);
         case BUTTON_CANCEL: run.Finish(RC_USER_STOPPED); return RC_OK;
         case BUTTON_HELP: ShowHelpTopic(button.helpTopic); return RC_OK;
-        default: return ownAction ? run.steps->press(run, row) : RC_OK;
+        default: return ownAction ? run.dialog->Press(run, row) : RC_OK;
     }
 }
 
@@ -377,6 +378,7 @@ ResultCode PressButton(DialogRun& run, Control& button) {
 // cursor): the dialog goes on with the focus drawn where it is.
 void Press(DialogRun& run, Control& control) {
     const ResultCode rc = PressControl(run, control);
+    if (!run.finished) FollowAvailability(run, true);
     if (rc != RC_OK && !run.finished && focusedControl->onFocus != nullptr)
         static_cast<void>(focusedControl->onFocus(*focusedControl));  // it only draws
 }
@@ -409,8 +411,8 @@ void HandleClick(DialogRun& run, KeyCode& pending) {
 bool ChoosesOnKey(const DialogRun& run, const Control& focused, KeyCode key) {
     if (focused.kind != CONTROL_LIST || (key != KEY_RETURN && key != KEY_SPACE && key != KEY_CHOOSE))
         return false;
-    const int row = RowOf(focused);
-    return row != NO_LINK && run.shape->rows[row].chooses;
+    const int row = run.row(focused);
+    return row != NO_LINK && RowAt(run, row).chooses;
 }
 
 void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
@@ -431,10 +433,11 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
             if (focused->right != nullptr) return FollowLink(&Control::right);
             break;
         case KEY_RETURN:
-            if (defaultButton != nullptr) Press(run, *defaultButton);
+            if (run.defaultButton != nullptr) Press(run, *run.defaultButton);
             return;
         case KEY_SPACE:
-            if (focused == defaultButton || focused->kind == CONTROL_CHECK_BOX) Press(run, *focused);
+            if (focused == run.defaultButton || focused->kind == CONTROL_CHECK_BOX)
+                Press(run, *focused);
             return;
         case KEY_ESC:
         case KEY_ALT_F4:
@@ -446,9 +449,10 @@ void HandleKey(DialogRun& run, KeyCode key, KeyCode& pending) {
         default: break;
     }
     if (key > 0 && key < 128) {
-        FocusByHotLetter(key);
-    } else if (run.steps->onKey != nullptr) {
-        run.steps->onKey(run, key);
+        FocusByHotLetter(run, key);
+    } else {
+        run.dialog->OnKey(run, key);
+        FollowAvailability(run, true);
     }
 }
 
@@ -465,38 +469,49 @@ ResultCode PressControl(DialogRun& run, Control& control) {
         // A check box's row may act on its new state.
         const ResultCode toggled = CheckBoxToggle(control);
         if (toggled != RC_OK) return toggled;
-        const int row = RowOf(control);
-        return row != NO_LINK && run.steps->press != nullptr ? run.steps->press(run, row) : RC_OK;
+        const int row = run.row(control);
+        return row != NO_LINK ? run.dialog->Press(run, row) : RC_OK;
     }
     if (control.kind == CONTROL_BUTTON) return PressButton(run, control);
-    const int row = RowOf(control);
-    if (control.kind == CONTROL_LIST && row != NO_LINK && run.shape->rows[row].chooses)
-        return run.steps->press(run, row);
+    const int row = run.row(control);
+    if (control.kind == CONTROL_LIST && row != NO_LINK && RowAt(run, row).chooses)
+        return run.dialog->Press(run, row);
     return RC_OK;
 }
 
-ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
+void FreeDialogControls(DialogRun& run) {
+    for (Control*& c : run.controls) {
+        // The last click may have been on this control.
+        if (mouseControl == c) mouseControl = &nullControl;
+        delete c;
+        c = nullptr;
+    }
+}
+
+ResultCode RunDialogShape(const DialogShape& shape, Dialog& dialog) {
     DialogRun run;
     run.shape = &shape;
-    run.steps = &steps;
-    run.nested = uiMode == UI_DIALOG && activeDialog != nullptr;
-    run.opener = run.nested ? activeDialog->opener : focusedControl;
-    run.openerMode = run.nested ? UI_DIALOG : uiMode;
+    run.dialog = &dialog;
+    run.outer = uiMode == UI_DIALOG ? activeDialog : nullptr;
+    run.opener = run.nested() ? run.outer->opener : focusedControl;
+    run.openerMode = run.nested() ? UI_DIALOG : uiMode;
+    if (run.nested()) {
+        run.outer->focused = focusedControl;
+        run.outer->pen = CurrentPen();
+    } else {
+        // The menu item that opened the dialog shows its normal look while
+        // the dialog runs; drawn before the window opens, it never shows
+        // through it.
+        DrawNormalItem(*run.opener);
+    }
     const DialogFrame& frame = shape.frame;
-    DialogContext outer;
-    if (run.nested) SaveDialogContext(outer);
-    const RoleSet outerRoles = run.nested ? CurrentRoles() : RoleSet{};
-    // The menu item that opened the dialog shows its normal look while the
-    // dialog runs; drawn before the window opens, it never shows through it.
-    if (!run.nested) DrawNormalItem(*run.opener);
     const char* title = frame.title != nullptr ? frame.title : "";
     ResultCode rc = OpenDialog(frame.x1, frame.y1, frame.x2, frame.y2, title, run.window);
     if (rc == RC_OK) rc = CreateControls(run);
     if (rc != RC_OK) {
-        SetRoles(outerRoles);
         CloseDialog(frame.x1, frame.y1, frame.x2, frame.y2, run.window);
-        if (run.nested) {
-            RestoreDialogContext(outer);
+        if (run.nested()) {
+            Resume(*run.outer);
         } else {
             DrawFocusedItem(*run.opener);
         }
@@ -512,60 +527,6 @@ ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps) {
         pending = -1;
         HandleKey(run, key, pending);
     }
-    SetRoles(outerRoles);
-    End(run, outer);
+    End(run);
     return run.result;
-}
-
-void SaveDialogContext(DialogContext& context) {
-    const ScreenGrid& grid = Screen();
-    context.textColor = grid.textColor;
-    context.backColor = grid.backColor;
-    context.cursorColumn = grid.cursorColumn;
-    context.cursorRow = grid.cursorRow;
-    context.cursorState = ColorScheme[SLOT_CURSOR_STATE];
-    context.focused = focusedControl;
-    context.defaultButton = defaultButton;
-    context.closeBox[0] = dialogCloseBox.hitLeft;
-    context.closeBox[1] = dialogCloseBox.hitTop;
-    context.closeBox[2] = dialogCloseBox.hitRight;
-    context.closeBox[3] = dialogCloseBox.hitBottom;
-    for (int i = 0; i <= DIALOG_CONTROL_LIMIT; ++i) {
-        context.controls[i] = dialogControls[i];
-        if (dialogControls[i] == nullptr) break;
-    }
-    context.dialog = activeDialog;
-}
-
-void RestoreDialogContext(const DialogContext& context) {
-    SetColors(context.textColor, context.backColor);
-    GotoXY(context.cursorColumn, context.cursorRow);
-    SetCursor(context.cursorState);
-    focusedControl = context.focused;
-    defaultButton = context.defaultButton;
-    SetHitRect(dialogCloseBox, context.closeBox[0], context.closeBox[1], context.closeBox[2],
-               context.closeBox[3]);
-    for (int i = 0; i <= DIALOG_CONTROL_LIMIT; ++i) {
-        dialogControls[i] = context.controls[i];
-        if (context.controls[i] == nullptr) break;
-    }
-    activeDialog = context.dialog;
-    SetUiMode(UI_DIALOG);
-}
-
-void FreeDialogControls() {
-    for (int i = 0; i <= DIALOG_CONTROL_LIMIT && dialogControls[i] != nullptr; ++i) {
-        // The last click may have been on this control.
-        if (mouseControl == dialogControls[i]) mouseControl = &nullControl;
-        delete dialogControls[i];
-        dialogControls[i] = nullptr;
-    }
-}
-
-void CollectHotKeys(char* letters, int size) {
-    int count = 0;
-    for (int i = 0; dialogControls[i] != nullptr && count < size - 1; ++i) {
-        if (dialogControls[i]->hotKey != 0) letters[count++] = static_cast<char>(dialogControls[i]->hotKey);
-    }
-    if (size > 0) letters[count] = '\0';
 }

@@ -3,8 +3,8 @@
 // values) and the standard run that every dialog goes through: open the
 // window, create the controls, draw them, follow keys and clicks (focus
 // links, hot letters, the default button, Esc), and on every way out free
-// the controls and put the screen back. A dialog opened from a dialog
-// saves and restores the outer dialog's state.
+// the controls and put the screen back. A dialog opened from a dialog runs
+// on top of the outer one's run, which goes on as it was when it ends.
 //
 // A dialog is declared, not coded:
 //
@@ -28,8 +28,10 @@
 // otherwise (WithLinks): Tab goes to the next row and Shift+Tab to the one
 // before, wrapping round; a radio group counts as one stop that Tab and
 // Shift+Tab enter at its selected item, and Up and Down cycle through the
-// group's items. Text fields use EditTextControl with an EditField bound as
-// the control's value, number parts EditNumberControl with a NumberField.
+// group's items. A row the dialog's available step withdraws is passed
+// over by every link, as it is by hot letters and clicks. Text fields use
+// EditTextControl with an EditField bound as the control's value, number
+// parts EditNumberControl with a NumberField.
 #pragma once
 
 #include <cstddef>
@@ -243,8 +245,12 @@ struct DialogSpec {
     int helpTopic = 0;
     int openPauseMs = 0;
     int closePauseMs = 200;
-    // Sets the controls from the values (states, field bindings, availability).
+    // Sets the controls from the values (states, field bindings).
     void (*prepare)(DialogRun& run, Values& values) = nullptr;
+    // Whether a row can be used now; asked again after every step. The run
+    // greys a row that is not, and Tab, the arrows, hot letters and clicks
+    // pass it over. Null: every row always can.
+    bool (*available)(const Values& values, int row) = nullptr;
     // Draws what is not a control, a group box or a fixed text.
     void (*draw)(DialogRun& run, const Values& values) = nullptr;
     // OK: checks and applies; RC_OK closes, anything else (already shown)
@@ -259,25 +265,9 @@ struct DialogSpec {
     void (*afterClose)(const Values& values, ResultCode result) = nullptr;
 };
 
-// The steps of a dialog without their values' type, as the standard run
-// calls them; RunDialog fills them from a DialogSpec.
-struct DialogSteps {
-    const void* spec = nullptr;
-    void* values = nullptr;
-    void (*prepare)(DialogRun& run) = nullptr;
-    void (*draw)(DialogRun& run) = nullptr;
-    ResultCode (*apply)(DialogRun& run) = nullptr;
-    ResultCode (*press)(DialogRun& run, int row) = nullptr;  // null: the row has no action
-    void (*listChanged)(DialogRun& run, int row, bool leaving) = nullptr;
-    void (*onKey)(DialogRun& run, KeyCode key) = nullptr;
-    void (*onSelect)(DialogRun& run, int row) = nullptr;
-    void (*afterClose)(DialogRun& run) = nullptr;
-};
-
-// What the standard run needs of a declaration.
+// What the standard run needs of a declaration beside its rows.
 struct DialogShape {
     DialogFrame frame = {};
-    DialogRow rows[DIALOG_CONTROL_LIMIT];
     int rowCount = 0;
     std::span<const GroupBox> boxes = {};
     std::span<const FixedText> texts = {};
@@ -285,88 +275,87 @@ struct DialogShape {
     int helpTopic = 0, openPauseMs = 0, closePauseMs = 200;
 };
 
-struct DialogRun;
+// A dialog as the standard run sees it, whatever its values: the rows of
+// its table and its steps, each of which does nothing (or succeeds) where
+// the declaration names none. DialogOf is the one implementation.
+struct Dialog {
+    virtual const DialogRow& Row(int row) const = 0;
+    virtual bool Available(int row) const = 0;
+    virtual void Prepare(DialogRun& run) = 0;
+    virtual void Draw(DialogRun& run) = 0;
+    virtual ResultCode Apply(DialogRun& run) = 0;
+    // A row's own action: a button other than OK, Cancel and Help, a check
+    // box after its toggle, a choosing list.
+    virtual ResultCode Press(DialogRun& run, int row) = 0;
+    virtual void ListChanged(DialogRun& run, int row, bool leaving) = 0;
+    virtual void OnKey(DialogRun& run, KeyCode key) = 0;
+    virtual void OnSelect(DialogRun& run, int row) = 0;
+    virtual void AfterClose(DialogRun& run) = 0;
 
-// What a list's change hook needs to reach its dialog's step.
-struct DialogListHook {
-    DialogRun* run = nullptr;
-    int row = 0;
-    bool leaving = false;
-};
-
-struct DialogRun {
-    const DialogShape* shape = nullptr;
-    const DialogSteps* steps = nullptr;
-    Control* opener = nullptr;
-    int openerMode = UI_MENU_BAR;
-    bool nested = false;
-    bool finished = false;
-    ResultCode result = RC_OK;
-    ScreenCopy window;
-    DialogListHook listHooks[2 * DIALOG_CONTROL_LIMIT];
-
-    Control& control(int index) const { return *dialogControls[index]; }
-    // Ends the dialog with this result once the current key is handled.
-    void Finish(ResultCode code) {
-        finished = true;
-        result = code;
-    }
+protected:
+    ~Dialog() = default;
 };
 
 // Runs a dialog from open to close. RC_OK after OK, RC_USER_STOPPED after
 // Cancel, Esc or the close box, or what a step passed to Finish;
 // RC_OUT_OF_MEMORY when memory ran out (shown).
-ResultCode RunDialogShape(const DialogShape& shape, const DialogSteps& steps);
+ResultCode RunDialogShape(const DialogShape& shape, Dialog& dialog);
 
 template <typename Values>
-struct DialogStepsOf {
-    static const DialogSpec<Values>& Spec(DialogRun& run) {
-        return *static_cast<const DialogSpec<Values>*>(run.steps->spec);
+class DialogOf final : public Dialog {
+public:
+    DialogOf(const DialogSpec<Values>& spec, Values& values) : spec_(spec), values_(values) {}
+
+    const DialogRow& Row(int row) const override { return spec_.controls.items[row]; }
+    bool Available(int row) const override {
+        return spec_.available == nullptr || spec_.available(values_, row);
     }
-    static Values& ValuesOf(DialogRun& run) { return *static_cast<Values*>(run.steps->values); }
-    static void Prepare(DialogRun& run) { Spec(run).prepare(run, ValuesOf(run)); }
-    static void Draw(DialogRun& run) { Spec(run).draw(run, ValuesOf(run)); }
-    static ResultCode Apply(DialogRun& run) { return Spec(run).apply(run, ValuesOf(run)); }
-    static ResultCode Press(DialogRun& run, int row) {
-        const DialogStep<Values> step = Spec(run).controls.items[row].onPress;
-        return step != nullptr ? step(run, ValuesOf(run)) : RC_OK;
+    void Prepare(DialogRun& run) override {
+        if (spec_.prepare != nullptr) spec_.prepare(run, values_);
     }
-    static void OnKey(DialogRun& run, KeyCode key) { Spec(run).onKey(run, ValuesOf(run), key); }
-    static void OnSelect(DialogRun& run, int row) { Spec(run).onSelect(run, ValuesOf(run), row); }
-    static void ListChanged(DialogRun& run, int row, bool leaving) {
-        const DialogItem<Values>& item = Spec(run).controls.items[row];
+    void Draw(DialogRun& run) override {
+        if (spec_.draw != nullptr) spec_.draw(run, values_);
+    }
+    ResultCode Apply(DialogRun& run) override {
+        return spec_.apply != nullptr ? spec_.apply(run, values_) : RC_OK;
+    }
+    ResultCode Press(DialogRun& run, int row) override {
+        const DialogStep<Values> step = spec_.controls.items[row].onPress;
+        return step != nullptr ? step(run, values_) : RC_OK;
+    }
+    void ListChanged(DialogRun& run, int row, bool leaving) override {
+        const DialogItem<Values>& item = spec_.controls.items[row];
         const DialogRowStep<Values> step = leaving ? item.onLeave : item.onChange;
-        if (step != nullptr) step(run, ValuesOf(run), row);
+        if (step != nullptr) step(run, values_, row);
     }
-    static void AfterClose(DialogRun& run) { Spec(run).afterClose(ValuesOf(run), run.result); }
+    void OnKey(DialogRun& run, KeyCode key) override {
+        if (spec_.onKey != nullptr) spec_.onKey(run, values_, key);
+    }
+    void OnSelect(DialogRun& run, int row) override {
+        if (spec_.onSelect != nullptr) spec_.onSelect(run, values_, row);
+    }
+    void AfterClose(DialogRun& run) override {
+        if (spec_.afterClose != nullptr) spec_.afterClose(values_, run.result);
+    }
+
+private:
+    const DialogSpec<Values>& spec_;
+    Values& values_;
 };
 
 template <typename Values>
 ResultCode RunDialog(const DialogSpec<Values>& spec, Values& values) {
-    using Of = DialogStepsOf<Values>;
-    DialogShape shape;
-    shape.frame = spec.frame;
-    shape.rowCount = spec.controls.count;
-    for (int i = 0; i < spec.controls.count; ++i) shape.rows[i] = spec.controls.items[i];
-    shape.boxes = spec.boxes;
-    shape.texts = spec.texts;
-    shape.firstFocus = spec.firstFocus;
-    shape.firstFocusGroup = spec.firstFocusGroup;
-    shape.helpTopic = spec.helpTopic;
-    shape.openPauseMs = spec.openPauseMs;
-    shape.closePauseMs = spec.closePauseMs;
-    DialogSteps steps;
-    steps.spec = &spec;
-    steps.values = &values;
-    if (spec.prepare != nullptr) steps.prepare = Of::Prepare;
-    if (spec.draw != nullptr) steps.draw = Of::Draw;
-    if (spec.apply != nullptr) steps.apply = Of::Apply;
-    steps.press = Of::Press;
-    steps.listChanged = Of::ListChanged;
-    if (spec.onKey != nullptr) steps.onKey = Of::OnKey;
-    if (spec.onSelect != nullptr) steps.onSelect = Of::OnSelect;
-    if (spec.afterClose != nullptr) steps.afterClose = Of::AfterClose;
-    return RunDialogShape(shape, steps);
+    DialogOf<Values> dialog(spec, values);
+    const DialogShape shape = {.frame = spec.frame,
+                               .rowCount = spec.controls.count,
+                               .boxes = spec.boxes,
+                               .texts = spec.texts,
+                               .firstFocus = spec.firstFocus,
+                               .firstFocusGroup = spec.firstFocusGroup,
+                               .helpTopic = spec.helpTopic,
+                               .openPauseMs = spec.openPauseMs,
+                               .closePauseMs = spec.closePauseMs};
+    return RunDialogShape(shape, dialog);
 }
 
 // The first column of a field.
@@ -376,22 +365,5 @@ int FieldColumn(const DialogRow& row);
 // returns what its action returned.
 ResultCode PressControl(DialogRun& run, Control& control);
 
-struct DialogContext {
-    std::uint8_t textColor = 7, backColor = 0;
-    int cursorColumn = 1, cursorRow = 1;
-    int cursorState = 0;
-    Control* focused = nullptr;
-    Control* defaultButton = nullptr;
-    int closeBox[4] = {-1, -1, -1, -1};
-    Control* controls[DIALOG_CONTROL_LIMIT + 1] = {};
-    DialogRun* dialog = nullptr;
-};
-
-void SaveDialogContext(DialogContext& context);
-// Puts the outer dialog back exactly as it was and returns to UI_DIALOG.
-void RestoreDialogContext(const DialogContext& context);
-// Frees every control of dialogControls and empties the list.
-void FreeDialogControls();
-
-// The hot letters of dialogControls in list order, as a string.
-void CollectHotKeys(char* letters, int size);
+// Frees every control of the run and empties its list.
+void FreeDialogControls(DialogRun& run);

@@ -207,8 +207,9 @@ namespace {
 
 // The decimal part whose integer part is this control.
 Control* DecimalPartOf(const Control& integerPart) {
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        if (dialogControls[i]->child == &integerPart) return dialogControls[i];
+    Control* const* controls = ActiveControls();
+    for (int i = 0; controls[i] != nullptr; ++i) {
+        if (controls[i]->child == &integerPart) return controls[i];
     }
     return nullptr;
 }

@@ -73,7 +73,17 @@ void DrawBoxOf(BoxKind box, int x, int y, std::uint8_t attr) {
     }
 }
 
-bool IsOkRole(const Control& button) { return &button == okButton || &button == okButton2; }
+bool IsOkRole(const Control& button) {
+    return activeDialog != nullptr && &button == activeDialog->ok;
+}
+
+bool IsDefault(const Control& button) {
+    return activeDialog != nullptr && &button == activeDialog->defaultButton;
+}
+
+void SetDefaultButton(Control* button) {
+    if (activeDialog != nullptr) activeDialog->defaultButton = button;
+}
 
 }  // namespace
 
@@ -131,7 +141,7 @@ void DefaultButtonColors(const Control& button, bool hasFocus, int& textColor, i
 void DrawButtonNormal(Control& button) {
     SetCursor(CURSOR_HIDDEN);
     int text = button.textColor, back = button.backColor, hot = button.hotColor;
-    if (IsOkRole(button) && defaultButton == &button && focusedControl != &button)
+    if (IsOkRole(button) && IsDefault(button) && focusedControl != &button)
         DefaultButtonColors(button, false, text, back, hot);
     DrawButton(button.face, button.x, button.y, text, back, hot);
 }
@@ -145,15 +155,16 @@ void DrawButtonFocused(Control& button) {
 
 namespace {
 void RedrawOtherButtons(const Control* except) {
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        Control* control = dialogControls[i];
+    Control* const* controls = ActiveControls();
+    for (int i = 0; controls[i] != nullptr; ++i) {
+        Control* control = controls[i];
         if (control != except && IsButton(control)) DrawButtonNormal(*control);
     }
 }
 }  // namespace
 
 ResultCode ButtonGetsFocus(Control& button) {
-    defaultButton = &button;
+    SetDefaultButton(&button);
     RedrawOtherButtons(&button);
     DrawButtonFocused(button);
     return RC_OK;
@@ -165,7 +176,6 @@ ResultCode ButtonLosesFocus(Control& button) {
 }
 
 void MakeOkButtonDefault() {
-    Control* ok = okButton2 != nullptr ? okButton2 : okButton;
-    defaultButton = ok;
+    if (activeDialog != nullptr) SetDefaultButton(activeDialog->ok);
     RedrawOtherButtons(nullptr);
 }

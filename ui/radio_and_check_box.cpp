@@ -47,8 +47,9 @@ bool InGroup(const Control* control, int group) {
 }  // namespace
 
 void PointLinksIntoGroupAt(Control& item) {
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        Control* c = dialogControls[i];
+    Control* const* controls = ActiveControls();
+    for (int i = 0; controls[i] != nullptr; ++i) {
+        Control* c = controls[i];
         if (InGroup(c, item.group)) continue;
         Control** links[] = {&c->left, &c->prev, &c->right, &c->next,
                              &c->up,   &c->down, &c->home,  &c->end};
@@ -89,8 +90,9 @@ void ToggleCheckBox(Control& control, int& state) {
 
 ResultCode RadioGetsFocus(Control& item) {
     MakeOkButtonDefault();
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        Control* c = dialogControls[i];
+    Control* const* controls = ActiveControls();
+    for (int i = 0; controls[i] != nullptr; ++i) {
+        Control* c = controls[i];
         if (!InGroup(c, item.group) || c == &item) continue;
         c->state = 0;
         DrawChoice(*c, false, RADIO_MARK);
@@ -109,9 +111,9 @@ ResultCode RadioLosesFocus(Control& item) {
 void DrawRadioItem(Control& item) { DrawChoice(item, false, RADIO_MARK); }
 
 Control* SelectedRadioItem(int group) {
-    for (int i = 0; dialogControls[i] != nullptr; ++i) {
-        if (InGroup(dialogControls[i], group) && dialogControls[i]->state == 1)
-            return dialogControls[i];
+    Control* const* controls = ActiveControls();
+    for (int i = 0; controls[i] != nullptr; ++i) {
+        if (InGroup(controls[i], group) && controls[i]->state == 1) return controls[i];
     }
     return nullptr;
 }

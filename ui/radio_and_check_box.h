@@ -23,7 +23,7 @@ ResultCode RadioLosesFocus(Control& item);
 void PointLinksIntoGroupAt(Control& item);
 // Draws an item with its mark as its state says (normal look).
 void DrawRadioItem(Control& item);
-// The selected item of a group among dialogControls, null when none.
+// The selected item of a group of the active dialog, null when none.
 Control* SelectedRadioItem(int group);
 
 ResultCode CheckBoxGetsFocus(Control& box);

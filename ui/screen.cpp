@@ -100,6 +100,18 @@ void SetCursor(int state) {
     SetCursorShape(static_cast<CursorShape>(state));
 }
 
+ScreenPen CurrentPen() {
+    const ScreenGrid& grid = Screen();
+    return {grid.textColor, grid.backColor, grid.cursorColumn, grid.cursorRow,
+            ColorScheme[SLOT_CURSOR_STATE]};
+}
+
+void RestorePen(const ScreenPen& pen) {
+    SetColors(pen.textColor, pen.backColor);
+    GotoXY(pen.cursorColumn, pen.cursorRow);
+    SetCursor(pen.cursorState);
+}
+
 int insertMode = 1;
 
 void SetCursorForInsertMode(int on) {

@@ -101,6 +101,16 @@ void RestoreScreen(const ScreenStartInfo& startInfo);
 
 void SetCursor(int state);  // 0 hidden, 1 underline, 2 block
 void SetCursorForInsertMode(int on);
+// The pen the screen draws with and the cursor: what a window drawn over a
+// surface disturbs and puts back when it goes.
+struct ScreenPen {
+    std::uint8_t textColor = 7, backColor = 0;
+    int cursorColumn = 1, cursorRow = 1;
+    int cursorState = 0;
+};
+ScreenPen CurrentPen();
+void RestorePen(const ScreenPen& pen);
+
 // 1 insert, 0 overwrite: the field editors' mode, which the cursor shows.
 // It starts at 1 and every dialog sets it back to 1 when it closes.
 extern int insertMode;

@@ -4,17 +4,20 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "ui/dialog.h"
+#include "ui/control.h"
 #include "ui/screen.h"
 
 namespace {
 
 constexpr std::uint8_t BLINK = 0x80;
 
-// The open window: the dialog it covers and the screen under it.
+// The open window: the screen under it and how the surface it covers
+// stood (the job it announces may move the focus).
 struct WaitWindow {
     bool open = false;
-    DialogContext outer;
+    ScreenPen pen;
+    Control* focused = nullptr;
+    int mode = UI_DIALOG;
     ScreenCopy under;
 };
 WaitWindow waitWindow;
@@ -25,16 +28,24 @@ void WriteBlinking(int column, int row, const char* text, int textColor, int bac
         PutCellAt(column, row, static_cast<std::uint8_t>(*p), attr);
 }
 
+void PutBackTheSurface() {
+    RestorePen(waitWindow.pen);
+    focusedControl = waitWindow.focused;
+    SetUiMode(waitWindow.mode);
+}
+
 }  // namespace
 
 void OpenWaitWindow(const char* text) {
     if (waitWindow.open) return;
-    SaveDialogContext(waitWindow.outer);
+    waitWindow.pen = CurrentPen();
+    waitWindow.focused = focusedControl;
+    waitWindow.mode = uiMode;
     const int textColor = SlotColor(SLOT_BOX_TEXT), backColor = SlotColor(SLOT_BOX_BACK);
     // Without the memory to save the screen the job still runs, unannounced.
     if (OpenWindow(WAIT_WINDOW_X1, WAIT_WINDOW_Y1, WAIT_WINDOW_X2, WAIT_WINDOW_Y2, textColor, backColor,
                    textColor, FRAME_BLOCK, waitWindow.under) != RC_OK) {
-        RestoreDialogContext(waitWindow.outer);
+        PutBackTheSurface();
         return;
     }
     waitWindow.open = true;
@@ -50,6 +61,6 @@ void CloseWaitWindow(bool succeeded) {
     if (succeeded) Pause(WAIT_WINDOW_LINGER_MS);
     CloseWindow(WAIT_WINDOW_X1, WAIT_WINDOW_Y1, WAIT_WINDOW_X2, WAIT_WINDOW_Y2, waitWindow.under);
     waitWindow.open = false;
-    RestoreDialogContext(waitWindow.outer);
+    PutBackTheSurface();
     PresentScreen();
 }

@@ -84,7 +84,6 @@ void Prepare(DialogRun& run, EpsOptionsValues& v) {
         checked.push_back(IsCurrentSeparation(text, v.entries.inksInUse) ? 1 : 0);
     AlreadyShown(SetGridItems(v.grid.grid, v.entries.texts, checked));
     v.grid.onChange = {KeepOneChecked, nullptr};
-    OfferGridChoice(run.control(GRID), static_cast<int>(v.entries.texts.size()));
     const int selected = RotationItem();
     for (int i = 0; i < 4; ++i) {
         Control& item = run.control(NONE + i);
@@ -92,6 +91,10 @@ void Prepare(DialogRun& run, EpsOptionsValues& v) {
         // A click on the picture selects its item as a click on the label does.
         SetHitRect(item, PICTURES[i].hitLeft, PICTURES[i].y, PICTURES[i].hitRight, 15);
     }
+}
+
+bool Available(const EpsOptionsValues& v, int row) {
+    return row != GRID || GridOffersChoice(v.entries);
 }
 
 void DrawPicture(const RotationPicture& p) {
@@ -138,6 +141,7 @@ const DialogSpec<EpsOptionsValues> EPS_OPTIONS_DIALOG = {.frame = {23, 4, 70, 21
                                                           .boxes = BOXES,
                                                           .helpTopic = HELP_EPS_OPTIONS,
                                                           .prepare = Prepare,
+                                                          .available = Available,
                                                           .draw = Draw,
                                                           .apply = Apply};
 

@@ -31,7 +31,6 @@ constexpr GroupBox CUSTOM_BOX = {46, 6, 64, 9, " Custom size "};
 struct PaperValues {
     DialogList sizes;
     NumberField parts[4];  // width and height, whole and decimals
-    OptionalParts custom;
 };
 
 NumberField& PartOf(PaperValues& v, int row) { return v.parts[row - WIDTH_WHOLE]; }
@@ -48,7 +47,7 @@ void DrawParts(const PaperValues& v) {
 // group and labels are dimmed, without hot letters, out of reach.
 void OfferCustomSize(DialogRun& run, const PaperValues& v) {
     const bool offered = CustomSelected(v);
-    OfferParts(run, v.custom, offered);
+    OfferParts(run, WIDTH_WHOLE, HEIGHT_DECIMALS, offered);
     WriteAt(CUSTOM_BOX.x1 + 1, CUSTOM_BOX.y1, CUSTOM_BOX.title,
             SlotColor(offered ? SLOT_DIALOG_TEXT : SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_BACK));
     DrawParts(v);
@@ -78,7 +77,6 @@ void Prepare(DialogRun& run, PaperValues& v) {
     SetUpInchParts(PartOf(v, WIDTH_WHOLE), PartOf(v, WIDTH_DECIMALS), 55, 58, 7, 2, width);
     SetUpInchParts(PartOf(v, HEIGHT_WHOLE), PartOf(v, HEIGHT_DECIMALS), 55, 58, 8, 2, height);
     for (int row = WIDTH_WHOLE; row <= HEIGHT_DECIMALS; ++row) run.control(row).value = &PartOf(v, row);
-    KeepPartRects(run, v.custom, WIDTH_WHOLE, HEIGHT_DECIMALS);
     for (int i = 0; i < 4; ++i) run.control(PORTRAIT + i).state = paperPosition.orientation == ORIENTATIONS[i];
     if (paperPosition.orientation != 'L' && paperPosition.orientation != 'R' && paperPosition.orientation != 'C')
         run.control(PORTRAIT).state = 1;

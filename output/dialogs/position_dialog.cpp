@@ -36,7 +36,6 @@ const Length LENGTHS[] = {
 struct PositionValues {
     NumberField across, down;
     NumberField parts[8];  // whole and decimals of each length, in table order
-    OptionalParts offsets;
 };
 
 char* RecordText(PaperPosition& p, int length) {
@@ -55,7 +54,7 @@ void DrawParts(const PositionValues& v) {
 // While centred is ticked the offsets mean nothing: dimmed, without hot
 // letters, out of reach.
 void OfferOffsets(DialogRun& run, const PositionValues& v, bool offered) {
-    OfferParts(run, v.offsets, offered);
+    OfferParts(run, LEFT_WHOLE, TOP_DECIMALS, offered);
     // The labels hold the parts' cells: the parts go back over them.
     DrawParts(v);
 }
@@ -79,7 +78,6 @@ void Prepare(DialogRun& run, PositionValues& v) {
         run.control(row + 1).value = &PartOf(v, row + 1);
     }
     run.control(CENTERED).state = p.centered != 0;
-    KeepPartRects(run, v.offsets, LEFT_WHOLE, TOP_DECIMALS);
 }
 
 void Draw(DialogRun& run, const PositionValues& v) {

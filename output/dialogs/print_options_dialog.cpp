@@ -6,7 +6,6 @@
 #include "messages/message_report.h"
 #include "model/font_numbers.h"
 #include "output/dialogs/separation_grid.h"
-#include "ui/control_availability.h"
 #include "ui/dialog.h"
 #include "ui/screen.h"
 
@@ -52,9 +51,9 @@ bool ChoiceChecks(const std::string& text, int inksInUse) {
 
 // Exposure and lateral reverse are PostScript's: shown dimmed, without
 // hot letters, out of reach, for any other printer.
-void OfferPostScriptOptions(DialogRun& run) {
-    if (IsPostScriptType(printerSetup.printerType)) return;
-    for (int item = POSITIVE; item <= REVERSE_NO; ++item) SetControlAvailable(run.control(item), false);
+bool Available(const PrintOptionsValues& v, int row) {
+    if (row == GRID) return GridOffersChoice(v.entries);
+    return row < POSITIVE || row > REVERSE_NO || IsPostScriptType(printerSetup.printerType);
 }
 
 void Prepare(DialogRun& run, PrintOptionsValues& v) {
@@ -64,12 +63,10 @@ void Prepare(DialogRun& run, PrintOptionsValues& v) {
     for (const std::string& text : v.entries.texts) checked.push_back(ChoiceChecks(text, v.entries.inksInUse));
     AlreadyShown(SetGridItems(v.grid.grid, v.entries.texts, checked));
     v.grid.onChange = {KeepCheckingRules, nullptr};
-    OfferGridChoice(run.control(GRID), static_cast<int>(v.entries.texts.size()));
     run.control(POSITIVE).state = printOptions.exposure != 'N';
     run.control(NEGATIVE).state = printOptions.exposure == 'N';
     run.control(REVERSE_YES).state = printOptions.lateralReverse != 0;
     run.control(REVERSE_NO).state = printOptions.lateralReverse == 0;
-    OfferPostScriptOptions(run);
 }
 
 void Draw(DialogRun&, const PrintOptionsValues&) {
@@ -119,6 +116,7 @@ const DialogSpec<PrintOptionsValues> PRINT_OPTIONS_DIALOG = {.frame = {24, 5, 70
                                                               .boxes = BOXES,
                                                               .helpTopic = HELP_PRINT_OPTIONS,
                                                               .prepare = Prepare,
+                                                              .available = Available,
                                                               .draw = Draw,
                                                               .apply = Apply};
 
@@ -128,7 +126,7 @@ ResultCode PrintOptionsDialog() {
     // The first focus: the grid when it offers a choice, else OK for a
     // printer without the PostScript options, else the exposure.
     DialogSpec<PrintOptionsValues> spec = PRINT_OPTIONS_DIALOG;
-    if (BuildSeparationEntries(true).texts.size() >= 2) {
+    if (GridOffersChoice(BuildSeparationEntries(true))) {
         spec.firstFocus = GRID;
     } else if (!IsPostScriptType(printerSetup.printerType)) {
         spec.firstFocus = OK;

@@ -5,7 +5,6 @@
 #include "files/settings_records.h"
 #include "messages/message_report.h"
 #include "output/separation_list.h"
-#include "ui/control_availability.h"
 #include "ui/dialog.h"
 
 namespace {
@@ -48,11 +47,6 @@ void AddInksNamed(const std::string& name, std::int16_t* list, int& count) {
         list[count++] = ink;
     }
     list[count] = LIST_END;
-}
-
-void OfferGridChoice(Control& grid, int entries) {
-    if (entries >= 2) return;
-    SetControlAvailable(grid, false);
 }
 
 ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, MessageId message) {

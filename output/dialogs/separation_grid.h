@@ -38,6 +38,6 @@ ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, MessageId message);
 // SEPARATION_COMPOSITE when none has it.
 std::int16_t InkNamed(const std::string& name);
 
-// A grid of fewer than two entries offers no choice: no hot letter and
-// passed over by Tab.
-void OfferGridChoice(Control& grid, int entries);
+// A grid of fewer than two entries offers no choice: the dialogs declare
+// it unavailable, without a hot letter and passed over by Tab.
+inline bool GridOffersChoice(const SeparationEntries& entries) { return entries.texts.size() >= 2; }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/exit_status.h"
 #include "files/mailpiece_file.h"
 #include "tests/output/postscript_fixture.h"
 

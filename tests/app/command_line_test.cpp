@@ -98,7 +98,7 @@ TEST_F(CommandLineTest, FailuresSayWhyAndLeaveFilesAlone) {
     EXPECT_NE(said.find("You can't use LPT1.EPS for a filename"), std::string::npos) << said;
     std::string old = directory.File("OLD.EPS");
     WriteWholeFile(old, "old");
-    EXPECT_EQ(Kvx("export " + design + " " + old), CodeNumber(RC_TARGET_EXISTS) & 0xFF);
+    EXPECT_EQ(Kvx("export " + design + " " + old), EXIT_STATUS_OUTPUT_UNWRITABLE);
     EXPECT_NE(said.find("There is already a file named"), std::string::npos) << said;
     EXPECT_EQ(ReadWholeFile(old), "old");
     EXPECT_NE(Kvx("export " + directory.File("NONE.KVX") + " " + old), 0);
@@ -117,12 +117,11 @@ TEST_F(CommandLineTest, FailuresSayWhyAndLeaveFilesAlone) {
 TEST_F(CommandLineTest, AMissingRunTimeFileIsOneMessageAndNoOutput) {
     struct MissingCase {
         const char* file;
-        ResultCode code;
         const char* said;
     };
     const MissingCase cases[] = {
-        {"KVX.PS", RC_PROLOG_MISSING, "KVX.PS"},
-        {"KVXPS1.FTI", RC_CANNOT_OPEN, "File KVXPS1.FTI is missing."},
+        {"KVX.PS", "KVX.PS"},
+        {"KVXPS1.FTI", "kvx: File KVXPS1.FTI is missing"},
     };
     const char* runTimeFiles[] = {"KVX.CFG", "KVX.DEF", "KVX.MSG", "KVX.PS", "KVXPS1.FTI", "KVXPCL5.FTI", "KVX.PRT"};
     for (const MissingCase& c : cases) {
@@ -134,7 +133,7 @@ TEST_F(CommandLineTest, AMissingRunTimeFileIsOneMessageAndNoOutput) {
         std::string command = bin + "kvx export " + design + " " + eps + " 2>" + directory.File("stderr.txt");
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), CodeNumber(c.code) & 0xFF) << c.file;
+        EXPECT_EQ(WEXITSTATUS(status), EXIT_STATUS_RUN_TIME_FILE) << c.file;
         std::string text = ReadWholeFile(directory.File("stderr.txt"));
         EXPECT_NE(text.find(c.said), std::string::npos) << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;

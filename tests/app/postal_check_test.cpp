@@ -122,7 +122,7 @@ TEST_F(PostalCheckTest, AFailingRuleIsReportedWithExitStatusOne) {
     EXPECT_NE(printed.find("Card length"), std::string::npos);
     EXPECT_NE(printed.find("FAIL"), std::string::npos);
     // The export refuses the size, as the screen does.
-    EXPECT_EQ(Kvx("export " + design + " " + directory.File("OUT.EPS") + " --anyway"), CodeNumber(RC_TOO_LONG) & 0xFF);
+    EXPECT_EQ(Kvx("export " + design + " " + directory.File("OUT.EPS") + " --anyway"), EXIT_STATUS_REFUSED);
 }
 
 TEST_F(PostalCheckTest, ThePrinterTypeDecidesHowTheFimPrints) {
@@ -140,17 +140,16 @@ TEST_F(PostalCheckTest, ADesignThatCannotBeCheckedGetsItsMessageAndNoReport) {
     struct Unusable {
         const char* what;
         void (*spoil)(const std::string& design);
-        ResultCode code;
         const char* said;
     };
     const Unusable cases[] = {
-        {"missing file", [](const std::string& d) { std::remove(d.c_str()); }, RC_CANNOT_OPEN, "CARD.KVX"},
-        {"not a design", [](const std::string& d) { WriteWholeFile(d, "HELLO\n"); }, RC_INVALID, "CARD.KVX"},
+        {"missing file", [](const std::string& d) { std::remove(d.c_str()); }, "CARD.KVX: No such file or directory"},
+        {"not a design", [](const std::string& d) { WriteWholeFile(d, "HELLO\n"); }, "CARD.KVX"},
     };
     for (const Unusable& c : cases) {
         Save();
         c.spoil(design);
-        EXPECT_EQ(Kvx("check " + design + " --json"), CodeNumber(c.code) & 0xFF) << c.what << ": " << said;
+        EXPECT_EQ(Kvx("check " + design + " --json"), EXIT_STATUS_DESIGN_UNREADABLE) << c.what << ": " << said;
         EXPECT_EQ(printed, "") << c.what;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
     }
@@ -163,7 +162,7 @@ TEST_F(PostalCheckTest, ADesignThatCannotBeCheckedGetsItsMessageAndNoReport) {
     SetAddress({wide.c_str(), wide.c_str(), "ANYTOWN NY 12345-6789"}, "123456789");
     ASSERT_EQ(ComputeLayout(false), RC_DOES_NOT_FIT);
     Save();
-    EXPECT_EQ(Kvx("check " + design), CodeNumber(RC_DOES_NOT_FIT) & 0xFF) << printed;
+    EXPECT_EQ(Kvx("check " + design), EXIT_STATUS_REFUSED) << printed;
     EXPECT_EQ(printed, "");
     EXPECT_NE(said.find("address"), std::string::npos) << said;
 }
@@ -238,10 +237,10 @@ TEST_F(PostalCheckTest, APngProofIsTheLayoutAreaTimesItsResolution) {
 TEST_F(PostalCheckTest, AProofNeverReplacesAFileUnasked) {
     std::string pdf = directory.File("OLD.pdf");
     WriteWholeFile(pdf, "old");
-    EXPECT_EQ(Kvx("proof " + design + " " + pdf), CodeNumber(RC_TARGET_EXISTS) & 0xFF);
+    EXPECT_EQ(Kvx("proof " + design + " " + pdf), EXIT_STATUS_OUTPUT_UNWRITABLE);
     EXPECT_NE(said.find("There is already a file named " + pdf), std::string::npos) << said;
     EXPECT_EQ(ReadWholeFile(pdf), "old");
-    EXPECT_EQ(Kvx("proof " + design + " LPT1.pdf"), CodeNumber(RC_PORT_NAME_AS_FILE) & 0xFF);
+    EXPECT_EQ(Kvx("proof " + design + " LPT1.pdf"), EXIT_STATUS_OUTPUT_UNWRITABLE);
     EXPECT_EQ(Kvx("proof " + design + " " + pdf + " --overwrite"), 0) << said;
     EXPECT_EQ(ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(HiddenFiles(), 0);
@@ -259,7 +258,7 @@ TEST_F(PostalCheckTest, WithoutGhostscriptOneMessageNamesThePackage) {
     ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
     WriteWholeFile(bin + "gs", "not a program\n");
     EXPECT_EQ(Kvx("proof " + design + " " + pdf, "PATH=" + bin), 1);
-    EXPECT_EQ(said, "Kestrova could not start Ghostscript (gs) to make the proof " + pdf + ".\n");
+    EXPECT_EQ(said, "kvx: Kestrova could not start Ghostscript (gs) to make the proof " + pdf + ".\n");
     EXPECT_FALSE(FileExists(pdf));
     EXPECT_EQ(HiddenFiles(), 0);
 }
@@ -284,19 +283,19 @@ TEST_F(PostalCheckTest, AFailingGhostscriptLeavesNoHalfWrittenProof) {
         WriteWholeFile(bin + "gs", std::string("#!/bin/sh\n") + c.script);
         ASSERT_EQ(chmod((bin + "gs").c_str(), 0700), 0);
         std::remove(pdf.c_str());
-        EXPECT_EQ(Kvx("proof " + design + " " + pdf, path), CodeNumber(RC_WRITE_FAILED) & 0xFF) << c.what;
+        EXPECT_EQ(Kvx("proof " + design + " " + pdf, path), EXIT_STATUS_OUTPUT_UNWRITABLE) << c.what;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
         EXPECT_NE(said.find("Ghostscript"), std::string::npos) << c.what << ": " << said;
         EXPECT_FALSE(FileExists(pdf)) << c.what;
         WriteWholeFile(pdf, "old");
-        EXPECT_EQ(Kvx("proof " + design + " " + pdf + " --overwrite", path), CodeNumber(RC_WRITE_FAILED) & 0xFF) << c.what;
+        EXPECT_EQ(Kvx("proof " + design + " " + pdf + " --overwrite", path), EXIT_STATUS_OUTPUT_UNWRITABLE) << c.what;
         EXPECT_EQ(ReadWholeFile(pdf), "old") << c.what;
         EXPECT_EQ(HiddenFiles(), 0) << c.what;
     }
     WriteWholeFile(bin + "gs", "#!/bin/sh\ncat >/dev/null\nexit 1\n");
     std::remove(pdf.c_str());
     Kvx("proof " + design + " " + pdf, path);
-    EXPECT_EQ(said, "Ghostscript could not make the proof " + pdf + ".\n");
+    EXPECT_EQ(said, "kvx: Ghostscript could not make the proof " + pdf + ".\n");
 }
 
 // ---- The check against the printed bars ----------------------------------

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "tests/support/test_support.h"
 #include "messages/message_report.h"
@@ -38,6 +40,15 @@ TEST_F(ProgramLocationTest, AMissingConfigurationPrintsTheFixedText) {
     std::string printed;
     EXPECT_EQ(Locate(printed), RC_CANNOT_OPEN);
     EXPECT_EQ(printed, "Can't open the configuration file, KVX.CFG.\n");
+}
+
+TEST_F(ProgramLocationTest, ABareNameWithoutTheConfigurationOnThePathPrintsTheFixedText) {
+    const std::string path = GetEnvironment("PATH");
+    setenv("PATH", "/nonexistent", 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LocateProgramDirectory("kvx"), RC_CONFIG_NOT_ON_PATH);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find the configuration file, KVX.CFG\n");
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(ProgramLocationTest, UnreadableOrWrongHeadersShowTheirMessages) {

@@ -70,7 +70,7 @@ TEST_F(RecoveryTest, ADirectoryThatCannotBeWrittenSendsTheChangesHome) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     ASSERT_TRUE(FileExists(home.File("CARD.KVX~")));
-    EXPECT_EQ(said, "Kestrova saved the unsaved changes of " + scratch.File("gone/CARD.KVX") + " in " +
+    EXPECT_EQ(said, "kvx: Kestrova saved the unsaved changes of " + scratch.File("gone/CARD.KVX") + " in " +
                         home.File("CARD.KVX~") + ", as " + scratch.File("gone/CARD.KVX~") +
                         " could not take them\n");
     mailpiece = Mailpiece{};
@@ -92,7 +92,7 @@ TEST_F(RecoveryTest, AFullDiskEverywhereGivesOneLineNamingEveryPlaceTried) {
     std::string printed = testing::internal::GetCapturedStdout();
     InjectWriteFailure(-1);
     EXPECT_EQ(printed, "");
-    EXPECT_EQ(said, "Kestrova could not save the unsaved changes of " + design + " in " + design + "~ or in " +
+    EXPECT_EQ(said, "kvx: Kestrova could not save the unsaved changes of " + design + " in " + design + "~ or in " +
                         home.File("CARD.KVX~") + "\n");
     for (const ScratchDirectory* directory : {&scratch, &home}) {
         std::vector<DirectoryEntry> entries;
@@ -114,7 +114,7 @@ TEST_F(RecoveryTest, ASignalWithTheDiskFullEndsWithOneLineOnStandardError) {
             GetKey();
         },
         testing::ExitedWithCode(128 + SIGHUP),
-        "^Kestrova could not save the unsaved changes of [^\n]*CARD.KVX in [^\n]*CARD.KVX~ or in "
+        "^kvx: Kestrova could not save the unsaved changes of [^\n]*CARD.KVX in [^\n]*CARD.KVX~ or in "
         "[^\n]*CARD.KVX~\n$");
     EXPECT_FALSE(FileExists(design + "~"));
     EXPECT_FALSE(FileExists(home.File("CARD.KVX~")));

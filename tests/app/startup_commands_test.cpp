@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/exit_status.h"
 #include "app/startup.h"
 #include "files/configuration.h"
 #include "model/mailpiece.h"
@@ -165,14 +166,41 @@ TEST_F(StartupCommandsTest, NewWithoutItsQuestionChangesNothing) {
     EXPECT_EQ(uiMode, UI_MENU_BAR);
 }
 
-TEST(ExitStatus, KeepsTheLowEightBits) {
-    EXPECT_EQ(ExitStatus(RC_OK), 0);
-    EXPECT_EQ(ExitStatus(RC_CONFIG_NOT_ON_PATH), 249);
-    EXPECT_EQ(ExitStatus(RC_CANNOT_OPEN), 15);
-    EXPECT_EQ(ExitStatus(RC_INVALID), 246);
-    EXPECT_EQ(ExitStatus(RC_CANNOT_READ), 20);
-    // A failure whose low eight bits are all zero still fails.
-    EXPECT_EQ(ExitStatus(ResultCode{512}), 1);
+// One status per kind of failure, whatever the code: the same code is a
+// missing run-time file at start-up and a missing design when it is opened.
+TEST(ExitStatus, OneStatusPerKindOfFailure) {
+    const struct {
+        ResultCode code;
+        FailedStep step;
+        int status;
+    } cases[] = {
+        {RC_OK, FailedStep::START_UP, EXIT_STATUS_OK},
+        {RC_OK, FailedStep::PRINTING, EXIT_STATUS_OK},
+        {RC_CONFIG_NOT_ON_PATH, FailedStep::START_UP, EXIT_STATUS_RUN_TIME_FILE},
+        {RC_CANNOT_OPEN, FailedStep::START_UP, EXIT_STATUS_RUN_TIME_FILE},
+        {RC_INVALID, FailedStep::START_UP, EXIT_STATUS_RUN_TIME_FILE},
+        {RC_CANNOT_READ, FailedStep::START_UP, EXIT_STATUS_RUN_TIME_FILE},
+        {RC_OUT_OF_MEMORY, FailedStep::START_UP, EXIT_STATUS_REFUSED},
+        {RC_DATA_NOT_AS_EXPECTED, FailedStep::START_UP, EXIT_STATUS_REFUSED},
+        {RC_CANNOT_OPEN, FailedStep::OPENING_DESIGN, EXIT_STATUS_DESIGN_UNREADABLE},
+        {RC_INVALID, FailedStep::OPENING_DESIGN, EXIT_STATUS_DESIGN_UNREADABLE},
+        {RC_CANNOT_READ, FailedStep::OPENING_DESIGN, EXIT_STATUS_DESIGN_UNREADABLE},
+        {RC_TOO_LONG, FailedStep::OPENING_DESIGN, EXIT_STATUS_REFUSED},
+        {RC_CANNOT_CREATE, FailedStep::RUNNING_JOB, EXIT_STATUS_OUTPUT_UNWRITABLE},
+        {RC_TARGET_EXISTS, FailedStep::RUNNING_JOB, EXIT_STATUS_OUTPUT_UNWRITABLE},
+        {RC_WRITE_FAILED, FailedStep::RUNNING_JOB, EXIT_STATUS_OUTPUT_UNWRITABLE},
+        {RC_PROGRAM_FILE, FailedStep::RUNNING_JOB, EXIT_STATUS_OUTPUT_UNWRITABLE},
+        {RC_PORT_NAME_AS_FILE, FailedStep::RUNNING_JOB, EXIT_STATUS_OUTPUT_UNWRITABLE},
+        {RC_CANNOT_OPEN, FailedStep::RUNNING_JOB, EXIT_STATUS_RUN_TIME_FILE},
+        {RC_PROLOG_MISSING, FailedStep::RUNNING_JOB, EXIT_STATUS_RUN_TIME_FILE},
+        {RC_USER_STOPPED, FailedStep::RUNNING_JOB, EXIT_STATUS_REFUSED},
+        {RC_DOES_NOT_FIT, FailedStep::RUNNING_JOB, EXIT_STATUS_REFUSED},
+        {RC_PORT_CANNOT_OPEN, FailedStep::PRINTING, EXIT_STATUS_PRINTER_FAILED},
+        {RC_WRITE_FAILED, FailedStep::PRINTING, EXIT_STATUS_PRINTER_FAILED},
+        {RC_USER_STOPPED, FailedStep::PRINTING, EXIT_STATUS_REFUSED},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExitStatus(c.code, c.step), c.status) << static_cast<int>(c.code) << " " << static_cast<int>(c.step);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/exit_status.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -44,39 +45,37 @@ protected:
     std::string output;
 };
 
-TEST_F(StartupRunTest, StartedByPathWithoutConfiguration) {
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+// By its path or by its name on the PATH, the program looks beside itself.
+TEST_F(StartupRunTest, StartedWithoutConfiguration) {
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("Can't open the configuration file, KVX.CFG.")) << output;
-}
-
-TEST_F(StartupRunTest, StartedByNameWithoutConfigurationOnThePath) {
-    EXPECT_EQ(Run(work(), "kvx", bin()), 249) << output;
-    EXPECT_TRUE(Shows("Can't find the configuration file, KVX.CFG")) << output;
+    EXPECT_EQ(Run(work(), "kvx", bin()), EXIT_STATUS_RUN_TIME_FILE) << output;
+    EXPECT_TRUE(Shows("Can't open the configuration file, KVX.CFG.")) << output;
 }
 
 TEST_F(StartupRunTest, DamagedConfigurationShowsItsMessage) {
     InstallRuntimeFiles(bin());
     WriteWholeFile(bin() + "KVX.CFG", "KESTROVA DEFAULTS FILE FOR VERSION  Version 4.32\n");
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 246) << output;
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("Kestrova can't open its configuration file, KVX.CFG, or the file is not a"))
         << output;
 
     WriteWholeFile(bin() + "KVX.CFG", "");
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 20) << output;
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("Kestrova can't read its configuration file, KVX.CFG.")) << output;
 }
 
 TEST_F(StartupRunTest, MissingDefaultsEndStartUp) {
     InstallRuntimeFiles(bin());
     fs::remove(bin() + "KVX.DEF");
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("Kestrova can't open its defaults file, KVX.DEF.")) << output;
 }
 
 TEST_F(StartupRunTest, MissingFontTableEndsStartUp) {
     InstallRuntimeFiles(bin());
     fs::remove(bin() + "KVXPS1.FTI");
-    EXPECT_EQ(Run(work(), bin() + "kvx"), 15) << output;
+    EXPECT_EQ(Run(work(), bin() + "kvx"), EXIT_STATUS_RUN_TIME_FILE) << output;
     EXPECT_TRUE(Shows("File KVXPS1.FTI is missing.")) << output;
 }
 
@@ -88,12 +87,38 @@ TEST_F(StartupRunTest, FindsTheProgramDirectory) {
     EXPECT_EQ(Run(work(), "../bin/kvx"), 0) << "relative path\n" << output;
     EXPECT_EQ(Run(work(), "kvx", bin() + ":/usr/bin:/bin"), 0) << "name on the PATH\n" << output;
 
-    // A symbolic link elsewhere: the program directory is the link's.
+    // A symbolic link elsewhere, by its path or on the PATH: the program
+    // directory is the one of the program the link leads to.
     fs::create_directory(scratch.path() + "link");
     fs::create_symlink(bin() + "kvx", scratch.path() + "link/kvx");
-    EXPECT_EQ(Run(work(), scratch.path() + "link/kvx"), 15) << "link\n" << output;
-    InstallRuntimeFiles(scratch.path() + "link/");
     EXPECT_EQ(Run(work(), scratch.path() + "link/kvx"), 0) << "link\n" << output;
+    EXPECT_EQ(Run(work(), "kvx", scratch.path() + "link:/usr/bin:/bin"), 0) << "link on the PATH\n" << output;
+}
+
+}  // namespace
+
+namespace {
+
+// `kvx DESIGN.KVX` opens the design as File > Open would; one that cannot
+// be read shows why, and the new design stays. A word that names no design
+// and no command starts nothing.
+TEST_F(StartupRunTest, TheDesignNamedOnTheCommandLineIsOpened) {
+    InstallRuntimeFiles(bin());
+    fs::copy_file(std::string(KVX_SOURCE_DIR) + "/fuzz/corpus/design_file/v432_PS1_type31.kvx", work() + "acme.kvx");
+    EXPECT_EQ(Run(work(), bin() + "kvx acme.kvx"), 0) << output;
+    EXPECT_TRUE(Shows("\n acme.kvx ")) << output;
+    EXPECT_TRUE(Shows("ACME (WEST)")) << output;
+    EXPECT_TRUE(Shows("Cour Reply")) << output;
+    EXPECT_FALSE(Shows("UNTITLED.KVX")) << output;
+
+    EXPECT_EQ(Run(work(), bin() + "kvx missing.kvx"), 0) << output;
+    const std::size_t message = output.find("Can't open file missing.kvx");
+    ASSERT_NE(message, std::string::npos) << output;
+    EXPECT_NE(output.find("\n UNTITLED.KVX ", message), std::string::npos) << output;
+    EXPECT_NE(output.find("Bus Reply", message), std::string::npos) << output;
+
+    EXPECT_EQ(Run(work(), bin() + "kvx frobnicate"), EXIT_STATUS_USAGE) << output;
+    EXPECT_FALSE(Shows("LAYOUT MENU")) << output;
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(AboutBoxTest, ClosesOnItsKeysAndClicksAndPutsTheMenuBack) {
         EXPECT_EQ(FirstDifference(before, AllCells()), "") << c.name;
         EXPECT_EQ(focusedControl, &HelpItem(1)) << c.name;
         EXPECT_EQ(uiMode, UI_HELP_MENU) << c.name;
-        EXPECT_EQ(dialogControls[0], nullptr) << c.name;
+        EXPECT_EQ(ActiveControls()[0], nullptr) << c.name;
         EXPECT_EQ(Screen().cursorShape, CURSOR_HIDDEN) << c.name;
         while (console_->PendingInput() > 0) GetKey();
     }

@@ -26,7 +26,8 @@ std::set<int> seenTopics;
 // can have the focus there.
 void NoteDialogTopics(int helpTopic) {
     seenTopics.insert(helpTopic);
-    for (int i = 0; dialogControls[i] != nullptr; ++i) seenTopics.insert(dialogControls[i]->helpTopic);
+    Control* const* controls = ActiveControls();
+    for (int i = 0; controls[i] != nullptr; ++i) seenTopics.insert(controls[i]->helpTopic);
 }
 
 class ShippedHelpTest : public HelpTest {

@@ -185,7 +185,7 @@ TEST_F(BusinessReplyBlockDialogTest, ARefusedOkKeepsTheDialogOpenAndTheDesignAsI
     ShownErrors shown;
     static int refusalsSeen = 0;
     refusalsSeen = 0;
-    SetHelpPresenter([](int) { refusalsSeen = static_cast<int>(dialogControls[0] != nullptr); });
+    SetHelpPresenter([](int) { refusalsSeen = static_cast<int>(ActiveControls()[0] != nullptr); });
     Open({KEY_DEL, '8', KEY_TAB, KEY_DOWN, 'o', KEY_RETURN, KEY_F1, KEY_ESC});
     EXPECT_EQ(shown.size(), 1u) << "the layout's refusal";
     EXPECT_EQ(refusalsSeen, 1) << "still open after the refusal";

@@ -54,12 +54,15 @@ protected:
         SetFonts({"Courier", "Times", "Helvetica", "Palatino", "Bookman"});
         ResetSeparationChoices();
         // The dialogs open from a layout menu item, as from the main screen.
-        InitControl(opener_, 2, 8, "^Mail Address", 'M', SlotColor(SLOT_LAYOUT_HOT),
-                    SlotColor(SLOT_LAYOUT_TEXT), SlotColor(SLOT_LAYOUT_BACK),
-                    SlotColor(SLOT_LAYOUT_DIM), SlotColor(SLOT_LAYOUT_FOCUS_TEXT),
-                    SlotColor(SLOT_LAYOUT_FOCUS_BACK), 12, 2, 8, 13, 8, 33, DrawItemFocused,
-                    DrawItemNormal, NoAction, NoAction, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        InitMenuItem(opener_, {.x = 2,
+                               .y = 8,
+                               .label = "^Mail Address",
+                               .hotKey = 'M',
+                               .colors = SlotColors({SLOT_LAYOUT_HOT, SLOT_LAYOUT_TEXT,
+                                                     SLOT_LAYOUT_BACK, SLOT_LAYOUT_DIM,
+                                                     SLOT_LAYOUT_FOCUS_TEXT, SLOT_LAYOUT_FOCUS_BACK}),
+                               .width = 12,
+                               .helpTopic = 33});
         focusedControl = &opener_;
         SetUiMode(UI_LAYOUT_MENU);
         DrawFocusedItem(opener_);
@@ -252,8 +255,8 @@ protected:
         FocusTrail().clear();
         SetHelpPresenter([](int topic) {
             int row = -1;
-            for (int i = 0; dialogControls[i] != nullptr; ++i)
-                if (dialogControls[i] == focusedControl) row = i;
+            for (int i = 0; ActiveControls()[i] != nullptr; ++i)
+                if (ActiveControls()[i] == focusedControl) row = i;
             FocusTrail().push_back(row);
             Snap(topic);
         });
@@ -278,7 +281,7 @@ protected:
         const KeyCode enter = Press(KEY_RETURN);
         Queue(inputs);
         DispatchSurfaceKey(enter);
-        EXPECT_EQ(dialogControls[0], nullptr) << "the dialog closed";
+        EXPECT_EQ(ActiveControls()[0], nullptr) << "the dialog closed";
         EXPECT_EQ(focusedControl, &LayoutItem(item)) << "the item has the focus again";
         EXPECT_EQ(uiMode, UI_LAYOUT_MENU);
     }

@@ -307,7 +307,7 @@ TEST_F(SizeTypeTest, ABreakdownThatCannotOpenChangesNothing) {
     static_cast<void>(SizeTypeDialog());
     FailAllocationsForTesting(0, 0);
     EXPECT_TRUE(SameDesign(mailpiece, before));
-    EXPECT_EQ(dialogControls[0], nullptr);
+    EXPECT_EQ(ActiveControls()[0], nullptr);
 }
 
 TEST_F(SizeTypeTest, TheFormKeepsTheChoiceOfPostnet) {

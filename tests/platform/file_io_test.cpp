@@ -207,16 +207,21 @@ TEST_F(FileIoTest, ASaveKeepsTheModeOfTheFileAndTheLinkToIt) {
     WriteWholeFile(real, "old\n");
     ASSERT_EQ(chmod(real.c_str(), 0640), 0);
     ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
-    FileHandle* out = OpenFile(link, OpenMode::WRITE_TEXT);
-    ASSERT_NE(out, nullptr);
-    WriteString(out, "new\n");
-    ASSERT_EQ(CloseFile(out), RC_OK);
-    struct stat status;
-    ASSERT_EQ(lstat(link.c_str(), &status), 0);
-    EXPECT_TRUE(S_ISLNK(status.st_mode));
-    ASSERT_EQ(stat(real.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadWholeFile(real), "new\n");
+    for (OpenMode mode : {OpenMode::WRITE_TEXT, OpenMode::WRITE_DERIVED}) {
+        FileHandle* out = OpenFile(link, mode);
+        ASSERT_NE(out, nullptr);
+        WriteString(out, mode == OpenMode::WRITE_TEXT ? "new\n" : "derived\n");
+        ASSERT_EQ(CloseFile(out), RC_OK);
+        struct stat status;
+        ASSERT_EQ(lstat(link.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode));
+        ASSERT_EQ(stat(real.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(ReadWholeFile(real), mode == OpenMode::WRITE_TEXT ? "new\n" : "derived\n");
+        std::vector<DirectoryEntry> entries;
+        ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+        EXPECT_EQ(entries.size(), 3u);  // "..", the file and the link: no hidden name left
+    }
 }
 
 // A new file takes the mode the user's mask leaves; a save through a linked
@@ -261,27 +266,30 @@ TEST_F(FileIoTest, AFileTakesItsNameOnlyWhenItIsClosed) {
         {"an old file kept when abandoned", "old\n", nullptr, true, "old\n"},
     };
     const std::string path = scratch.File("NEW.EPS");
-    for (const auto& c : cases) {
-        std::remove(path.c_str());
-        if (c.before != nullptr) WriteWholeFile(path, c.before);
-        FileHandle* out = OpenFile(path, OpenMode::WRITE_BINARY);
-        ASSERT_NE(out, nullptr) << c.what;
-        WriteString(out, "new\n");
-        std::vector<DirectoryEntry> entries;
-        ASSERT_TRUE(ListDirectory(scratch.path(), entries));
-        EXPECT_EQ(entries.size(), c.before != nullptr ? 2u : 1u) << c.what;  // "..", and the old file
-        if (c.meanwhile != nullptr) WriteWholeFile(path, c.meanwhile);
-        if (c.abandoned) {
-            AbandonFile(out);
-        } else {
-            EXPECT_EQ(CloseFile(out), RC_OK) << c.what;
+    // A derived file takes the old one's place by another way.
+    for (OpenMode mode : {OpenMode::WRITE_BINARY, OpenMode::WRITE_DERIVED}) {
+        for (const auto& c : cases) {
+            std::remove(path.c_str());
+            if (c.before != nullptr) WriteWholeFile(path, c.before);
+            FileHandle* out = OpenFile(path, mode);
+            ASSERT_NE(out, nullptr) << c.what;
+            WriteString(out, "new\n");
+            std::vector<DirectoryEntry> entries;
+            ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+            EXPECT_EQ(entries.size(), c.before != nullptr ? 2u : 1u) << c.what;  // "..", and the old file
+            if (c.meanwhile != nullptr) WriteWholeFile(path, c.meanwhile);
+            if (c.abandoned) {
+                AbandonFile(out);
+            } else {
+                EXPECT_EQ(CloseFile(out), RC_OK) << c.what;
+            }
+            EXPECT_EQ(FileExists(path), c.kept != nullptr) << c.what;
+            if (c.kept != nullptr) {
+                EXPECT_EQ(ReadWholeFile(path), c.kept) << c.what;
+            }
+            ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+            EXPECT_EQ(entries.size(), c.kept != nullptr ? 2u : 1u) << c.what;  // no hidden name left
         }
-        EXPECT_EQ(FileExists(path), c.kept != nullptr) << c.what;
-        if (c.kept != nullptr) {
-            EXPECT_EQ(ReadWholeFile(path), c.kept) << c.what;
-        }
-        ASSERT_TRUE(ListDirectory(scratch.path(), entries));
-        EXPECT_EQ(entries.size(), c.kept != nullptr ? 2u : 1u) << c.what;  // no hidden name left
     }
 }
 
@@ -578,6 +586,50 @@ TEST_F(FileIoTest, FilesAreFoundAlongThePath) {
     setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(GetEnvironment("KVX_SURELY_UNSET_VARIABLE"), "");
     EXPECT_TRUE(FileExists(ExecutableDirectory() + "kvx_platform_tests"));
+}
+
+}  // namespace
+
+namespace {
+
+// Each run-time file comes from the first place that holds it: the user's
+// own folder (only for the files a user may change), the program's
+// directory, the data folder beside an installed program's bin/, and the
+// data folder it was installed to; the program's directory when none does.
+TEST(RunTimeFiles, EachComesFromTheFirstPlaceThatHoldsIt) {
+    ScratchDirectory scratch;
+    const std::string savedDirectory = ProgramDirectory;
+    const std::string savedConfig = GetEnvironment("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", scratch.File("config").c_str(), 1);
+    const std::string user = scratch.File("config/kestrova/");
+    const std::string bin = scratch.File("usr/bin/");
+    const std::string data = scratch.File("usr/share/kestrova/");
+    ASSERT_TRUE(MakeDirectories(user) && MakeDirectories(bin) && MakeDirectories(data));
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", bin.c_str());
+    EXPECT_EQ(UserSettingsDirectory(), user);
+    const struct {
+        const char* name;
+        std::vector<std::string> holders;  // the places that hold it
+        std::string found;
+    } cases[] = {
+        {"KVX.CFG", {user, bin, data}, user},
+        {"KVX.DEF", {user, data}, user},
+        {"KVX.PRT", {bin, data}, bin},
+        {"KVX.MSG", {user, bin, data}, bin},  // not one for the user to change
+        {"KVX.PS", {user, data}, data},
+        {"KVXPS1.FTI", {}, bin},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& place : c.holders) WriteWholeFile(place + c.name, "x\n");
+        const std::string path = RunTimeFilePath(c.name);
+        EXPECT_EQ(c.holders.empty() ? path : ResolvedPath(path), c.found + c.name) << c.name;
+    }
+    // A directory of the name holds no file.
+    ASSERT_TRUE(MakeDirectories(user + "KVX.FOLDER"));
+    WriteWholeFile(bin + "KVX.FOLDER", "x\n");
+    EXPECT_EQ(RunTimeFilePath("KVX.FOLDER"), bin + "KVX.FOLDER");
+    std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", savedDirectory.c_str());
+    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 }
 
 }  // namespace

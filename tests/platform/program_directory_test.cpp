@@ -64,7 +64,8 @@ TEST_F(ProgramDirectoryTest, ABareNameFindsTheConfigurationAlongThePath) {
     setenv("PATH", "/nonexistent:/usr/bin", 1);
     testing::internal::CaptureStdout();
     EXPECT_EQ(FindProgramDirectory("kvx"), RC_CONFIG_NOT_ON_PATH);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find the configuration file, KVX.CFG\n");
+    // The text is the start-up's to print (see the program location tests).
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(ProgramDirectoryTest, TheConfigurationHeaderIsCheckedOverItsFullLength) {
@@ -109,6 +110,19 @@ TEST_F(ProgramDirectoryTest, TheProgramsOwnFilesAreRefusedOnlyInTheProgramDirect
     };
     ASSERT_TRUE(ChangeDirectory(elsewhere.path()));
     for (const Case& c : cases) EXPECT_EQ(IsProgramFileName(c.path), c.result) << c.path;
+}
+
+// The user's own copy of a settings file is the program's as much as the
+// one beside it.
+TEST_F(ProgramDirectoryTest, TheUsersCopyOfASettingsFileIsRefusedToo) {
+    const std::string savedConfig = GetEnvironment("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", elsewhere.path().c_str(), 1);
+    ASSERT_TRUE(MakeDirectories(elsewhere.File("kestrova")));
+    WriteWholeFile(elsewhere.File("kestrova/KVX.PRT"), "LPT1:  printed.prn\n");
+    EXPECT_EQ(IsProgramFileName(elsewhere.File("kestrova/KVX.PRT")), RC_PROGRAM_FILE);
+    EXPECT_EQ(IsProgramFileName(elsewhere.File("kestrova/KVX.CFG")), RC_OK);  // none there
+    EXPECT_EQ(IsProgramFileName(elsewhere.File("kestrova/CARD.KVX")), RC_OK);
+    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 }
 
 TEST_F(ProgramDirectoryTest, RelativeNamesAreTakenAfterTheCurrentDirectory) {

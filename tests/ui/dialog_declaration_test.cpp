@@ -1,7 +1,7 @@
 // Dialogs declared as tables: the first focus on a radio group's
 // selection, the links the table order gives, a written exception, the
-// group boxes and texts drawn as data, the after-close step, and a
-// button's result reaching the run.
+// group boxes and texts drawn as data, the after-close step, a row the
+// dialog withdraws, and a button's result reaching the run.
 #include "tests/ui/toolkit_fixture.h"
 #include "ui/dialog.h"
 #include "ui/keys.h"
@@ -73,9 +73,7 @@ protected:
         ToolkitTest::SetUp();
         focusTrail.clear();
         SetHelpPresenter([](int topic) { focusTrail.push_back(topic); });
-        InitControl(opener_, 17, 4, " ^FIM", 'F', 11, 14, 1, 7, 14, 4, 18, 17, 4, 34, 4, 6,
-                    DrawItemFocused, DrawItemNormal, NoAction, NoAction, nullptr, nullptr,
-                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        InitFileItem(opener_, " ^FIM", 'F');
         focusedControl = &opener_;
         SetUiMode(UI_LAYOUT_MENU);
     }
@@ -175,6 +173,32 @@ TEST_F(DialogDeclarationTest, TheSelectStepHearsOfEachNewSelectionBeforeItIsDraw
     // Opening on At top, Down to Middle, back to it from Colors..., then At top by its letter.
     EXPECT_EQ(selected, (std::vector<int>{AT_TOP, MIDDLE, MIDDLE, AT_TOP}));
     EXPECT_EQ(marks[1], " ") << "Middle not yet drawn selected";
+}
+
+// Colors... only while the FIM is not below the top: the run greys it, and
+// Tab, Shift+Tab, its hot letter and a click pass it over until the choice
+// gives it back.
+TEST_F(DialogDeclarationTest, ARowTheDialogWithdrawsIsGreyedAndPassedOver) {
+    static std::vector<std::uint8_t> looks;  // a cell of the Colors... label at each F1
+    looks.clear();
+    SetHelpPresenter([](int topic) {
+        focusTrail.push_back(topic);
+        looks.push_back(CellAt(12, 17).attr);
+    });
+    DialogSpec<PositionValues> spec = POSITION_DIALOG;
+    spec.available = [](const PositionValues& v, int row) { return row != COLORS || v.position != 3; };
+    spec.onSelect = [](DialogRun&, PositionValues& v, int row) { v.position = row + 1; };
+    // Up to Below; Tab, Shift+Tab, "r" and a click on Colors...; Up to
+    // Middle and Tab.
+    for (int key : {KEY_UP, KEY_F1, KEY_TAB, KEY_F1, KEY_SHIFT_TAB, int{'r'}, KEY_F1}) console_->QueueKey(key);
+    console_->QueueClick(12, 17);
+    for (int key : {KEY_F1, KEY_UP, KEY_TAB, KEY_F1, KEY_ESC}) console_->QueueKey(key);
+    EXPECT_EQ(RunDialog(spec, values_), RC_USER_STOPPED);
+    EXPECT_EQ(focusTrail, (std::vector<int>{43, 45, 43, 43, 44}));
+    const std::uint8_t dim = CellAttribute(SlotColor(SLOT_DIALOG_DIM), SlotColor(SLOT_DIALOG_BACK));
+    ASSERT_EQ(looks.size(), 5u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(looks[i], dim) << i;
+    EXPECT_NE(looks[4], dim);
 }
 
 TEST_F(DialogDeclarationTest, AButtonsFailureReachesTheRunWhichStaysOpenWithTheFocusDrawn) {

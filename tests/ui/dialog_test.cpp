@@ -87,6 +87,11 @@ ResultCode OpenInner(DialogRun&, Values& v) {
     return RC_OK;
 }
 
+// The OK of the dialog on top when it was opened from another dialog.
+Control* NestedOk() {
+    return activeDialog != nullptr && activeDialog->nested() ? activeDialog->ok : nullptr;
+}
+
 class DialogTest : public ToolkitTest {
 protected:
     void SetUp() override {
@@ -101,9 +106,7 @@ protected:
         ToolkitTest::TearDown();
     }
     void Opener() {
-        InitControl(opener_, 17, 4, " ^New", 'N', 11, 14, 1, 7, 14, 4, 18, 17, 4, 34, 4, 6,
-                    DrawItemFocused, DrawItemNormal, NoAction, NoAction, nullptr, nullptr,
-                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        InitFileItem(opener_, " ^New", 'N');
         focusedControl = &opener_;
         SetUiMode(UI_FILE_MENU);
     }
@@ -258,8 +261,8 @@ TEST_F(DialogTest, ClosingPutsBackTheScreenTheFocusAndTheMode) {
         EXPECT_EQ(focusedControl, &opener_);
         EXPECT_EQ(uiMode, UI_FILE_MENU);
         EXPECT_EQ(insertMode, 1);
-        EXPECT_EQ(dialogControls[0], nullptr);
-        EXPECT_EQ(okButton, nullptr);
+        EXPECT_EQ(ActiveControls()[0], nullptr);
+        EXPECT_EQ(activeDialog, nullptr);
         EXPECT_EQ(Screen().cursorShape, CURSOR_HIDDEN);
     }
 }
@@ -288,7 +291,8 @@ TEST_F(DialogTest, NestedDialogGivesTheOuterOneBackAsItWas) {
     EXPECT_EQ(pictures, 2);
     EXPECT_TRUE(same);
     EXPECT_TRUE(SameCells(before, AllCells()));
-    EXPECT_EQ(okButton2, nullptr);
+    EXPECT_EQ(NestedOk(), nullptr);
+    EXPECT_EQ(activeDialog, nullptr);
 }
 
 TEST_F(DialogTest, AfterANestedDialogTheOuterCursorShowsWhereItWas) {
@@ -327,14 +331,14 @@ TEST_F(DialogTest, ADialogHoldsTwentyFourControlsAndTheLastTabWrapsRound) {
     static bool lastLinksFirst = false;
     SetHelpPresenter([](int) {
         listed = hotListCount;
-        lastLinksFirst = dialogControls[DIALOG_CONTROL_LIMIT - 1]->next == dialogControls[0];
+        lastLinksFirst = ActiveControls()[DIALOG_CONTROL_LIMIT - 1]->next == ActiveControls()[0];
     });
     Keys({KEY_F1, KEY_ESC});
     NoValues none;
     EXPECT_EQ(RunDialog(crowded, none), RC_USER_STOPPED);
     EXPECT_EQ(listed, 1 + DIALOG_CONTROL_LIMIT);
     EXPECT_TRUE(lastLinksFirst);
-    EXPECT_EQ(dialogControls[0], nullptr);
+    EXPECT_EQ(ActiveControls()[0], nullptr);
 }
 
 TEST_F(DialogTest, NoMemoryForTheControlsShowsMessageOne) {
@@ -347,7 +351,7 @@ TEST_F(DialogTest, NoMemoryForTheControlsShowsMessageOne) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("not enough memory"), std::string::npos);
     EXPECT_TRUE(SameCells(before, AllCells()));
-    EXPECT_EQ(dialogControls[0], nullptr);
+    EXPECT_EQ(ActiveControls()[0], nullptr);
     EXPECT_EQ(uiMode, UI_FILE_MENU);
 }
 
@@ -365,12 +369,12 @@ TEST_F(DialogTest, AnInnerDialogLeavesTheOuterButtonRolesAsTheyWere) {
         pictures = 0;
         SetHelpPresenter([](int) {
             if (pictures++ == 0) {
-                more = moreButton;
-                ok = okButton;
-                ok2 = okButton2;
+                more = &activeDialog->control(MORE);
+                ok = activeDialog->ok;
+                ok2 = NestedOk();
             } else {
-                moreAfter = moreButton;
-                ok2After = okButton2;
+                moreAfter = &activeDialog->control(MORE);
+                ok2After = NestedOk();
             }
         });
         // From More... into the inner dialog and out, then Enter on the name.
@@ -384,8 +388,8 @@ TEST_F(DialogTest, AnInnerDialogLeavesTheOuterButtonRolesAsTheyWere) {
         EXPECT_EQ(moreAfter, more) << starve;
         EXPECT_EQ(ok2After, nullptr) << starve;
         EXPECT_EQ(errors.size(), starve ? 1u : 0u);
-        EXPECT_EQ(okButton, nullptr);
-        EXPECT_EQ(okButton2, nullptr);
+        EXPECT_EQ(activeDialog, nullptr);
+        EXPECT_EQ(NestedOk(), nullptr);
     }
 }
 

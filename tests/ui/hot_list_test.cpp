@@ -53,10 +53,11 @@ TEST_F(HotListTest, LaterEntriesWinWhereRectanglesOverlap) {
     SetHitRect(first, 10, 5, 30, 10);
     SetHitRect(second, 20, 8, 40, 12);
     SetHitRect(third, 25, 9, 26, 9);
-    dialogControls[0] = &first;
-    dialogControls[1] = &second;
-    dialogControls[2] = &third;
-    dialogControls[3] = nullptr;
+    DialogRun run;
+    run.controls[0] = &first;
+    run.controls[1] = &second;
+    run.controls[2] = &third;
+    activeDialog = &run;
     SetHitRect(dialogCloseBox, 10, 5, 13, 5);
     SetUiMode(UI_DIALOG);
     ASSERT_EQ(hotListCount, 4);
@@ -68,7 +69,7 @@ TEST_F(HotListTest, LaterEntriesWinWhereRectanglesOverlap) {
     };
     for (const auto& [cell, expected] : cases)
         EXPECT_EQ(HitTest(cell.first, cell.second), expected) << cell.first << "," << cell.second;
-    dialogControls[0] = nullptr;
+    activeDialog = nullptr;
 }
 
 TEST_F(HotListTest, AClickSetsMouseControl) {
@@ -100,9 +101,13 @@ TEST_F(HotListTest, F1ShowsHelpAndIsStillReturned) {
 
 TEST_F(HotListTest, HotLabelsAndMenuItemLooks) {
     Control item;
-    InitControl(item, 5, 3, " Save ^as...", 'A', 11, 14, 1, 7, 14, 4, 18, -1, -1, -1, -1, 6,
-                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                nullptr, nullptr, nullptr, nullptr, nullptr);
+    InitControl(item, {.x = 5,
+                       .y = 3,
+                       .label = " Save ^as...",
+                       .hotKey = 'A',
+                       .colors = {11, 14, 1, 7, 14, 4},
+                       .width = 18,
+                       .helpTopic = 6});
     DrawNormalItem(item);
     EXPECT_EQ(Cells(3, 5, 22), " Save as...       ");
     EXPECT_EQ(AttrAt(11, 3), Attr(11, 1));  // the hot letter

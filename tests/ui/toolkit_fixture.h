@@ -29,6 +29,28 @@ struct Input {
 };
 inline Input Click(int column, int row) { return {888, column, row}; }
 
+// A menu item for the dialog tests to open their dialogs from, as the
+// menus make one: clicked anywhere on its width, drawn focused and normal.
+inline void InitMenuItem(Control& item, ControlSetup setup) {
+    setup.hit = {setup.x, setup.y, setup.x + setup.width - 1, setup.y};
+    setup.actions = {.onFocus = DrawItemFocused,
+                     .onBlur = DrawItemNormal,
+                     .onActivate = NoAction,
+                     .onCancel = NoAction};
+    InitControl(item, setup);
+}
+
+// A File menu item in the menu's colours.
+inline void InitFileItem(Control& item, const char* label, int hotKey) {
+    InitMenuItem(item, {.x = 17,
+                        .y = 4,
+                        .label = label,
+                        .hotKey = hotKey,
+                        .colors = {11, 14, 1, 7, 14, 4},
+                        .width = 18,
+                        .helpTopic = 6});
+}
+
 class ToolkitTest : public ::testing::Test {
 protected:
     void Queue(const std::vector<Input>& inputs) {
