@@ -318,7 +318,7 @@ ResultCode OpenDesign(const char* name, bool sizeChecked) {
     if (code != RC_OK) return ShowErrorAndFail(code);
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", name);
     // Laid out as the preview lays out an opened design.
-    return sizeChecked ? ComputeLayout(true) : ComputeLayoutOfAnySize(true);
+    return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, sizeChecked, true});
 }
 
 // The design and its paper/position file, as the screen would have them.

@@ -42,6 +42,7 @@ int EmTrunc(int points) { return points * 1000 / 72; }
 // Everything the steps share: the design being laid out and its measures.
 struct Job {
     Mailpiece& mp;
+    int printerType;  // whose character widths size the address
     bool show;
     int L, Ht;
     bool business;
@@ -537,7 +538,7 @@ int BlockWidth(const Job& job, int lines, int points) {
     for (int i = 0; i < lines; ++i) {
         const TextLine& line = job.mp.address.lines[i];
         int chars = static_cast<int>(strnlen(line.text, TEXT_LINE_SIZE - 1));
-        int lineWidth = chars * CharWidth(layoutPrinterType, line.font, line.style, points);
+        int lineWidth = chars * CharWidth(job.printerType, line.font, line.style, points);
         if (lineWidth > width) width = lineWidth;
     }
     const int codeWidth = PlacesImb(job) ? IMB_WIDTH : POSTNET_MIN_BLOCK_WIDTH;
@@ -693,21 +694,18 @@ ResultCode CheckSize(Inch1000 length, Inch1000 height, bool showMessages) {
     return CheckSizeOf(mailpiece.layout.type, length, height, showMessages);
 }
 
-namespace {
-
-ResultCode LayOut(bool showMessages, bool sizeChecked) {
+ResultCode LayOutDesign(Mailpiece& mp, const LayoutRules& rules) {
     Inch1000 length = 0, height = 0;
-    ResultCode rc = GetMPHorzVert(length, height);
+    ResultCode rc = MailpieceSize(mp, length, height);
     if (rc != RC_OK) return rc;
-    if (sizeChecked) rc = CheckSize(length, height, showMessages);
+    if (rules.sizeChecked) rc = CheckSizeOf(mp.layout.type, length, height, rules.showMessages);
     if (rc != RC_OK) return rc;
     // The design changes only when every step succeeds.
-    static Mailpiece work;
-    work = mailpiece;
+    Mailpiece work = mp;
     int returnLines = work.settings.returnAddressLines;
     if (returnLines > RETURN_ADDRESS_MAX_LINES) returnLines = RETURN_ADDRESS_MAX_LINES;
-    Job job{work, showMessages, length, height, ReplyKind(work.layout.type) == REPLY_BUSINESS,
-            returnLines};
+    bool business = ReplyKind(work.layout.type) == REPLY_BUSINESS;
+    Job job{work, rules.printerType, rules.showMessages, length, height, business, returnLines};
     LayOutFrame(job);
     LayOutMarks(job);
     rc = LayOutFim(job);
@@ -720,12 +718,14 @@ ResultCode LayOut(bool showMessages, bool sizeChecked) {
         LayOutBusinessBlock(job);
         rc = LayOutAddress(job);
     }
-    if (rc == RC_OK) mailpiece = work;
+    if (rc == RC_OK) mp = work;
     return rc;
 }
 
-}  // namespace
+ResultCode ComputeLayout(bool showMessages) {
+    return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, true, showMessages});
+}
 
-ResultCode ComputeLayout(bool showMessages) { return LayOut(showMessages, true); }
-
-ResultCode ComputeLayoutOfAnySize(bool showMessages) { return LayOut(showMessages, false); }
+ResultCode ComputeLayoutOfAnySize(bool showMessages) {
+    return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, false, showMessages});
+}

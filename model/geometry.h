@@ -8,9 +8,23 @@
 // Rounds to the nearest integer, halves up.
 Inch1000 RoundHalfUp(double value);
 
-// Lays the whole design out, stopping at the first failing step. With
-// messages a size or fit problem is shown; without, only returned.
-// Internal errors are always shown and give RC_DATA_NOT_AS_EXPECTED.
+// How a design is laid out: whose character widths size the address
+// (PRINTER_PS1 or PRINTER_PCL5), whether the mailable-size check comes
+// first, and whether a size or fit problem is shown.
+struct LayoutRules {
+    int printerType = 0;
+    bool sizeChecked = true;
+    bool showMessages = true;
+};
+
+// Lays a design out, stopping at the first failing step; the design
+// changes only when every step succeeds. Internal errors are always shown
+// and give RC_DATA_NOT_AS_EXPECTED.
+ResultCode LayOutDesign(Mailpiece& mp, const LayoutRules& rules);
+
+// LayOutDesign of the current design in the widths of layoutPrinterType,
+// the size checked. With messages a size or fit problem is shown; without,
+// only returned.
 ResultCode ComputeLayout(bool showMessages);
 
 // ComputeLayout without the mailable-size check: a design of a size the

@@ -20,9 +20,11 @@ bool HasPostnet(MPType type);
 // selects; false for an invalid type.
 bool SizePair(MPType type, Inch1000*& length, Inch1000*& height);
 
-// Length and height of the current form, from the size pair that the units
-// digit of the type selects. An invalid type is shown and gives
+// Length and height of a design's form, from the size pair that the units
+// digit of its type selects. An invalid type is shown and gives
 // RC_DATA_NOT_AS_EXPECTED.
+ResultCode MailpieceSize(const Mailpiece& mp, Inch1000& horizontal, Inch1000& vertical);
+// MailpieceSize of the current design.
 ResultCode GetMPHorzVert(Inch1000& horizontal, Inch1000& vertical);
 
 // The four texts of the Custom size fields: integer part and decimals of

@@ -58,19 +58,15 @@ ResultCode LayOutForJob(JobKind kind, bool sizeChecked) {
         if (sized != RC_OK) return sized;
     }
     bool convert = kind == JOB_EPS_FILE && !IsPostScriptPrinter();
-    if (!convert) return ComputeLayoutOfAnySize(true);
-    FontIndex fonts[ADDRESS_LINE_COUNT];
-    TextLine* lines = mailpiece.address.lines;
-    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
-        fonts[line] = lines[line].font;
-        lines[line].font = PostScriptFontNumber(fonts[line]);
-    }
-    int configured = layoutPrinterType;
-    layoutPrinterType = PRINTER_PS1;
-    ResultCode laidOut = ComputeLayoutOfAnySize(true);
-    layoutPrinterType = configured;
-    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) lines[line].font = fonts[line];
-    return laidOut;
+    if (!convert) return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, false, true});
+    Mailpiece measured = mailpiece;
+    for (TextLine& line : measured.address.lines) line.font = PostScriptFontNumber(line.font);
+    ResultCode laidOut = LayOutDesign(measured, LayoutRules{PRINTER_PS1, false, true});
+    if (laidOut != RC_OK) return laidOut;
+    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line)
+        measured.address.lines[line].font = mailpiece.address.lines[line].font;
+    mailpiece = measured;
+    return RC_OK;
 }
 
 // A Courtesy Reply piece has no business-reply block: nothing to measure,

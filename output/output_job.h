@@ -100,8 +100,9 @@ ResultCode WriteJob(JobKind kind, const char* fileName, Output& output);
 ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
                         const JobScreen& screen);
 
-// The writers. Each writes the whole job into job.output and returns RC_OK
-// or the first failure's code.
+// The writers. Each writes the whole job into job.output, every mailpiece
+// from the print plan of its page's separation, and returns RC_OK or the
+// first failure's code.
 ResultCode WritePostScriptJob(const OutputJob& job);
 ResultCode WritePclJob(const OutputJob& job);
 
