@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "platform/running_commands.h"
 #include "platform/unfinished_files.h"
 
 namespace {
@@ -21,6 +22,7 @@ void RestoreAndDie(int number) {
 }
 
 void RemoveUnfinishedAndDie(int number) {
+    SignalRunningCommands(number);
     RemoveUnfinishedFiles();
     raise(number);
 }

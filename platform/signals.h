@@ -8,8 +8,9 @@
 void InstallSignalHandlers();
 
 // For a one-shot job without the screen: ignores SIGPIPE, and makes
-// SIGHUP, SIGTERM and SIGINT remove the job's unfinished output files and
-// end the process as the signal itself would.
+// SIGHUP, SIGTERM and SIGINT pass on to the commands it started, remove the
+// job's unfinished output files and end the process as the signal itself
+// would.
 void InstallJobSignalHandlers();
 
 // The termination signal received (SIGHUP, SIGTERM or SIGINT), 0 when none:

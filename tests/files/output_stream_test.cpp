@@ -131,6 +131,37 @@ TEST_F(OutputStreamTest, ALargePostScriptJobReachesThePortWhole) {
     EXPECT_EQ(ReadWholeFile(PortFile()), expected);
 }
 
+// A port that prints into a file gets the job as a save gets a design:
+// whole, or not at all. A write failing at any byte of the job leaves the
+// last job's file as it was and nothing beside it.
+TEST_F(OutputStreamTest, APortMappedToAFileGetsTheWholeJobOrKeepsTheLastOne) {
+    MapPorts("cat");
+    std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "PCL5");
+    const std::vector<std::string> pieces = {"\033E\033&l0O\n", "raster row\n", "\033E\n"};
+    std::string job;
+    for (const std::string& piece : pieces) job += piece;
+    WriteWholeFile(PortFile(), "the last job\n");
+    std::vector<DirectoryEntry> before;
+    ASSERT_TRUE(ListDirectory(scratch.path(), before));
+    for (long failAt = 0; failAt <= static_cast<long>(job.size()); ++failAt) {
+        const bool whole = failAt == static_cast<long>(job.size());
+        InjectWriteFailure(whole ? -1 : failAt);
+        Output output;
+        ASSERT_EQ(OpenOutput("LPT2:", false, output), RC_OK);
+        ResultCode written = RC_OK;
+        for (const std::string& piece : pieces)
+            if (written == RC_OK) written = Write(output, piece.c_str());
+        const ResultCode closed = CloseOutput(output);
+        InjectWriteFailure(-1);
+        EXPECT_EQ(written == RC_OK && closed == RC_OK, whole) << failAt;
+        EXPECT_EQ(ReadWholeFile(PortFile()), whole ? job : "the last job\n") << failAt;
+        std::vector<DirectoryEntry> after;
+        ASSERT_TRUE(ListDirectory(scratch.path(), after));
+        EXPECT_EQ(after.size(), before.size()) << failAt;
+    }
+    EXPECT_EQ(shownErrors.size(), job.size());  // one for each failed job
+}
+
 TEST_F(OutputStreamTest, APortCommandReceivesTheJobOnItsInput) {
     std::string received = scratch.File("received.prn");
     MapPorts("tee " + received);
