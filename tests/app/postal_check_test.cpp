@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -297,6 +299,36 @@ TEST_F(PostalCheckTest, AFailingGhostscriptLeavesNoHalfWrittenProof) {
     std::remove(pdf.c_str());
     Kvx("proof " + design + " " + pdf, path);
     EXPECT_EQ(said, "Ghostscript could not make the proof " + pdf + ".\n");
+}
+
+// kvx proof ended by a signal while Ghostscript works passes the signal on
+// to it and leaves no proof, not even a hidden one. The Ghostscript here
+// signals kvx itself, notes the signal it gets in turn, and gives up on its
+// own after a few seconds.
+TEST_F(PostalCheckTest, ASignalEndingAProofReachesGhostscript) {
+    std::string bin = directory.File("bin/");
+    ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+    const std::string noted = directory.File("noted");
+    const std::string pdf = directory.File("PROOF.pdf");
+    const struct {
+        const char* name;
+        int number;
+    } signals[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+    for (const auto& [name, number] : signals) {
+        std::string script = "#!/bin/sh\n";
+        for (const char* each : {"TERM", "INT", "HUP"})
+            script += std::string("trap 'echo ") + each + " > " + noted + "; exit 1' " + each + "\n";
+        script += std::string("kill -") + name + " $PPID\nfor i in 1 2 3 4 5 6 7 8 9 10; do sleep 0.5; done\n";
+        WriteWholeFile(bin + "gs", script);
+        ASSERT_EQ(chmod((bin + "gs").c_str(), 0700), 0);
+        std::remove(noted.c_str());
+        // The shell that runs kvx tells its end by a signal as 128 + the signal.
+        EXPECT_EQ(Kvx("proof " + design + " " + pdf, "PATH=" + bin + ":/usr/bin:/bin"), 128 + number) << name;
+        for (int attempt = 0; attempt < 500 && !FileExists(noted); ++attempt) usleep(10000);
+        EXPECT_EQ(ReadWholeFile(noted), std::string(name) + "\n");
+        EXPECT_FALSE(FileExists(pdf)) << name;
+        EXPECT_EQ(HiddenFiles(), 0) << name;
+    }
 }
 
 // ---- The check against the printed bars ----------------------------------
