@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -125,6 +126,42 @@ TEST_F(PostalCheckTest, AFailingRuleIsReportedWithExitStatusOne) {
     EXPECT_NE(printed.find("FAIL"), std::string::npos);
     // The export refuses the size, as the screen does.
     EXPECT_EQ(Kvx("export " + design + " " + directory.File("OUT.EPS") + " --anyway"), RC_TOO_LONG & 0xFF);
+}
+
+// The design's texts are Latin-1 and its name any bytes: the JSON is UTF-8
+// that parses back to the same characters, and the text report shows a
+// control as "\x1b" instead of sending it to the terminal.
+TEST_F(PostalCheckTest, EveryTextAndNameReadsBackFromTheJsonAndNoneActsOnTheTerminal) {
+    std::strcpy(mailpiece.permit.permitCity, "MONTR\xC9" "AL");
+    const struct {
+        const char* name;      // as saved
+        const char* utf8;      // as the JSON gives it back
+        const char* reported;  // as the text report shows it
+    } cases[] = {
+        {"CARD\x1b]0;retitled\x07\x1b[2J.KVX", "CARD\x1b]0;retitled\x07\x1b[2J.KVX",
+         "CARD\\x1b]0;retitled\\x07\\x1b[2J.KVX"},
+        {"CARTE-\xC3\xA9t\xC3\xA9.KVX", "CARTE-\xC3\xA9t\xC3\xA9.KVX", "CARTE-\xC3\xA9t\xC3\xA9.KVX"},
+        {"CARTE-\xE9t\xE9.KVX", "CARTE-\xC3\xA9t\xC3\xA9.KVX", "CARTE-\xE9t\xE9.KVX"},
+        {"C1-\xC2\x9B" "2J-\x9B" "2J.KVX", "C1-\xC2\x9B" "2J-\xC2\x9B" "2J.KVX", "C1-\\xc2\\x9b2J-\\x9b2J.KVX"},
+    };
+    for (const auto& c : cases) {
+        design = directory.File(c.name);
+        Save();
+        const std::string quoted = "'" + design + "'";
+        ASSERT_EQ(Kvx("check " + quoted + " --json"), 0) << said;
+        JsonValue document;
+        std::string error;
+        ASSERT_TRUE(ParseJson(printed, document, error)) << error << "\n" << printed;
+        EXPECT_EQ(document["design"].text, directory.File(c.utf8));
+        for (const JsonValue& rule : document["rules"].items) {
+            if (rule["id"].text == "brm.permit_city") {
+                EXPECT_EQ(rule["measured"].text, "\"MONTR\xC3\x89" "AL\"");
+            }
+        }
+        ASSERT_EQ(Kvx("check " + quoted), 0) << said;
+        EXPECT_EQ(printed.find_first_of("\x1b\x07"), std::string::npos) << printed;
+        EXPECT_EQ(printed.rfind("Postal rules for " + directory.File(c.reported) + " (", 0), 0u) << printed;
+    }
 }
 
 TEST_F(PostalCheckTest, ThePrinterTypeDecidesHowTheFimPrints) {
