@@ -24,7 +24,8 @@ struct Output {
 // Opens a file or port for writing. 526 for an empty name, 543 for one of
 // the program's own files, 529 when a port cannot be opened, 542 when the
 // file exists and overwriteCheck is set, 528 when the file cannot be
-// created. Nothing is shown. A port writes "\r\n" line ends when the
+// created or what the name leads to is not a regular file (a named pipe,
+// a device, a socket). Nothing is shown. A port writes "\r\n" line ends when the
 // configured printer type begins with "PS".
 ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output);
 // Writes lineBuffer as it stands (no line end added); 536 after showing

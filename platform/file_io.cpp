@@ -638,11 +638,30 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool MakeDirectories(const std::string& path) {
     if (path.empty() || IsDirectory(path)) return !path.empty();
     const std::size_t slash = path.find_last_of('/', path.size() > 1 ? path.size() - 2 : 0);
     if (slash != std::string::npos && slash > 0 && !MakeDirectories(path.substr(0, slash))) return false;
     return mkdir(path.c_str(), 0700) == 0 || IsDirectory(path);
+}
+
+static_assert(FILE_PATH_SIZE == PATH_MAX && FILE_NAME_PART_MAX == NAME_MAX);
+
+bool FitsPathLimits(const std::string& path) {
+    if (path.size() >= static_cast<std::size_t>(FILE_PATH_SIZE)) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash - start > static_cast<std::size_t>(FILE_NAME_PART_MAX)) return false;
+        start = slash + 1;
+    }
+    return true;
 }
 
 bool IsValidFileName(const std::string& path) {

@@ -71,6 +71,11 @@ std::string DirectoryPart(const std::string& path);
 bool HasControlCharacter(const std::string& text);
 
 constexpr int FILE_NAME_PART_MAX = 255;
+// The system's limit of a whole path, its ending zero included (PATH_MAX).
+constexpr int FILE_PATH_SIZE = 4096;
+// Whether the system takes the path: no part longer than 255 bytes, and
+// the whole shorter than FILE_PATH_SIZE.
+bool FitsPathLimits(const std::string& path);
 // A valid name is a path whose last component is not empty, is at most 255
 // bytes long and holds printable characters only.
 bool IsValidFileName(const std::string& path);
@@ -81,6 +86,8 @@ std::string ResolvedPath(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
+// A regular file, or a link to one: not a directory, pipe, device or socket.
+bool IsRegularFile(const std::string& path);
 // Makes the directory and every missing one above it (mode 0700 for the
 // user's own settings); true when it exists afterwards.
 bool MakeDirectories(const std::string& path);

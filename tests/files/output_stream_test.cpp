@@ -1,6 +1,8 @@
 #include "files/output_stream.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -57,6 +59,22 @@ TEST_F(OutputStreamTest, NamesThatMayNotBeWrittenAreRefused) {
     EXPECT_EQ(OpenOutput(elsewhere.File("no/such/dir/CARD.EPS"), false, output), RC_CANNOT_CREATE);
     EXPECT_EQ(OpenOutput(elsewhere.File("KVX.PS"), false, output), RC_OK);
     EXPECT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_TRUE(shownErrors.empty());
+}
+
+// What is not a regular file is never written as a file: a named pipe
+// would hold the program in its open until something read it, and a
+// device would swallow the output. The ports' own devices are the ports'.
+TEST_F(OutputStreamTest, ATargetThatIsNotARegularFileIsRefused) {
+    const std::string pipe = elsewhere.File("CARD.EPS");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(symlink(pipe.c_str(), elsewhere.File("LINKED.EPS").c_str()), 0);
+    for (const std::string& name : {pipe, elsewhere.File("LINKED.EPS"), std::string("/dev/null")}) {
+        for (bool overwriteCheck : {false, true}) {
+            Output output;
+            EXPECT_EQ(OpenOutput(name, overwriteCheck, output), RC_CANNOT_CREATE) << name;
+        }
+    }
     EXPECT_TRUE(shownErrors.empty());
 }
 
