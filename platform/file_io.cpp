@@ -261,7 +261,14 @@ bool CommandTakesMore(const FileHandle* file) {
 }
 
 // Sends the bytes waiting in the buffer of a file written by descriptor.
+// A job for a printer ends at a termination signal: the program is to end,
+// and the printer must not get the rest of it as if nothing had happened.
 bool FlushBuffer(FileHandle* file) {
+    if (file->isPort && PendingTerminationSignal() != 0) {
+        file->filled = 0;
+        RecordFailure(file);
+        return false;
+    }
     std::size_t sent = 0;
     while (sent < file->filled) {
         ssize_t done = write(file->descriptor, file->buffer.data() + sent, file->filled - sent);
@@ -291,11 +298,8 @@ bool PutBytes(FileHandle* file, const char* data, std::size_t length) {
     return true;
 }
 
-// Writes bytes as they are, honouring the injected disk-full fault. A job
-// for a printer ends at a termination signal: the program is to end, and
-// the printer must not get the rest of it as if nothing had happened.
+// Writes bytes as they are, honouring the injected disk-full fault.
 bool WriteRaw(FileHandle* file, const char* data, std::size_t length) {
-    if (file->isPort && PendingTerminationSignal() != 0) RecordFailure(file);
     if (file->failed) return false;
     std::size_t allowed = length;
     if (writeFailureAfter >= 0 && static_cast<long>(length) > writeFailureAfter) {

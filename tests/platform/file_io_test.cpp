@@ -647,8 +647,9 @@ TEST_F(PortCommandTest, ASignalMidJobLeavesNoPieceOfIt) {
     EXPECT_FALSE(FileExists(scratch.File("printed")));
 }
 
-// On the screen a termination signal is only noted: the job fails at its
-// next write and the command is stopped, not left to print a cut job.
+// On the screen a termination signal is only noted: the job fails when it
+// next sends its bytes and the command is stopped, not left to print a cut
+// job.
 TEST_F(PortCommandTest, ASignalNotedMidJobStopsTheCommand) {
     InstallSignalHandlers();
     ClearPendingTerminationSignal();
@@ -656,7 +657,7 @@ TEST_F(PortCommandTest, ASignalNotedMidJobStopsTheCommand) {
     ASSERT_NE(job, nullptr);
     SendPartOfAJob(job);
     raise(SIGTERM);
-    EXPECT_LT(WriteString(job, "showpage\n"), 0);
+    WriteString(job, "showpage\n");
     EXPECT_NE(CloseFile(job), RC_OK);
     ClearPendingTerminationSignal();
     EXPECT_TRUE(CommandGone());

@@ -464,6 +464,14 @@ TEST_F(FileBrowserTest, ANameTypedStraightAwayTakesThePatternsPlace) {
     EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0], root_ + "/CARD.KVX");
+    // A first key the field refuses (a byte beyond ASCII) leaves the
+    // pattern to give way to the name typed after it.
+    Key(0xE9);
+    Type("X.KVX");
+    Key(KEY_RETURN);
+    EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), RC_OK);
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[1].path, root_ + "/X.KVX");
 }
 
 TEST_F(FileBrowserTest, CancelPutsTheDirectoryBack) {
