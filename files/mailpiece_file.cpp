@@ -37,7 +37,7 @@ constexpr const char* TEXT_NO_NAME =
     "Please supply the File name for the file that you want to open.";
 constexpr const char* TEXT_CANNOT_OPEN = "Can't open file %s";
 constexpr const char* TEXT_HEADER =
-    "File %s is is not a valid mailpiece file - it contains an invalid mailpiece type.";
+    "File %s is not a valid mailpiece file - it contains an invalid mailpiece type.";
 constexpr const char* TEXT_TYPE =
     "File %s is not a valid mailpiece file - it contains an invalid mailpiece type.";
 constexpr const char* TEXT_MARKS_UNREADABLE =
