@@ -673,7 +673,15 @@ ResultCode SaveMailpiece(const std::string& name, bool overwriteCheck) {
         return rc;
     }
     // A failed close has shown "Kestrova can't write to" the name.
-    return CloseOutput(output);
+    rc = CloseOutput(output);
+    if (rc == RC_OK) mailpieceFileStamp = DesignFileStamp{name, StampOf(name)};
+    return rc;
+}
+
+bool DesignFileChangedOnDisk(const std::string& name) {
+    if (mailpieceFileStamp.path != name) return false;
+    const FileStamp now = StampOf(name);
+    return now.exists && now != mailpieceFileStamp.stamp;
 }
 
 ResultCode OpenMailpiece(const std::string& name) {
@@ -696,5 +704,6 @@ ResultCode OpenMailpiece(const std::string& name) {
     ResultCode rc = oldLayout ? ReadLayout421(reading) : ReadLayout432(reading);
     if (rc != RC_OK) return rc;
     TakeOver(reading);
+    mailpieceFileStamp = DesignFileStamp{name, StampOf(name)};
     return RC_OK;
 }

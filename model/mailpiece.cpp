@@ -4,6 +4,7 @@ Mailpiece mailpiece;
 bool isClean = true;
 char mailpieceFileName[FILE_PATH_SIZE] = "UNTITLED.KVX";
 char paperFileName[FILE_PATH_SIZE] = "UNTITLED.PPN";
+DesignFileStamp mailpieceFileStamp;
 
 int AddressLinesInUse(const AddressElement& address) {
     if (address.lineCount < 0) return 0;

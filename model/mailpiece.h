@@ -317,4 +317,11 @@ constexpr const char* UNTITLED_MAILPIECE = "UNTITLED.KVX";
 constexpr const char* UNTITLED_PAPER = "UNTITLED.PPN";
 extern bool isClean;
 extern char mailpieceFileName[FILE_PATH_SIZE];
+// The design's file as it was when it was last read or written: a save
+// over a file that changed since then would drop another's changes.
+struct DesignFileStamp {
+    std::string path;
+    FileStamp stamp;
+};
+extern DesignFileStamp mailpieceFileStamp;
 extern char paperFileName[FILE_PATH_SIZE];

@@ -642,6 +642,14 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+FileStamp StampOf(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return FileStamp{};
+    constexpr long long NANOSECONDS = 1000LL * 1000 * 1000;
+    return FileStamp{true, static_cast<long long>(status.st_size),
+                     status.st_mtim.tv_sec * NANOSECONDS + status.st_mtim.tv_nsec};
+}
+
 bool IsRegularFile(const std::string& path) {
     struct stat status;
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);

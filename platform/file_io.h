@@ -85,6 +85,14 @@ bool IsValidFileName(const std::string& path);
 std::string ResolvedPath(const std::string& path);
 
 bool FileExists(const std::string& path);
+// What tells that a file changed: its size and its modification time.
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::string& path);
 bool IsDirectory(const std::string& path);
 // A regular file, or a link to one: not a directory, pipe, device or socket.
 bool IsRegularFile(const std::string& path);
