@@ -16,6 +16,7 @@
 #include "model/mailpiece.h"
 #include "output/font_table.h"
 #include "platform/child_process.h"
+#include "platform/file_io.h"
 #include "platform/port_map.h"
 #include "platform/program_directory.h"
 #include "ui/keys.h"
@@ -220,6 +221,26 @@ std::string FuzzHelpIndex(const std::string& input) {
     return "";
 }
 
+// A random key session over the whole screen: every design it saved opens
+// again, and no save left a hidden file behind.
+std::string FuzzScreenKeys(const std::string& input) {
+    StartFuzzRun();
+    const std::string home = RunScreenSession(input);
+    std::vector<DirectoryEntry> entries;
+    ListDirectory(home, entries);
+    for (const DirectoryEntry& entry : entries) {
+        if (entry.isDirectory) continue;
+        if (entry.name[0] == '.') return "a save left the hidden file " + entry.name;
+        if (!MatchesPattern(entry.name, "*.KVX")) continue;
+        StartFuzzRun();
+        messageBuffer[0] = '\0';
+        if (OpenMailpiece(home + entry.name) != RC_OK)
+            return "a design the screen saved does not open: " + std::string(messageBuffer);
+    }
+    StartFuzzRun();
+    return "";
+}
+
 }  // namespace
 
 const FuzzTarget FUZZ_TARGETS[] = {
@@ -234,6 +255,7 @@ const FuzzTarget FUZZ_TARGETS[] = {
     {"port_map", FuzzPortMap},
     {"help_text", FuzzHelpText},
     {"help_index", FuzzHelpIndex},
+    {"screen_keys", FuzzScreenKeys},
     {nullptr, nullptr},
 };
 

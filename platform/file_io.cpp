@@ -66,6 +66,32 @@ struct FileHandle {
 namespace {
 
 long writeFailureAfter = -1;
+std::string confinement;  // ends in "/"; empty: everywhere
+
+// The absolute path with "." and ".." taken out by their names alone.
+std::string LexicalPath(const std::string& path) {
+    std::string whole = !path.empty() && path[0] == '/' ? path : CurrentDirectory() + "/" + path;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= whole.size()) {
+        std::size_t slash = whole.find('/', start);
+        if (slash == std::string::npos) slash = whole.size();
+        const std::string part = whole.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string result;
+    for (const std::string& part : parts) result += "/" + part;
+    return result + "/";
+}
+
+bool Reachable(const std::string& path) {
+    return confinement.empty() || LexicalPath(path).rfind(confinement, 0) == 0;
+}
 
 // Any failed transfer is a critical error of its medium: a file on a disk,
 // or a printer port.
@@ -404,6 +430,7 @@ FileHandle* OpenPortDevice(const std::string& path) {
     // A printer that is not plugged in has no device file; creating a plain
     // file in its place would swallow the job as if it had been printed.
     std::string where = PortPath(path);
+    if (!Reachable(where)) return nullptr;
     const bool underDev = where.rfind("/dev/", 0) == 0;
     struct stat status;
     const bool exists = stat(where.c_str(), &status) == 0;
@@ -471,7 +498,7 @@ int TakeCriticalErrorStatus() {
 }
 
 FileHandle* OpenFile(const std::string& path, OpenMode mode) {
-    if (path.empty()) return nullptr;
+    if (path.empty() || !Reachable(path)) return nullptr;
     // Only this open's own failure counts: an earlier error that its reader
     // did not claim must not make an existing file look missing.
     TakeCriticalErrorStatus();
@@ -610,6 +637,8 @@ void AbandonFile(FileHandle* file) {
 
 void InjectWriteFailure(long afterBytes) { writeFailureAfter = afterBytes; }
 
+void ConfineFilesTo(const std::string& directory) { confinement = directory.empty() ? "" : LexicalPath(directory); }
+
 std::string NamePart(const std::string& path) {
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -657,6 +686,7 @@ bool IsRegularFile(const std::string& path) {
 
 bool MakeDirectories(const std::string& path) {
     if (path.empty() || IsDirectory(path)) return !path.empty();
+    if (!Reachable(path)) return false;
     const std::size_t slash = path.find_last_of('/', path.size() > 1 ? path.size() - 2 : 0);
     if (slash != std::string::npos && slash > 0 && !MakeDirectories(path.substr(0, slash))) return false;
     return mkdir(path.c_str(), 0700) == 0 || IsDirectory(path);
@@ -691,7 +721,7 @@ std::string CurrentDirectory() {
 
 bool ChangeDirectory(const std::string& path) {
     const std::string where = ExpandHome(path);
-    return !where.empty() && chdir(where.c_str()) == 0;
+    return !where.empty() && Reachable(where) && chdir(where.c_str()) == 0;
 }
 
 std::string HomeDirectory() {
@@ -713,6 +743,7 @@ std::string ExpandHome(const std::string& path) {
 
 bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {
     entries.clear();
+    if (!Reachable(path.empty() ? "." : path)) return false;
     DIR* directory = opendir(path.empty() ? "." : path.c_str());
     if (directory == nullptr) return false;
     std::string prefix = path.empty() ? "" : (path.back() == '/' ? path : path + "/");

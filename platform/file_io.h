@@ -61,6 +61,10 @@ void AbandonFile(FileHandle* file);
 // Test hook: makes the next writes fail as a full disk would (ENOSPC) once
 // `afterBytes` more bytes have been written; -1 turns the fault off.
 void InjectWriteFailure(long afterBytes);
+// Test hook for random sessions: files are opened, directories listed,
+// entered and made only inside `directory` (an absolute path); anything
+// else fails as a missing file would. "" lifts the confinement.
+void ConfineFilesTo(const std::string& directory);
 
 // The name part of a path (what follows the last "/"), and the directory
 // part up to and including that "/" (empty when the path has none).

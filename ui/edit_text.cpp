@@ -166,7 +166,8 @@ bool EndsEditing(KeyCode key) {
         case KEY_DOWN:
         case KEY_ALT_F4:
         case KEY_CTRL_END:
-        case KEY_CTRL_HOME: return true;
+        case KEY_CTRL_HOME:
+        case KEY_QUIT: return true;
         default: return false;
     }
 }
