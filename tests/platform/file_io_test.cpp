@@ -696,3 +696,41 @@ TEST_F(PortCommandTest, ACommandThatStopsReadingFailsTheJob) {
 }
 
 }  // namespace
+
+namespace {
+
+// A random session's files stay in their directory: nothing outside it is
+// opened, listed, entered or made, by any path that leads out.
+TEST(FileConfinementTest, NothingOutsideTheDirectoryIsReached) {
+    ScratchDirectory outside;
+    const std::string inside = outside.File("inside/");
+    ASSERT_TRUE(MakeDirectories(inside));
+    WriteWholeFile(outside.File("OUTSIDE.KVX"), "x\n");
+    const std::string before = CurrentDirectory();
+    ASSERT_TRUE(ChangeDirectory(inside));
+    ConfineFilesTo(inside);
+    for (const std::string& path : {outside.File("OUTSIDE.KVX"), std::string("../OUTSIDE.KVX"),
+                                    inside + "../OUTSIDE.KVX", std::string("/etc/passwd")}) {
+        EXPECT_EQ(OpenFile(path, OpenMode::READ), nullptr) << path;
+        EXPECT_EQ(OpenFile(path, OpenMode::WRITE_TEXT), nullptr) << path;
+    }
+    std::vector<DirectoryEntry> entries;
+    EXPECT_FALSE(ListDirectory("..", entries));
+    EXPECT_FALSE(ListDirectory("/", entries));
+    EXPECT_FALSE(ChangeDirectory("/"));
+    EXPECT_FALSE(ChangeDirectory(".."));
+    EXPECT_FALSE(MakeDirectories(outside.File("made/")));
+    FileHandle* saved = OpenFile("CARD.KVX", OpenMode::WRITE_TEXT);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(CloseFile(saved), RC_OK);
+    EXPECT_TRUE(ListDirectory(".", entries));
+    EXPECT_TRUE(MakeDirectories(inside + "sub/deeper"));
+    EXPECT_TRUE(ChangeDirectory("sub"));
+    EXPECT_TRUE(ChangeDirectory(".."));
+    ConfineFilesTo("");
+    EXPECT_TRUE(ChangeDirectory(before));
+    EXPECT_EQ(ReadWholeFile(inside + "CARD.KVX"), "");
+    EXPECT_FALSE(FileExists(outside.File("made")));
+}
+
+}  // namespace

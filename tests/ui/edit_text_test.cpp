@@ -134,7 +134,7 @@ TEST_F(EditTextTest, CharacterClassesAndUpperCase) {
 
 TEST_F(EditTextTest, EndingKeysAreReturned) {
     for (int key : {KEY_TAB, KEY_SHIFT_TAB, KEY_UP, KEY_DOWN, KEY_ESC, KEY_ALT_F4, KEY_CTRL_END,
-                    KEY_CTRL_HOME, KEY_RETURN}) {
+                    KEY_CTRL_HOME, KEY_RETURN, KEY_QUIT}) {
         Field("x", 10, 40);
         EXPECT_EQ(Edit({{key}}), key);
         EXPECT_EQ(console_->PendingInput(), 0u);
