@@ -25,6 +25,7 @@
 #include "output/output_job.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "platform/signals.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -372,7 +373,10 @@ std::string RunScreenSession(const std::string& keys) {
         InstallMainScreen(MainScreenParts());
         std::string program = FuzzDirectory() + "kvx";
         char* arguments[] = {program.data(), nullptr};
+        // The fuzzer's own handlers catch a crash and keep the input.
+        const SignalHandlers fuzzerHandlers = CurrentSignalHandlers();
         RunProgram(1, arguments);
+        RestoreSignalHandlers(fuzzerHandlers);
         InstallMainScreen(MainScreenHooks{});
     }
     ConfineFilesTo("");

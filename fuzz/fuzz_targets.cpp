@@ -221,8 +221,15 @@ std::string FuzzHelpIndex(const std::string& input) {
     return "";
 }
 
+// The name of a save's hidden file: ".", the target's name, "." and six
+// characters. The user may type a name that begins with a dot as well.
+bool IsUnfinishedFileName(const std::string& name) {
+    return name.size() > 8 && name[0] == '.' && name[name.size() - 7] == '.';
+}
+
 // A random key session over the whole screen: every design it saved opens
-// again, and no save left a hidden file behind.
+// again (an export or a paper/position file may carry the extension too:
+// a design is what begins as one), and no save left a hidden file behind.
 std::string FuzzScreenKeys(const std::string& input) {
     StartFuzzRun();
     const std::string home = RunScreenSession(input);
@@ -230,8 +237,8 @@ std::string FuzzScreenKeys(const std::string& input) {
     ListDirectory(home, entries);
     for (const DirectoryEntry& entry : entries) {
         if (entry.isDirectory) continue;
-        if (entry.name[0] == '.') return "a save left the hidden file " + entry.name;
-        if (!MatchesPattern(entry.name, "*.KVX")) continue;
+        if (IsUnfinishedFileName(entry.name)) return "a save left the hidden file " + entry.name;
+        if (ReadFuzzFile(home + entry.name).rfind(MAILPIECE_FILE_HEADER, 0) != 0) continue;
         StartFuzzRun();
         messageBuffer[0] = '\0';
         if (OpenMailpiece(home + entry.name) != RC_OK)
