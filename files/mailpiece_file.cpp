@@ -36,8 +36,7 @@ constexpr const char* IMB_MARKER = "INTELLIGENT MAIL BARCODE";
 constexpr const char* TEXT_NO_NAME =
     "Please supply the File name for the file that you want to open.";
 constexpr const char* TEXT_CANNOT_OPEN = "Can't open file %s";
-constexpr const char* TEXT_HEADER =
-    "File %s is not a valid mailpiece file - it contains an invalid mailpiece type.";
+// Also what an empty file, without even a first line, is told.
 constexpr const char* TEXT_TYPE =
     "File %s is not a valid mailpiece file - it contains an invalid mailpiece type.";
 constexpr const char* TEXT_MARKS_UNREADABLE =
@@ -698,7 +697,7 @@ ResultCode OpenMailpiece(const std::string& name) {
     if (LoadTextFile(name, reading.file) != RC_OK) {
         return Refuse(reading, RC_CANNOT_OPEN, TEXT_CANNOT_OPEN);
     }
-    if (reading.file.text.empty()) return Refuse(reading, RC_CANNOT_READ, TEXT_HEADER);
+    if (reading.file.text.empty()) return Refuse(reading, RC_CANNOT_READ, TEXT_TYPE);
     ReadHeader(reading);
     bool oldLayout = std::strcmp(reading.version, VERSION_421) == 0;
     ResultCode rc = oldLayout ? ReadLayout421(reading) : ReadLayout432(reading);
