@@ -153,19 +153,21 @@ const char* VerdictText(RuleVerdict verdict) {
 }
 
 std::string PostalReportText(const PostalReportHeading& heading, const std::vector<RuleResult>& results) {
-    std::string out = "Postal rules for " + Visible(heading.design, TextBytes::FILE_NAME) + " (" + heading.title +
-                      ", printer " + heading.printer + ")\n";
+    std::string out = "Postal rules for " + Visible(heading.design, TextBytes::FILE_NAME) + " (" +
+                      heading.title + ", printer " + heading.printer + ")\n";
     out += Padded("RULE", RULE_COLUMN) + Padded("MEASURED", MEASURED_COLUMN) + Padded("ALLOWED", ALLOWED_COLUMN) +
            "RESULT   SOURCE\n";
     for (const RuleResult& r : results) {
         out += Padded(Visible(r.rule), RULE_COLUMN) + Padded(Visible(r.measured), MEASURED_COLUMN) +
-               Padded(Visible(r.allowed), ALLOWED_COLUMN) + Padded(VerdictText(r.verdict), 9) + Visible(r.source) + "\n";
+               Padded(Visible(r.allowed), ALLOWED_COLUMN) + Padded(VerdictText(r.verdict), 9) +
+               Visible(r.source) + "\n";
     }
     return out + Counts(results) + "\n";
 }
 
 std::string PostalReportJson(const PostalReportHeading& heading, const std::vector<RuleResult>& results) {
-    std::string out = "{\"design\":" + Quoted(heading.design, TextBytes::FILE_NAME) + ",\"title\":" + Quoted(heading.title) +
+    std::string out = "{\"design\":" + Quoted(heading.design, TextBytes::FILE_NAME) +
+                      ",\"title\":" + Quoted(heading.title) +
                       ",\"printer\":" + Quoted(heading.printer) +
                       ",\"passed\":" + (EveryRulePasses(results) ? "true" : "false") + ",\"rules\":[";
     for (std::size_t i = 0; i < results.size(); ++i) out += (i == 0 ? "\n" : ",\n") + JsonRule(results[i]);

@@ -637,7 +637,9 @@ void AbandonFile(FileHandle* file) {
 
 void InjectWriteFailure(long afterBytes) { writeFailureAfter = afterBytes; }
 
-void ConfineFilesTo(const std::string& directory) { confinement = directory.empty() ? "" : LexicalPath(directory); }
+void ConfineFilesTo(const std::string& directory) {
+    confinement = directory.empty() ? "" : LexicalPath(directory);
+}
 
 std::string NamePart(const std::string& path) {
     std::size_t slash = path.rfind('/');

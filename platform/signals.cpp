@@ -49,19 +49,22 @@ void InstallJobSignalHandlers() {
 
 namespace {
 
-constexpr int HANDLED_SIGNALS[] = {SIGPIPE, SIGHUP, SIGTERM, SIGINT, SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+constexpr int HANDLED_SIGNALS[] = {SIGPIPE, SIGHUP, SIGTERM, SIGINT, SIGSEGV,
+                                   SIGABRT, SIGFPE,  SIGBUS, SIGILL};
 static_assert(std::size(HANDLED_SIGNALS) == std::tuple_size_v<SignalHandlers>);
 
 }  // namespace
 
 SignalHandlers CurrentSignalHandlers() {
     SignalHandlers handlers{};
-    for (std::size_t i = 0; i < handlers.size(); ++i) sigaction(HANDLED_SIGNALS[i], nullptr, &handlers[i]);
+    for (std::size_t i = 0; i < handlers.size(); ++i)
+        sigaction(HANDLED_SIGNALS[i], nullptr, &handlers[i]);
     return handlers;
 }
 
 void RestoreSignalHandlers(const SignalHandlers& handlers) {
-    for (std::size_t i = 0; i < handlers.size(); ++i) sigaction(HANDLED_SIGNALS[i], &handlers[i], nullptr);
+    for (std::size_t i = 0; i < handlers.size(); ++i)
+        sigaction(HANDLED_SIGNALS[i], &handlers[i], nullptr);
 }
 
 int PendingTerminationSignal() { return pendingSignal; }

@@ -67,7 +67,9 @@ bool Refused(const EditField& field, int ch) {
     return field.refusedChars != nullptr && std::strchr(field.refusedChars, ch) != nullptr;
 }
 
-bool TakesCharacter(const EditField& field, int ch) { return PassesClass(field.charClass, ch) && !Refused(field, ch); }
+bool TakesCharacter(const EditField& field, int ch) {
+    return PassesClass(field.charClass, ch) && !Refused(field, ch);
+}
 
 // A key the field has no use for: a character it does not take, or a byte
 // beyond ASCII.
