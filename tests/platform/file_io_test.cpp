@@ -606,13 +606,18 @@ protected:
         const std::string piece(64 * 1024, 'j');
         for (int i = 0; i < 16; ++i) WriteBytes(port, piece.data(), piece.size());
     }
-    // Whether the command's process is still there, once whatever collects
-    // it had its moment.
+    // Whether the command's process has ended, once whatever collects it
+    // had its moment (an ended one that nobody collects counts as ended).
     bool CommandGone() const {
         const pid_t command = std::atoi(ReadWholeFile(scratch.File("command.pid")).c_str());
         if (command <= 0) return false;
-        for (int attempt = 0; attempt < 500 && kill(command, 0) == 0; ++attempt) usleep(10000);
-        return kill(command, 0) != 0 && errno == ESRCH;
+        const auto ended = [command] {
+            const std::string stat = ReadWholeFile("/proc/" + std::to_string(command) + "/stat");
+            const std::size_t name = stat.rfind(')');
+            return stat.empty() || (name != std::string::npos && stat.compare(name, 3, ") Z") == 0);
+        };
+        for (int attempt = 0; attempt < 500 && !ended(); ++attempt) usleep(10000);
+        return ended();
     }
     ScratchDirectory scratch;
 };
