@@ -5,7 +5,9 @@
 #include "platform/result_code.h"
 
 // File > Save: a named design is written over its file without asking and
-// counts as saved; an untitled one goes to Save as. Every failure is shown.
+// counts as saved, unless the file changed on the disk since the design
+// was read or saved: then Yes replaces it and No leaves it and the design
+// unsaved (540). An untitled design goes to Save as. Every failure is shown.
 ResultCode SaveCommand();
 // File > Save as: the Save As browser; a saved design is clean and its name
 // shows in the side panel and the identification text. RC_OK when it was

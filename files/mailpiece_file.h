@@ -22,3 +22,7 @@ ResultCode SaveMailpiece(const std::string& name, bool overwriteCheck);
 // and messageBuffer holds the text for the caller to show (527 cannot open,
 // 532 a line is missing, 502 a value breaks its rule).
 ResultCode OpenMailpiece(const std::string& name);
+// Whether `name`, the file the design was last read from or written to,
+// has changed on the disk since then (its size or modification time); a
+// file that has gone has not.
+bool DesignFileChangedOnDisk(const std::string& name);

@@ -24,8 +24,9 @@ struct Output {
 // Opens a file or port for writing. 526 for an empty name, 543 for one of
 // the program's own files, 529 when a port cannot be opened, 542 when the
 // file exists and overwriteCheck is set, 528 when the file cannot be
-// created. Nothing is shown. A port writes "\r\n" line ends when the
-// configured printer type begins with "PS". A file made from the design
+// created or what the name leads to is not a regular file (a named pipe,
+// a device, a socket). Nothing is shown. A port writes "\r\n" line ends when
+// the configured printer type begins with "PS". A file made from the design
 // (derived: an EPS file, a proof, a print job sent to a file) is put in
 // place whole like any other but not forced to the disk first: it can be
 // made again, and a design or a settings file cannot.
