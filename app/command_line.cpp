@@ -202,6 +202,18 @@ int ParseOption(int argc, char** argv, int& index, Request& request) {
 
 bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
+// A name the system would refuse, or a --to longer than the printer setup
+// keeps, is refused before anything is written under a cut name.
+int RefuseTooLongName(const Request& request) {
+    for (const char* name : {request.design, request.target, request.paperFile}) {
+        if (name != nullptr && !FitsPathLimits(name)) return Refuse("%s: file name too long", name);
+    }
+    const bool printsTo = request.command == COMMAND_PRINT && request.target != nullptr;
+    if (printsTo && std::strlen(request.target) >= sizeof printerSetup.portName)
+        return Refuse("%s: file name too long", request.target);
+    return 0;
+}
+
 // Reads the arguments after the command; 0, or the exit status of a refusal.
 int ParseArguments(int argc, char** argv, Request& request) {
     request.exportEps = request.command == COMMAND_EXPORT;
@@ -226,7 +238,7 @@ int ParseArguments(int argc, char** argv, Request& request) {
     if (request.exportEps && request.target == nullptr) return Refuse("%s needs an EPS file name", argv[1]);
     if (request.command == COMMAND_PROOF && request.target == nullptr)
         return Refuse("%s needs a PDF or PNG file name", argv[1]);
-    return 0;
+    return RefuseTooLongName(request);
 }
 
 // The inks a text names: an ink's number (0-6), or every ink of that name

@@ -15,6 +15,7 @@
 #include "ui/control.h"
 #include "ui/file_browser.h"
 #include "ui/menu_surface.h"
+#include "ui/overwrite_question.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ ResultCode DrawOpenedDesign() {
 ResultCode SaveCommand() {
     if (IsUntitled()) return SaveAsCommand();
     CloseOpenMenus();
+    // Another session's save since this design was read stays unless the
+    // user says it may go; the design then stays unsaved.
+    if (DesignFileChangedOnDisk(mailpieceFileName) && !AskToReplaceChangedFile(mailpieceFileName)) {
+        BackToFileTitle();
+        return RC_USER_STOPPED;
+    }
     const ResultCode rc = SaveMailpiece(mailpieceFileName, false);
     if (rc == RC_OK) {
         isClean = true;

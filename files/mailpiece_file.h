@@ -25,3 +25,7 @@ ResultCode SaveMailpiece(const std::string& name, bool overwriteCheck);
 // open, RC_CANNOT_READ a line is missing, RC_INVALID a value breaks its
 // rule).
 ResultCode OpenMailpiece(const std::string& name);
+// Whether `name`, the file the design was last read from or written to,
+// has changed on the disk since then (its size or modification time); a
+// file that has gone has not.
+bool DesignFileChangedOnDisk(const std::string& name);

@@ -50,6 +50,10 @@ ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& outp
         TakeCriticalErrorStatus();
         if (output.handle == nullptr) return RC_PORT_CANNOT_OPEN;
     } else {
+        // A named pipe, a device or a socket would hold the program until
+        // something reads it, or swallow the output; only the ports' own
+        // devices are written.
+        if (FileExists(name) && !IsRegularFile(name)) return RC_CANNOT_CREATE;
         if (overwriteCheck && FileCanBeRead(name)) return RC_TARGET_EXISTS;
         output.handle = OpenFile(name, derived ? OpenMode::WRITE_DERIVED : OpenMode::WRITE_TEXT);
         if (output.handle == nullptr) return RC_CANNOT_CREATE;

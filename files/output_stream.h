@@ -25,12 +25,13 @@ struct Output {
 // Opens a file or port for writing. RC_EMPTY_NAME for an empty name,
 // RC_PROGRAM_FILE for one of the program's own files, RC_PORT_CANNOT_OPEN
 // when a port cannot be opened, RC_TARGET_EXISTS when the file exists and
-// overwriteCheck is set, RC_CANNOT_CREATE when the file cannot be created.
-// Nothing is shown. A port writes "\r\n" line ends when the configured
-// printer type begins with "PS". A file made from the design (derived: an
-// EPS file, a proof, a print job sent to a file) is put in place whole like
-// any other but not forced to the disk first: it can be made again, and a
-// design or a settings file cannot.
+// overwriteCheck is set, RC_CANNOT_CREATE when the file cannot be created
+// or what the name leads to is not a regular file (a named pipe, a device,
+// a socket). Nothing is shown. A port writes "\r\n" line ends when the
+// configured printer type begins with "PS". A file made from the design
+// (derived: an EPS file, a proof, a print job sent to a file) is put in
+// place whole like any other but not forced to the disk first: it can be
+// made again, and a design or a settings file cannot.
 ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& output, bool derived = false);
 // Writes lineBuffer as it stands (no line end added); RC_WRITE_FAILED after
 // showing "Kestrova can't write to <name>". Once a write failed, nothing more

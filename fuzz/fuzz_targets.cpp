@@ -16,6 +16,7 @@
 #include "model/mailpiece.h"
 #include "output/font_table.h"
 #include "platform/child_process.h"
+#include "platform/file_io.h"
 #include "platform/port_map.h"
 #include "platform/program_directory.h"
 #include "ui/keys.h"
@@ -221,6 +222,33 @@ std::string FuzzHelpIndex(const std::string& input) {
     return "";
 }
 
+// The name of a save's hidden file: ".", the target's name, "." and six
+// characters. The user may type a name that begins with a dot as well.
+bool IsUnfinishedFileName(const std::string& name) {
+    return name.size() > 8 && name[0] == '.' && name[name.size() - 7] == '.';
+}
+
+// A random key session over the whole screen: every design it saved opens
+// again (an export or a paper/position file may carry the extension too:
+// a design is what begins as one), and no save left a hidden file behind.
+std::string FuzzScreenKeys(const std::string& input) {
+    StartFuzzRun();
+    const std::string home = RunScreenSession(input);
+    std::vector<DirectoryEntry> entries;
+    ListDirectory(home, entries);
+    for (const DirectoryEntry& entry : entries) {
+        if (entry.isDirectory) continue;
+        if (IsUnfinishedFileName(entry.name)) return "a save left the hidden file " + entry.name;
+        if (ReadFuzzFile(home + entry.name).rfind(MAILPIECE_FILE_HEADER, 0) != 0) continue;
+        StartFuzzRun();
+        messageBuffer[0] = '\0';
+        if (OpenMailpiece(home + entry.name) != RC_OK)
+            return "a design the screen saved does not open: " + std::string(messageBuffer);
+    }
+    StartFuzzRun();
+    return "";
+}
+
 }  // namespace
 
 const FuzzTarget FUZZ_TARGETS[] = {
@@ -235,6 +263,7 @@ const FuzzTarget FUZZ_TARGETS[] = {
     {"port_map", FuzzPortMap},
     {"help_text", FuzzHelpText},
     {"help_index", FuzzHelpIndex},
+    {"screen_keys", FuzzScreenKeys},
     {nullptr, nullptr},
 };
 

@@ -7,7 +7,8 @@
 constexpr int MESSAGE_BUFFER_SIZE = 288;  // a message holds at most 287 characters
 extern char messageBuffer[MESSAGE_BUFFER_SIZE];
 
-// Formats into messageBuffer (truncated to fit).
+// Formats into messageBuffer; a longer text keeps its beginning and its
+// end, with "..." for the middle that does not fit.
 void FormatMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Set at start-up once the screen has been set up and drawn.

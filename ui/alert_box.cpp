@@ -148,8 +148,10 @@ ResultCode RunQuestionBox(int kind, const BoxLayout& layout, int selected, const
             if (const BoxButton* clicked = ClickedButton(layout)) return clicked->answer;
             continue;
         }
-        if (kind == MESSAGE_BOX_YES_NO_QUIT && (key == KEY_ESC || key == KEY_ALT_F4))
+        if (kind == MESSAGE_BOX_YES_NO_QUIT && (key == KEY_ESC || key == KEY_ALT_F4 || key == KEY_QUIT))
             return ANSWER_DONT_QUIT;
+        // A request to quit takes the answer that does nothing more.
+        if (key == KEY_QUIT) return ANSWER_NO;
         const int moved = MovedSelection(kind, index, layout.count, key);
         if (moved == -1) continue;
         index = moved;

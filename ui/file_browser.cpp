@@ -178,7 +178,7 @@ ResultCode ShowNotValid(const std::string& text) {
 }
 
 ResultCode OpenChosen(DialogRun& run, BrowserValues& v, const std::string& path) {
-    if (path.size() > BROWSER_PATH_MAX) return ShowNotValid(path);
+    if (!FitsPathLimits(path)) return ShowNotValid(path);
     const ResultCode rc = v.read(path);
     if (rc != RC_OK) {
         const ResultCode shown = ShowErrorAndFail(rc);
@@ -260,7 +260,7 @@ ResultCode CheckTypedName(const BrowserValues& v, const std::string& text) {
     }
     // "*" and "?" are legal in Linux names, but a name typed with them is
     // a pattern left in the field, not a name to write.
-    if (!IsValidFileName(text) || HasWildcard(text) || FullPathOf(text).size() > BROWSER_PATH_MAX)
+    if (!IsValidFileName(text) || HasWildcard(text) || !FitsPathLimits(FullPathOf(text)))
         return ShowNotValid(text);
     return RC_OK;
 }

@@ -29,10 +29,6 @@ using BrowserCheck = ResultCode (*)();
 // RC_DIRECTORY_UNREADABLE when the current directory cannot be read.
 ResultCode ShowDirectory(int x, int y, int width);
 
-// The longest full path a chosen file may have: the records that keep the
-// current file names hold no more.
-constexpr std::size_t BROWSER_PATH_MAX = 255;
-
 // The Open browser for kind 101 or 102. On RC_OK the file was read,
 // `chosenPath` is its full path (the caller makes it the current mailpiece or
 // paper/position file name) and the browser's directory stays current;

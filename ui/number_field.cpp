@@ -98,7 +98,7 @@ Step ApplyKey(NumberEdit& e, const Options& o, KeyCode key, KeyCode& result) {
         return STEP_END;
     } else if (IsExitLetter(o.exitLetters, key) || IsEndingKey(key)) {
         return STEP_END;
-    } else if (key == KEY_ESC || key == KEY_ALT_F4) {
+    } else if (key == KEY_ESC || key == KEY_ALT_F4 || key == KEY_QUIT) {
         return STEP_END_UNCHANGED;
     }
     return STEP_GO_ON;

@@ -472,7 +472,7 @@ const DamageCase damageCases[] = {
     CASE("line far too long", 11, farTooLong.c_str(), false, 502,
          "File %s is not a valid mailpiece file - it contains an invalid mail-address pos."),
     CASE("empty file", 1, "", true, 532,
-         "File %s is is not a valid mailpiece file - it contains an invalid mailpiece type."),
+         "File %s is not a valid mailpiece file - it contains an invalid mailpiece type."),
 };
 
 #undef CASE

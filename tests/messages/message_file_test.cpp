@@ -88,6 +88,21 @@ TEST_F(MessageFileTest, OverlongRecordIsCutToTheBuffer) {
     EXPECT_EQ(std::strlen(messageBuffer), static_cast<std::size_t>(MESSAGE_BUFFER_SIZE - 1));
 }
 
+// A message longer than the buffer gives up its middle: its beginning and
+// the reason at its end stay.
+TEST_F(MessageFileTest, AnOverlongFormattedMessageKeepsItsBeginningAndEnd) {
+    const std::string path = "/home/" + std::string(400, 'p') + "/CARD.KVX";
+    FormatMessage("Kestrova can't open %s because it is not there.", path.c_str());
+    const std::string shown = messageBuffer;
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(MESSAGE_BUFFER_SIZE - 1));
+    EXPECT_EQ(shown.rfind("Kestrova can't open /home/ppp", 0), 0u) << shown;
+    EXPECT_NE(shown.find("p...p"), std::string::npos) << shown;
+    const std::string ending = "ppp/CARD.KVX because it is not there.";
+    EXPECT_EQ(shown.substr(shown.size() - ending.size()), ending) << shown;
+    FormatMessage("%s", "short");
+    EXPECT_STREQ(messageBuffer, "short");
+}
+
 TEST_F(MessageFileTest, FormatMessageTakesTheBufferItselfAsArgument) {
     std::strcpy(messageBuffer, "inner");
     FormatMessage("outer %s text", messageBuffer);

@@ -85,6 +85,7 @@ TEST_F(AlertBoxTest, YesNoBoxAnswersAsSelected) {
         {"click on No", {Click(60, 17)}, ANSWER_NO},
         {"click on the right end of No", {Click(67, 18)}, ANSWER_NO},
         {"click on Yes", {{'n'}, Click(31, 16)}, ANSWER_YES},
+        {"a request to quit answers No", {{KEY_QUIT}}, ANSWER_NO},
     };
     for (const QuestionCase& c : cases) {
         Queue(c.inputs);
@@ -110,6 +111,7 @@ TEST_F(AlertBoxTest, YesNoDontQuitBoxAnswersAsSelected) {
         {"click on No", {Click(42, 16)}, ANSWER_NO},
         {"click on Yes", {{'d'}, Click(38, 18)}, ANSWER_YES},
         {"the close box does nothing", {Click(22, 8), {KEY_RETURN}}, ANSWER_YES},
+        {"a request to quit does not quit", {{KEY_QUIT}}, ANSWER_DONT_QUIT},
     };
     for (const QuestionCase& c : cases) {
         Queue(c.inputs);

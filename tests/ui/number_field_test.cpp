@@ -69,6 +69,8 @@ TEST_F(IntFieldTest, EditingEndsAndNormalisesAsTheOptionsSay) {
          {{'9'}, {KEY_ESC}}, KEY_ESC, "12"},
         {"Alt+F4 leaves the text as it was", "12", 2, 0, 0, 0, 0, PAD_INTEGER, F,
          {{'9'}, {KEY_ALT_F4}}, KEY_ALT_F4, "12"},
+        {"a request to quit leaves the text as it was", "12", 2, 0, 0, 0, 0, PAD_INTEGER, F,
+         {{'9'}, {KEY_QUIT}}, KEY_QUIT, "12"},
         {"a typed blank keeps the editing going from the first cell", "123", 3, 0, 0, 0, 0,
          PAD_INTEGER, F, {{KEY_RIGHT}, {' '}, {KEY_TAB}, {'5'}, {'5'}, {KEY_TAB}}, KEY_TAB,
          "553"},
