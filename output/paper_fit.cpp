@@ -116,10 +116,7 @@ bool FormatPaperRefusal(char& turned) {
 ResultCode CheckPaperFit(const JobScreen& screen) {
     char turned = 0;
     if (!FormatPaperRefusal(turned)) return RC_OK;
-    if (turned == 0 || screen.askYesNo == nullptr) {
-        ShowError();
-        return RC_DOES_NOT_FIT;
-    }
+    if (turned == 0 || screen.askYesNo == nullptr) return ShowErrorAndFail(RC_DOES_NOT_FIT);
     PaperPosition other = paperPosition;
     other.orientation = turned;
     const std::string refusal = messageBuffer;

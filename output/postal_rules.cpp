@@ -446,7 +446,8 @@ double PrintedBarTop(JobKind kind, const PlanMark& mark, const Rect& bar) {
 std::vector<RuleResult> CheckPostalRules(JobKind kind) {
     Piece piece{mailpiece, 0, 0, {}, 0};
     Inch1000 length = 0, height = 0;
-    GetMPHorzVert(length, height);
+    // The job's layout before the check has refused a type without a size.
+    static_cast<void>(GetMPHorzVert(length, height));
     piece.length = length;
     piece.height = height;
     const PrintPlan plan = PlanSeparation(mailpiece, SEPARATION_COMPOSITE, false);

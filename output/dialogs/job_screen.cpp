@@ -9,8 +9,9 @@ bool AskInMessageBox(const char* question) {
     return StandardMessageBox(question, MESSAGE_BOX_YES_NO, SELECT_NO) == ANSWER_YES;
 }
 
-// A queue's job id is the user's handle on the job (lpstat, cancel).
-void TellInMessageBox(const char* text) { StandardMessageBox(text, MESSAGE_BOX_OK, SELECT_YES); }
+// A queue's job id is the user's handle on the job (lpstat, cancel). The
+// job has gone whatever becomes of the box.
+void TellInMessageBox(const char* text) { AlreadyShown(StandardMessageBox(text, MESSAGE_BOX_OK, SELECT_YES)); }
 
 }  // namespace
 
