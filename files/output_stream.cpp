@@ -15,9 +15,13 @@ char lineBuffer[LINE_BUFFER_SIZE];
 
 namespace {
 
+// A port's command that failed says why in its own words.
 ResultCode ReportWriteFailure(Output& output) {
     output.failed = true;
-    FormatMessage("Kestrova can't write to %s", output.name.c_str());
+    const std::string said = PortCommandSaid(output.handle);
+    if (said.empty()) FormatMessage("Kestrova can't write to %s", output.name.c_str());
+    else FormatMessage("Kestrova can't write to %s%s%s", output.name.c_str(),
+                       output.name.back() == ':' ? " " : ": ", said.c_str());
     return ShowErrorAndFail(RC_WRITE_FAILED);
 }
 
