@@ -44,6 +44,7 @@ constexpr const char* USAGE =
     "            [--separations all|composite|INK,...] [--orientation P|L|R|C]\n"
     "            [--to FILE | --queue NAME] [--anyway] [--overwrite]\n"
     "  kvx check DESIGN.KVX [--printer PS1|PCL5] [--json] [--paper FILE.PPN] [--orientation P|L|R|C]\n"
+    "            [--queue NAME]\n"
     "  kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK] [--overwrite]\n"
     "  kvx imb TRACKING [ROUTING]\n"
     "  kvx -h | --help | -V | --version\n"
@@ -176,7 +177,7 @@ const char** ValueSlot(const char* option, Request& request) {
         {"--separations", &Request::separations, PRINT},
         {"--to", &Request::target, PRINT},
         {"--orientation", &Request::orientation, PRINT | CHECK},
-        {"--queue", &Request::queue, PRINT},
+        {"--queue", &Request::queue, PRINT | CHECK},
         {"--dpi", &Request::dpi, PROOF},
     };
     for (const Slot& slot : slots)
@@ -411,12 +412,19 @@ ResultCode CheckFit(bool anyway) {
     return RC_DOES_NOT_FIT;
 }
 
+// A FIM the print queue's margin would cut is printed all the same, but
+// not without saying so.
+void WarnOfFimMargin() {
+    if (FormatFimMarginWarning()) std::fprintf(stderr, "kvx: warning: %s\n", messageBuffer);
+}
+
 int RunJob(const Request& request) {
     JobKind kind = request.exportEps ? JOB_EPS_FILE : PrinterJobKind();
     const char* name = request.exportEps ? request.target : printerSetup.portName;
     const FailedStep step = IsPortName(name) || IsQueueName(name) ? FailedStep::PRINTING : FailedStep::RUNNING_JOB;
     ResultCode code = request.exportEps ? RC_OK : CheckFit(request.anyway);
     if (code != RC_OK) return ExitStatus(code, FailedStep::RUNNING_JOB);
+    if (!request.exportEps) WarnOfFimMargin();
     code = CheckRequired(kind, request.anyway);
     if (code != RC_OK) return ExitStatus(code, step);
     int shownBefore = messagesShown;

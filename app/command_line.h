@@ -5,7 +5,7 @@
 //                        [--separations all|composite|INK,...] [--orientation P|L|R|C]
 //                        [--to FILE | --queue NAME] [--anyway] [--overwrite]
 //   kvx check DESIGN.KVX [--printer PS1|PCL5] [--json] [--paper FILE.PPN]
-//                        [--orientation P|L|R|C]
+//                        [--orientation P|L|R|C] [--queue NAME]
 //   kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK]
 //                                        [--overwrite]
 //   kvx imb TRACKING [ROUTING]

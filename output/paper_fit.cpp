@@ -5,7 +5,9 @@
 
 #include "messages/message_buffer.h"
 #include "model/size_lists.h"
+#include "files/file_name_check.h"
 #include "output/block_placement.h"
+#include "platform/cups_queue.h"
 
 namespace {
 
@@ -113,7 +115,28 @@ bool FormatPaperRefusal(char& turned) {
     return true;
 }
 
-ResultCode CheckPaperFit(const JobScreen& screen) {
+namespace {
+
+// The queue's margin along the page's top edge: the sheet turns under the
+// page for a landscape or reversed orientation.
+int TopEdgeMargin(const CupsMargins& margins, char orientation) {
+    switch (orientation) {
+    case 'L': return margins.left;
+    case 'C': return margins.right;
+    case 'R': return margins.bottom;
+    default: return margins.top;
+    }
+}
+
+// Asks before a print whose FIM the queue would cut; RC_OK to go on.
+ResultCode CheckFimMargin(const JobScreen& screen) {
+    if (!FormatFimMarginWarning()) return RC_OK;
+    const std::string warning = messageBuffer;
+    FormatMessage("%s Print it anyway?", warning.c_str());
+    return screen.askYesNo != nullptr && screen.askYesNo(messageBuffer) ? RC_OK : RC_USER_STOPPED;
+}
+
+ResultCode CheckFitOnly(const JobScreen& screen) {
     char turned = 0;
     if (!FormatPaperRefusal(turned)) return RC_OK;
     if (turned == 0 || screen.askYesNo == nullptr) return ShowErrorAndFail(RC_DOES_NOT_FIT);
@@ -124,4 +147,37 @@ ResultCode CheckPaperFit(const JobScreen& screen) {
     if (!screen.askYesNo(messageBuffer)) return RC_USER_STOPPED;
     paperPosition.orientation = turned;
     return RC_OK;
+}
+
+}  // namespace
+
+bool PrintableFimHeight(Inch1000& printed, Inch1000& full) {
+    const std::string queue = QueueOfName(printerSetup.portName);
+    const FimElement& fim = mailpiece.fim;
+    if (queue.empty() || fim.barCount == 0) return false;
+    int width = 0, height = 0;
+    EntryNumbers(paperPosition.paperEntry, width, height);
+    CupsMargins margins;
+    if (!CupsQueueMargins(queue, width, height, margins)) return false;
+    const BlockPlacement block = ComputeBlockPlacement();
+    const Inch1000 fimTop = block.top - (mailpiece.layout.sheetHeight - fim.bounds.top);
+    const Inch1000 cut = TopEdgeMargin(margins, paperPosition.orientation) - (block.pageHeight - fimTop);
+    full = fim.bounds.top - fim.bounds.bottom;
+    printed = cut > 0 ? full - cut : full;
+    return true;
+}
+
+bool FormatFimMarginWarning() {
+    Inch1000 printed = 0, full = 0;
+    if (!PrintableFimHeight(printed, full) || printed >= FIM_MIN_HEIGHT) return false;
+    FormatMessage("%s cannot print the top of the page: the FIM would print %s in of its %s in, less than the "
+                  "%s in the postal rules ask.",
+                  printerSetup.portName, Inches(printed < 0 ? 0 : printed).c_str(), Inches(full).c_str(),
+                  Inches(FIM_MIN_HEIGHT).c_str());
+    return true;
+}
+
+ResultCode CheckPaperFit(const JobScreen& screen) {
+    const ResultCode fit = CheckFitOnly(screen);
+    return fit == RC_OK ? CheckFimMargin(screen) : fit;
 }

@@ -31,9 +31,23 @@ std::string PageText(const PaperPosition& paper);
 // set to the orientation of the same paper that holds it, or 0.
 bool FormatPaperRefusal(char& turned);
 
+// The FIM stands at the piece's top edge, where most printers cannot print.
+// The height of the top row's FIM that the configured print queue's margin
+// at the top of the page leaves printed, and the full height; false when
+// the output is not a queue or the queue reports no margins.
+bool PrintableFimHeight(Inch1000& printed, Inch1000& full);
+
+// The lowest FIM height the postal rules allow.
+constexpr Inch1000 FIM_MIN_HEIGHT = 500;
+
+// When the queue's margin cuts the FIM below FIM_MIN_HEIGHT, the warning
+// in messageBuffer and true.
+bool FormatFimMarginWarning();
+
 // The screen's fit check before a print: RC_OK when the block fits, or when
 // the same paper turned holds it and the user chose to print it so (the
 // orientation is then kept in the current settings); RC_USER_STOPPED when
-// the user said No; RC_DOES_NOT_FIT, the refusal shown, otherwise. Nothing
-// has been sent in any case.
+// the user said No; RC_DOES_NOT_FIT, the refusal shown, otherwise. Then,
+// a FIM the queue's margin would cut is asked about (No: RC_USER_STOPPED).
+// Nothing has been sent in any case.
 ResultCode CheckPaperFit(const JobScreen& screen);

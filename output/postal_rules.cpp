@@ -63,7 +63,9 @@ enum Condition : unsigned {
     IF_FIM_PRINTED = 1u << 11,     // the plan draws FIM bars to measure
 };
 
-enum RuleCheck { CHECK_RANGE, CHECK_AT_LEAST, CHECK_AT_MOST, CHECK_TEXT, CHECK_FILLED, CHECK_ADVICE };
+// CHECK_WARN_BELOW: at least low, or a warning (what the printer may do to
+// a design that is right).
+enum RuleCheck { CHECK_RANGE, CHECK_AT_LEAST, CHECK_AT_MOST, CHECK_TEXT, CHECK_FILLED, CHECK_ADVICE, CHECK_WARN_BELOW };
 
 struct PostalRule {
     const char* id;
@@ -228,6 +230,14 @@ Measure BarcodeZoneContents(const Piece& p) { return ElementsInZone(p, BarcodeCl
 
 Measure PostnetInUse(const Piece&) { return Text("POSTNET"); }
 
+// The FIM as the configured print queue prints it, where it reports the
+// margins it cannot print.
+Measure FimPrintedByQueue(const Piece&) {
+    Inch1000 printed = 0, full = 0;
+    if (!PrintableFimHeight(printed, full)) return NothingToMeasure();
+    return Inches(printed < 0 ? 0 : printed);
+}
+
 // The block as configured for printing, on its paper and orientation.
 Measure PaperFit(const Piece&) {
     if (BlockFitsPaper(paperPosition)) return Text("fits");
@@ -324,6 +334,8 @@ constexpr PostalRule POSTAL_RULES[] = {
      "Intelligent Mail barcode", "DMM 708.4"},
     {"paper.fit", "Mailpiece block fits the paper", 0, PaperFit, CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED,
      "fits", "Paper/position settings"},
+    {"printer.fim_margin", "FIM height the print queue prints", IF_FIM_PRINTED, FimPrintedByQueue,
+     CHECK_WARN_BELOW, UNIT_INCH, FIM_MIN_HEIGHT / 1000.0, UNBOUNDED, "", "Print queue margins; DMM 708.9"},
 };
 
 // ---- Checking ----------------------------------------------------------
@@ -382,7 +394,8 @@ std::string AllowedText(const PostalRule& rule) {
     case CHECK_RANGE:
         if (rule.low == rule.high) return Formatted(rule.unit, rule.low);
         return Formatted(rule.unit, rule.low, false) + "-" + Formatted(rule.unit, rule.high);
-    case CHECK_AT_LEAST: return "at least " + Formatted(rule.unit, rule.low);
+    case CHECK_AT_LEAST:
+    case CHECK_WARN_BELOW: return "at least " + Formatted(rule.unit, rule.low);
     case CHECK_AT_MOST: return "at most " + Formatted(rule.unit, rule.high);
     case CHECK_FILLED: return "filled";
     default: return rule.expected;
@@ -407,6 +420,7 @@ RuleVerdict Judge(const PostalRule& rule, const Measure& m) {
     case CHECK_TEXT: ok = m.text == rule.expected; break;
     case CHECK_FILLED: ok = !m.text.empty(); break;
     case CHECK_ADVICE: return RULE_WARNING;
+    case CHECK_WARN_BELOW: return WithinLow(rule, m.value) ? RULE_PASS : RULE_WARNING;
     }
     return ok ? RULE_PASS : RULE_FAIL;
 }
@@ -418,7 +432,7 @@ RuleResult Result(const PostalRule& rule, const Measure& m) {
     result.unit = rule.unit;
     result.numeric = m.numeric && rule.unit != UNIT_TEXT;
     result.value = m.value;
-    result.hasLow = rule.check == CHECK_RANGE || rule.check == CHECK_AT_LEAST;
+    result.hasLow = rule.check == CHECK_RANGE || rule.check == CHECK_AT_LEAST || rule.check == CHECK_WARN_BELOW;
     result.hasHigh = rule.check == CHECK_RANGE || rule.check == CHECK_AT_MOST;
     result.low = rule.low;
     result.high = rule.high;

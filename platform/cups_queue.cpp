@@ -93,7 +93,7 @@ int SubmitCupsJob(const CupsJob& job, std::string& error) {
     return id;
 }
 
-bool CupsTopMargin(const std::string& queue, int paperWidth, int paperHeight, int& topMargin) {
+bool CupsQueueMargins(const std::string& queue, int paperWidth, int paperHeight, CupsMargins& margins) {
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     bool known = false;
@@ -102,7 +102,7 @@ bool CupsTopMargin(const std::string& queue, int paperWidth, int paperHeight, in
             cups_size_t size;
             if (cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, dest, info, Hundredths(paperWidth), Hundredths(paperHeight),
                                        CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
-                topMargin = Inch1000(size.top);
+                margins = {Inch1000(size.bottom), Inch1000(size.left), Inch1000(size.right), Inch1000(size.top)};
                 known = true;
             }
             cupsFreeDestInfo(info);

@@ -34,10 +34,15 @@ int SubmitCupsJob(const CupsJob& job, std::string& error);
 // The PWG media name of a paper ("na_number-10_4.125x9.5in").
 std::string CupsMediaName(int paperWidth, int paperHeight);
 
-// The queue's top margin for the paper in thousandths of an inch, when the
-// queue reports its printable margins; false when it does not or cannot be
-// asked.
-bool CupsTopMargin(const std::string& queue, int paperWidth, int paperHeight, int& topMargin);
+// The margins the queue cannot print on a paper, in thousandths of an inch
+// of the sheet as it goes through the printer (portrait, width first).
+struct CupsMargins {
+    int bottom = 0, left = 0, right = 0, top = 0;
+};
+
+// The queue's margins for the paper, when it reports them; false when it
+// does not or cannot be asked.
+bool CupsQueueMargins(const std::string& queue, int paperWidth, int paperHeight, CupsMargins& margins);
 
 // A new empty file of this process's own for a job on its way to a queue;
 // empty when none can be made.

@@ -4,6 +4,7 @@ a network printer on loopback that keeps every job it receives. A #10
 envelope and a card go to a raw queue, a generic PostScript queue and a PDF
 queue; what the printer received is rendered and must show the piece as
 the job itself does: at full scale, in place, nothing cut."""
+import json
 import os
 import shutil
 import socket
@@ -62,6 +63,8 @@ class CupsPrintingTest(ScratchTest):
         self.cups = self.path("cups")
         self.start_scheduler()
         self.environment["CUPS_SERVER"] = self.socket
+        # The job on its way to the queue stays in the scratch folder too.
+        self.environment["TMPDIR"] = os.path.join(self.cups, "tmp")
         self.queues = {"raw": [], "generic-ps": ["-m", "drv:///sample.drv/generic.ppd"]}
         if os.path.exists(PDF_PPD):
             self.queues["pdf"] = ["-P", PDF_PPD]
@@ -189,6 +192,33 @@ class CupsPrintingTest(ScratchTest):
                     self.assertIsNotNone(box)
                     for got, wanted in zip(box, expected_box):
                         self.assertLessEqual(abs(got - wanted), 2, (box, expected_box))
+
+    def test_a_margin_that_cuts_the_fim_is_a_warning(self):
+        # A #10 envelope on #10 envelope paper: the FIM at the very edge of
+        # the page, where a PostScript driver's queue cannot print.
+        with open(self.path("ENV10.PPN"), "w") as paper:
+            paper.write("KESTROVA PAPER/NUP FILE FOR VERSION  Version 4.32\nCARD.KVX\nEnvelope-#10 4125  9500\n"
+                        "L\n1\n1\nY\n00000\n00000\n00000\n00000\n")
+        status, printed, said = self.kvx("check", "CARD.KVX", "--paper", "ENV10.PPN", "--queue", "generic-ps",
+                                         "--json")
+        self.assertEqual(status, 0, said)
+        rules = {rule["id"]: rule for rule in json.loads(printed)["rules"]}
+        self.assertEqual(rules["printer.fim_margin"]["result"], "warning")
+        self.assertLess(rules["printer.fim_margin"]["value"], 0.5)
+        self.assertEqual(rules["paper.fit"]["result"], "pass")
+        status, printed, said = self.kvx("print", "CARD.KVX", "--paper", "ENV10.PPN", "--queue", "generic-ps")
+        self.assertEqual(status, 0, said)
+        self.assertTrue(said.startswith("kvx: warning: CUPS:generic-ps cannot print the top of the page: the FIM "
+                                        "would print 0."), said)
+        self.received(1)
+        # Centred on Letter Landscape the FIM is far from any margin.
+        status, printed, said = self.kvx("check", "CARD.KVX", "--orientation", "L", "--queue", "generic-ps",
+                                         "--json")
+        rules = {rule["id"]: rule for rule in json.loads(printed)["rules"]}
+        self.assertEqual(rules["printer.fim_margin"]["result"], "pass")
+        # A raw queue knows no margins: nothing to say.
+        status, printed, said = self.kvx("check", "CARD.KVX", "--orientation", "L", "--queue", "raw", "--json")
+        self.assertNotIn("printer.fim_margin", [rule["id"] for rule in json.loads(printed)["rules"]])
 
     def test_cups_own_words_say_why_a_job_was_not_taken(self):
         status, printed, said = self.kvx("print", "CARD.KVX", "--orientation", "L", "--queue", "nowhere")
