@@ -208,8 +208,9 @@ TEST_F(OutputJobTest, FittingMovesTheBlockAndItsTexts) {
 
 class RenderedPageTest : public OutputJobTest {
 protected:
-    // Prints the current design and renders the page.
-    GreyPage PrintAndRender() {
+    // Prints the current design and renders the page at 200 dots per
+    // inch, at the size the job asks for.
+    GreyPage RenderPrinted() {
         std::string printed = Print();
         EXPECT_EQ(result, RC_OK);
         std::string file = directory.File("page.ps");
@@ -221,7 +222,11 @@ protected:
                              said),
                   0)
             << said;
-        GreyPage page = ReadGreyMap(ReadWholeFile(directory.File("page.pgm")));
+        return ReadGreyMap(ReadWholeFile(directory.File("page.pgm")));
+    }
+    // The same on the Letter page.
+    GreyPage PrintAndRender() {
+        GreyPage page = RenderPrinted();
         EXPECT_EQ(page.width, 1700);
         EXPECT_EQ(page.height, 2200);
         return page;
@@ -291,7 +296,7 @@ TEST_F(RenderedPageTest, CentredTextIsCentredOnItsX) {
 // Each paper is rendered at the size the job declares for it, with the
 // piece where the block placement puts it; the FIM, measured down from the
 // piece's top edge, is whole: 5/8 inch less the point its bars stop short.
-class PaperKindTest : public OutputJobTest {
+class PaperKindTest : public RenderedPageTest {
 protected:
     // The grey at a point of the page (page coordinates, after the
     // orientation) on the sheet as the device rendered it.
@@ -328,16 +333,7 @@ TEST_F(PaperKindTest, EveryPaperIsRenderedAtItsSizeWithThePieceInPlace) {
         std::strcpy(paperPosition.paperEntry, paper.entry);
         paperPosition.orientation = paper.orientation;
         printOptions.separations[0] = SEPARATION_COMPOSITE;
-        std::string file = directory.File("page.ps");
-        WriteWholeFile(file, Print());
-        ASSERT_EQ(result, RC_OK);
-        std::string said;
-        ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r200 "
-                                 "-sOutputFile=" + directory.File("page.pgm") + " " + file,
-                             said),
-                  0)
-            << said;
-        GreyPage sheet = ReadGreyMap(ReadWholeFile(directory.File("page.pgm")));
+        GreyPage sheet = RenderPrinted();
         EXPECT_EQ(sheet.width, paper.widthDots);
         EXPECT_EQ(sheet.height, paper.heightDots);
         ASSERT_EQ(sheet.pixels.size(), static_cast<std::size_t>(sheet.width) * sheet.height);

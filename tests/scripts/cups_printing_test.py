@@ -179,11 +179,12 @@ class CupsPrintingTest(ScratchTest):
             self.assertIsNotNone(expected_box)
             for queue in self.queues:
                 with self.subTest(design=design, queue=queue):
+                    before = len(self.printer.jobs)
                     status, printed, said = self.kvx("print", design, "--orientation", orientation,
                                                      "--queue", queue)
                     self.assertEqual((status, said), (0, ""))
                     self.assertRegex(printed, r"^Sent to CUPS:%s, job [0-9]+\n$" % queue)
-                    data = self.received(len(self.printer.jobs) + 1)
+                    data = self.received(before + 1)
                     if queue == "raw":
                         self.assertTrue(data.startswith(b"%!PS-Adobe-3.0\n"))
                     page = self.render(data, "%s-%s.received" % (design, queue))
