@@ -6,6 +6,7 @@
 
 #include "tests/layout/layout_fixture.h"
 #include "tests/support/shown_errors.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ enum { YES, NO, LOWER_RIGHT, ABOVE_ADDRESS, BELOW_ADDRESS, COLORS, ZOOM, OK, CAN
 
 class PostnetDialogTest : public LayoutDialogTest {
 protected:
+    // The Mailer ID an accepted code keeps goes to a settings folder of the test's own.
+    ScratchDirectory config_;
+    TemporaryConfigHome configHome_{config_.path()};
+
     void Open(const std::vector<int>& keys) { OpenWithKeys(LAYOUT_POSTNET, keys); }
     void SetType(MPType type) {
         if (type >= MP_COURTESY_ENVELOPE) {
