@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,21 @@ namespace {
 
 class PostalCheckTest : public CommandLineTest {
 protected:
+    // The design as today's rules want it: an Intelligent Mail barcode.
+    void SetUp() override {
+        CommandLineTest::SetUp();
+        UseImb();
+        Save();
+    }
+    static void UseImb() {
+        PostnetElement& code = mailpiece.postnet;
+        code.barCode = BAR_CODE_IMB;
+        std::strcpy(code.imb.barcodeId, "00");
+        std::strcpy(code.imb.serviceType, "708");
+        std::strcpy(code.imb.mailerId, "123456");
+        std::strcpy(code.imb.serialNumber, "000000042");
+    }
+
     // kvx check --json, parsed; the rules by id.
     std::map<std::string, JsonValue> CheckJson(int& status, JsonValue& document,
                                                const std::string& options = "") {
@@ -66,10 +82,15 @@ TEST_F(PostalCheckTest, TheReportListsEveryRuleAndItsJsonReadsBack) {
     EXPECT_DOUBLE_EQ(width["value"].number, 0.031);
     EXPECT_NEAR(width["low"].number, 0.02325, 1e-9);
     EXPECT_NEAR(width["high"].number, 0.03925, 1e-9);
-    EXPECT_EQ(rules["zip.form"]["measured"].text, "12345-6789");
-    EXPECT_EQ(rules["postnet.left"]["value"].number, 3.875);
-    EXPECT_EQ(rules["barcode.kind"]["result"].text, "warning");
+    EXPECT_EQ(rules["imb.routing"]["measured"].text, "12345-6789");
+    EXPECT_EQ(rules["imb.left"]["value"].number, 3.875);
+    EXPECT_EQ(rules["barcode.kind"]["result"].text, "pass");
     EXPECT_NE(rules["barcode.kind"]["allowed"].text.find("Intelligent Mail barcode"), std::string::npos);
+    // The light backdrop behind the FIM and the code prints in their zones.
+    for (const char* zone : {"fim.clear_zone", "imb.quiet_zone", "barcode.clear_zone"}) {
+        EXPECT_EQ(rules[zone]["result"].text, "warning") << zone;
+        EXPECT_EQ(rules[zone]["measured"].text, "light backdrop") << zone;
+    }
 
     // The text report: a heading, the column titles, a line a rule, a count.
     ASSERT_EQ(Kvx("check " + design), 0) << said;
@@ -82,7 +103,7 @@ TEST_F(PostalCheckTest, TheReportListsEveryRuleAndItsJsonReadsBack) {
         << printed;
     for (const JsonValue& rule : document["rules"].items)
         EXPECT_NE(printed.find("\n" + rule["rule"].text + "  "), std::string::npos) << rule["rule"].text;
-    EXPECT_NE(printed.find(" rules: " + std::to_string(lines - 4) + " pass, 0 fail, 1 warning\n"),
+    EXPECT_NE(printed.find(" rules: " + std::to_string(lines - 6) + " pass, 0 fail, 3 warnings\n"),
               std::string::npos)
         << printed;
 }
@@ -347,17 +368,17 @@ TEST_F(PostalCheckTest, TheMeasurementsAgreeWithTheBarsGhostscriptPrints) {
         {"IMb", true, 72, 65, "imb.", "imb.tracker"},
     };
     for (const BarCodeCase& c : cases) {
-        if (c.imb) {
-            PostnetElement& code = mailpiece.postnet;
-            code.barCode = BAR_CODE_IMB;
-            std::strcpy(code.imb.mailerId, "123456");
-            std::strcpy(code.imb.serialNumber, "000000042");
-            Save();
-        }
+        if (c.imb)
+            UseImb();
+        else
+            mailpiece.postnet.barCode = BAR_CODE_POSTNET;
+        Save();
         int status = 0;
         JsonValue document;
         std::map<std::string, JsonValue> rules = CheckJson(status, document);
-        ASSERT_EQ(status, 0) << c.what << ": " << said << printed;
+        // POSTNET is measured all the same; on Business Reply it is what fails.
+        ASSERT_EQ(status, c.imb ? 0 : 1) << c.what << ": " << said << printed;
+        EXPECT_EQ(rules["barcode.kind"]["result"].text, c.imb ? "pass" : "FAIL") << c.what;
         auto value = [&](const std::string& id) { return rules[id]["value"].number; };
         std::string eps = directory.File("CARD.EPS");
         ASSERT_EQ(Kvx("export " + design + " " + eps + " --overwrite"), 0) << said;
