@@ -71,6 +71,7 @@ enum Condition : unsigned {
     IF_IMB_CHOSEN = 1u << 12,      // a type with a bar code, and the IMb chosen for it
     IF_ADDRESS = 1u << 13,         // mailing-address lines to measure
     IF_IMB_NOT_CHOSEN = 1u << 14,  // ... the IMb measures its own routing code
+    IF_LABEL = 1u << 15,           // the label forms
 };
 
 // CHECK_PREFERRED warns (never fails) when the text is not the expected
@@ -378,13 +379,21 @@ constexpr PostalRule POSTAL_RULES[] = {
      "DMM 505.1; Publication 28"},
     {"zip.form", "Delivery-point ZIP Code for Courtesy Reply", IF_COURTESY, ZipDigits, CHECK_RANGE,
      UNIT_DIGITS, 11, 11, "", "Publication 25 (Courtesy Reply Mail); Publication 28"},
-    {"barcode.kind", "Intelligent Mail barcode on Business Reply", IF_BUSINESS, BarCodeKind, CHECK_TEXT,
-     UNIT_TEXT, UNBOUNDED, UNBOUNDED, "Intelligent Mail barcode", "DMM 505.1.7 (IMb required since May 2011)"},
+    {"barcode.kind", "Intelligent Mail barcode on Business Reply", IF_BUSINESS | IF_SIZE_RULED, BarCodeKind,
+     CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED, "Intelligent Mail barcode",
+     "DMM 505.1.7 (IMb required on letters and cards since May 2011)"},
+    {"barcode.kind", "IMb on a Business Reply label", IF_BUSINESS | IF_LABEL, BarCodeKind,
+     CHECK_PREFERRED, UNIT_TEXT, UNBOUNDED, UNBOUNDED, "Intelligent Mail barcode", "DMM 505.1.7; DMM 708.4"},
     {"barcode.kind", "Bar code for automation prices on Courtesy Reply", IF_COURTESY, BarCodeKind,
      CHECK_PREFERRED, UNIT_TEXT, UNBOUNDED, UNBOUNDED, "Intelligent Mail barcode",
      "DMM 708.4; 77 FR 26185 (POSTNET no longer qualifies, 28 Jan 2013)"},
-    {"fim.letter", "FIM for Business Reply", IF_BUSINESS, FimLetterPrinted, CHECK_TEXT, UNIT_TEXT, UNBOUNDED,
-     UNBOUNDED, "FIM C", "DMM 202.8; DMM 505.1.7 (FIM B no longer used)"},
+    {"fim.letter", "FIM for Business Reply", IF_BUSINESS | IF_SIZE_RULED, FimLetterPrinted, CHECK_TEXT,
+     UNIT_TEXT, UNBOUNDED, UNBOUNDED, "FIM C", "DMM 202.8; DMM 505.1.7 (FIM B no longer used)"},
+    {"fim.letter", "FIM for a Business Reply label with a bar code", IF_BUSINESS | IF_LABEL | IF_WITH_POSTNET,
+     FimLetterPrinted, CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED, "FIM C", "DMM 202.8"},
+    {"fim.letter", "FIM for a Business Reply label without a bar code",
+     IF_BUSINESS | IF_LABEL | IF_WITHOUT_POSTNET, FimLetterPrinted, CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED,
+     "FIM B", "DMM 202.8"},
     {"fim.letter", "FIM for Courtesy Reply", IF_COURTESY, FimLetterPrinted, CHECK_TEXT, UNIT_TEXT, UNBOUNDED,
      UNBOUNDED, "FIM A", "DMM 202.8"},
     {"fim.bar_width", "FIM bar width (1/32 in +/- 0.008)", IF_FIM_PRINTED, FimBarWidth, CHECK_RANGE, UNIT_INCH,
@@ -485,6 +494,7 @@ bool Holds(unsigned conditions, const Piece& p) {
         {IF_ENVELOPE, form == FORM_ENVELOPE},
         {IF_CARD, form == FORM_CARD},
         {IF_SIZE_RULED, form != 0},
+        {IF_LABEL, form == 0},
         {IF_BUSINESS, business},
         {IF_COURTESY, ReplyKind(type) == REPLY_COURTESY},
         {IF_WITH_POSTNET, postnetType},

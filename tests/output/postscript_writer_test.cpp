@@ -499,6 +499,21 @@ TEST_F(PostScriptWriterTest, TypedTextPrintsAsItWasTyped) {
     EXPECT_NE(said.find("ST. (OLD) TOWN"), std::string::npos) << said;
 }
 
+// ISOLatin1Encoding has the minus sign where "-" is: the prolog's
+// re-encoding gives that character the hyphen, which text taken from the
+// page reads as U+002D.
+TEST_F(PostScriptWriterTest, TheHyphenPrintsAsAHyphen) {
+    MakeDesign();
+    std::string file = directory.File("hyphen.ps");
+    WriteWholeFile(file, Print());
+    ASSERT_EQ(result, RC_OK);
+    std::string said;
+    ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- " + file, said), 0);
+    EXPECT_NE(said.find("12345-6789"), std::string::npos) << said;
+    EXPECT_NE(said.find("FIRST-CLASS"), std::string::npos) << said;
+    EXPECT_EQ(said.find("\xE2\x88\x92"), std::string::npos) << "a minus sign (U+2212) in " << said;
+}
+
 TEST_F(PostScriptWriterTest, MissingPrologWritesNothing) {
     MakeDesign();
     std::remove(directory.File("KVX.PS").c_str());
