@@ -4,7 +4,7 @@
 
 #include "files/output_stream.h"
 #include "files/text_file_reader.h"
-#include "messages/message_file.h"
+#include "messages/message_buffer.h"
 #include "model/imb_code.h"
 #include "platform/file_io.h"
 
@@ -45,8 +45,7 @@ ResultCode KeepMailerId(const ImbFields& fields) {
         FormatMessage("Kestrova can't keep the Mailer ID for your next design because it can't open "
                       "%s for writing.",
                       path.c_str());
-        ShowError();
-        return RC_CANNOT_OPEN;
+        return ShowErrorAndFail(RC_CANNOT_OPEN);
     }
     ResultCode rc = WriteFormatted(output, "%s\n%s\n%s\n", MAILER_ID_HEADER, fields.mailerId, fields.serialNumber);
     if (rc != RC_OK) {

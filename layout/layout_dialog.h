@@ -47,10 +47,6 @@ struct DesignMemory {
 DesignMemory RememberDesign();
 void PutBackDesign(const DesignMemory& memory);
 
-// A dialog that a layout dialog opens over itself (a chooser, the
-// delivery-address breakdown) ends with 27 when it is cancelled.
-constexpr ResultCode RC_NESTED_CANCELLED = 27;
-
 // RC_OK after OK, RC_NESTED_CANCELLED after Cancel, Esc, Alt+F4 or the
 // close box, else the failure of the run.
 inline ResultCode NestedResult(ResultCode runResult) {

@@ -84,8 +84,7 @@ ResultCode CheckRatio(bool card, int length, int height, bool showMessages) {
         card ? "a card" : "an envelope", ratio,
         tooSmall ? "type a larger value for the length or a smaller value for the height"
                  : "type a smaller value for the length or a larger value for the height");
-    if (showMessages) ShowError();
-    return RC_BAD_RATIO;
+    return showMessages ? ShowErrorAndFail(RC_BAD_RATIO) : RC_BAD_RATIO;
 }
 
 ResultCode CheckSizeOf(MPType type, int length, int height, bool showMessages) {
@@ -98,8 +97,9 @@ ResultCode CheckSizeOf(MPType type, int length, int height, bool showMessages) {
         int value = rule.onHeight ? height : length;
         bool fails = rule.tooLarge ? value > rule.limit : value < rule.limit;
         if (!fails) continue;
-        if (showMessages) ShowMessageNumber(courtesy ? rule.courtesyMessage : rule.businessMessage);
-        return rule.code;
+        if (!showMessages) return rule.code;
+        const int message = courtesy ? rule.courtesyMessage : rule.businessMessage;
+        return ShowMessageAndFail(MessageId{message}, rule.code);
     }
     return CheckRatio(card, length, height, showMessages);
 }
@@ -199,13 +199,13 @@ ResultCode LayOutFim(Job& job) {
         case 1: bottom = l.Y1 - 625; top = l.Y1; break;
         case 2: bottom = l.Y1 - 625; top = l.Y1 + 63; break;
         case 3: bottom = l.Y1 - 83 - 625; top = l.Y1 - 83; break;
-        default: return ShowInternalError(37);
+        default: return ShowInternalError(MessageId{37});
     }
     const FimPattern* pattern = nullptr;
     for (const FimPattern& candidate : FIM_PATTERNS) {
         if (candidate.letter == letter) pattern = &candidate;
     }
-    if (pattern == nullptr) return ShowInternalError(38);
+    if (pattern == nullptr) return ShowInternalError(MessageId{38});
     fim.fimLetter = letter;
     fim.bounds = MakeRect(left, bottom, right, top);
     fim.barCount = static_cast<std::int16_t>(pattern->count);
@@ -302,7 +302,7 @@ void LayOutPostageText(Job& job, int weight) {
 }
 
 ResultCode LayOutPostageBlock(Job& job) {
-    if (!IsValidMPType(job.mp.layout.type)) return ShowInternalError(41);
+    if (!IsValidMPType(job.mp.layout.type)) return ShowInternalError(MessageId{41});
     PostageBlockElement& block = job.mp.postageBlock;
     const MailpieceLayout& l = job.mp.layout;
     int width = 820, height = 750, weight = 17;
@@ -546,19 +546,20 @@ int BlockWidth(const Job& job, int lines, int points) {
     return width;
 }
 
-// Steps the size down until the block fits the area: 535 at 5 points.
+// Steps the size down until the block fits the area: RC_DOES_NOT_FIT at 5
+// points.
 ResultCode FitAddress(const Job& job, const AddressArea& area, int lines, int& points) {
     points = StartingPoints(job.Ht);
     while (area.top - area.bottom < BlockHeight(job, lines, points)) {
         if (--points == 5) {
-            if (job.show) ShowMessageNumber(job.business ? 75 : 77);
-            return RC_DOES_NOT_FIT;
+            if (!job.show) return RC_DOES_NOT_FIT;
+            return ShowMessageAndFail(MessageId{job.business ? 75 : 77}, RC_DOES_NOT_FIT);
         }
     }
     while (area.right - area.left < BlockWidth(job, lines, points)) {
         if (--points == 5) {
-            if (job.show) ShowMessageNumber(job.business ? 74 : 76);
-            return RC_DOES_NOT_FIT;
+            if (!job.show) return RC_DOES_NOT_FIT;
+            return ShowMessageAndFail(MessageId{job.business ? 74 : 76}, RC_DOES_NOT_FIT);
         }
     }
     return RC_OK;

@@ -163,8 +163,7 @@ ResultCode DesignImbStates(const Mailpiece& mp, bool showMessages, ImbStates& st
     ResultCode rc = problem.empty()
                         ? EncodeImb(ImbTrackingCode(mp.postnet.imb), ImbRoutingCode(mp), states)
                         : Refuse(problem);
-    if (rc != RC_OK && showMessages) ShowError();
-    return rc;
+    return rc != RC_OK && showMessages ? ShowErrorAndFail(rc) : rc;
 }
 
 ResultCode DesignImbBars(const Mailpiece& mp, bool showMessages, Rect bars[IMB_BAR_COUNT]) {

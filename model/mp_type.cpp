@@ -13,7 +13,8 @@
 
 namespace {
 
-// Shows an internal error text; 501, or the message box's own failure.
+// Shows an internal error text; RC_DATA_NOT_AS_EXPECTED, or the message box's
+// own failure.
 ResultCode ShowFormattedInternalError() {
     ResultCode rc = ShowError();
     return rc == RC_OK ? RC_DATA_NOT_AS_EXPECTED : rc;

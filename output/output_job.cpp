@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS = 69;
-constexpr int MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS = 70;
-constexpr int MESSAGE_INTERNAL_JOB_KIND = 47;
+constexpr MessageId MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS{69};
+constexpr MessageId MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS{70};
+constexpr MessageId MESSAGE_INTERNAL_JOB_KIND{47};
 constexpr const char* WAIT_TEXT = "Printing - please wait...";
 
 bool IsPrintJob(JobKind kind) { return kind != JOB_EPS_FILE; }
@@ -100,8 +100,7 @@ ResultCode RunWriter(const OutputJob& job) {
     case JOB_EPS_FILE: return WritePostScriptJob(job);
     case JOB_PCL_PRINT: return WritePclJob(job);
     }
-    ShowMessageNumber(MESSAGE_INTERNAL_JOB_KIND);
-    return RC_DATA_NOT_AS_EXPECTED;
+    return ShowInternalError(MESSAGE_INTERNAL_JOB_KIND);
 }
 
 }  // namespace
@@ -179,9 +178,10 @@ ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen) {
     int position = mailpiece.settings.postnetPosition;
     bool withAddress = position == POSTNET_ABOVE_ADDRESS || position == POSTNET_BELOW_ADDRESS;
     if (IsCourtesyReply() && withAddress && mailpiece.address.lineCount == 0) {
-        ShowMessageNumber(position == POSTNET_ABOVE_ADDRESS ? MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS
-                                                            : MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS);
-        return RC_POSTNET_WITHOUT_ADDRESS;
+        const bool above = position == POSTNET_ABOVE_ADDRESS;
+        const MessageId message =
+            above ? MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS : MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS;
+        return ShowMessageAndFail(message, RC_POSTNET_WITHOUT_ADDRESS);
     }
     if (!RequiredInfoQuestion(kind)) return RC_GO_AHEAD;
     if (!AskYesNo(screen)) return RC_DECLINED;

@@ -26,7 +26,7 @@ constexpr int FONT_TEXT_SIZE = 64;
 // A label holds one element text (47 characters) cleaned for HP-GL/2.
 constexpr int LABEL_TEXT_SIZE = 64;
 
-constexpr int MESSAGE_BRM_SIZE = 59;
+constexpr MessageId MESSAGE_BRM_SIZE{59};
 
 // Widths of BUSINESS REPLY MAIL by size (19, 21), font group and style.
 ResultCode LegendWidth(FontIndex font, int size, FontStyle style, Inch1000& width) {

@@ -617,7 +617,8 @@ double PrintedBarTop(JobKind kind, const PlanMark& mark, const Rect& bar) {
 std::vector<RuleResult> CheckPostalRules(JobKind kind) {
     Piece piece{mailpiece, 0, 0, PRINTER_PS1, {}, 0, nullptr, nullptr};
     Inch1000 length = 0, height = 0;
-    GetMPHorzVert(length, height);
+    // The job's layout before the check has refused a type without a size.
+    static_cast<void>(GetMPHorzVert(length, height));
     piece.length = length;
     piece.height = height;
     piece.printerType = kind == JOB_PCL_PRINT ? PRINTER_PCL5 : PRINTER_PS1;

@@ -26,8 +26,8 @@ namespace {
 
 constexpr int PROLOG_PIECE = 251;  // lines of up to 250 characters
 constexpr int ESCAPED_SIZE = 4 * TEXT_LINE_SIZE + 1;
-constexpr int MESSAGE_PROLOG_UNREADABLE = 49;
-constexpr int MESSAGE_BRM_SIZE = 59;
+constexpr MessageId MESSAGE_PROLOG_UNREADABLE{49};
+constexpr MessageId MESSAGE_BRM_SIZE{59};
 
 // A print job's pages, rather than an EPS file.
 bool Printing(const JobWriter& out) { return out.job().kind == JOB_PS_PRINT; }
@@ -113,9 +113,8 @@ void CopyProlog(JobWriter& out, FileHandle* prolog) {
     TakeCriticalErrorStatus();
     while (out.ok() && ReadLine(prolog, piece, sizeof piece)) out.Put("%s", piece);
     if (out.ok() && TakeCriticalErrorStatus() != FILE_STATUS_OK) {
-        CloseFile(prolog);
-        ShowMessageNumber(MESSAGE_PROLOG_UNREADABLE);
-        out.Fail(RC_CANNOT_READ);
+        CloseAfterReading(prolog);
+        out.Fail(ShowMessageAndFail(MESSAGE_PROLOG_UNREADABLE, RC_CANNOT_READ));
         return;
     }
     if (CloseFile(prolog) != RC_OK) out.Fail(RC_WRITE_FAILED);
@@ -565,7 +564,7 @@ ResultCode WritePostScriptJob(const OutputJob& job) {
     JobWriter out(job);
     PutHeader(out);
     if (!out.ok()) {
-        CloseFile(prolog);
+        CloseAfterReading(prolog);
         return out.status();
     }
     CopyProlog(out, prolog);
@@ -623,10 +622,7 @@ double PostScriptBarTop(const PlanMark& mark, const Rect& bar) {
 ResultCode BrmTextWidthPS(Inch1000& width) {
     const TextLine& line = mailpiece.brmText.line;
     double points = BrmTextPoints(PostScriptFontNumber(line.font), line.size, line.style);
-    if (points == 0) {
-        ShowMessageNumber(MESSAGE_BRM_SIZE);
-        return RC_DATA_NOT_AS_EXPECTED;
-    }
+    if (points == 0) return ShowMessageAndFail(MESSAGE_BRM_SIZE, RC_DATA_NOT_AS_EXPECTED);
     width = static_cast<Inch1000>(points / 72.0 * 1000.0);
     return RC_OK;
 }

@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -53,7 +54,7 @@ protected:
         InstallMainScreen(MainScreenParts());
         InstallDesignHooks();
         menuSurface = MenuSurface{};
-        BuildMenus();
+        static_cast<void>(BuildMenus());
         before_ = CurrentDirectory();
         root_ = ResolvedPath(scratch_.path());
         if (root_.back() == '/') root_.pop_back();
@@ -161,6 +162,46 @@ TEST_F(FileCommandsTest, SavingOverAFileAsksAndNoKeepsIt) {
     EXPECT_TRUE(isClean);
 }
 
+// Two sessions on one design: a Save over a file that another session
+// saved since this one read or saved it asks first. No (the selected
+// answer) leaves the other's file and this design unsaved; Yes replaces
+// it. A file changed in its time alone counts as changed.
+TEST_F(FileCommandsTest, SavingOverAFileChangedSinceAsksFirst) {
+    const std::string path = root_ + "/shared.kvx";
+    ChangeDesign();
+    Run(Then(FILE_SAVE_AS, Named("shared.kvx")));
+    ASSERT_TRUE(isClean);
+    const std::string ours = ReadWholeFile(path);
+    const struct {
+        const char* what;
+        bool sameSize;
+    } changes[] = {{"another design saved over it", false}, {"only its time changed", true}};
+    for (const auto& change : changes) {
+        const std::string theirs = change.sameSize ? ours : ours + "their change\n";
+        WriteWholeFile(path, theirs);
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+        if (change.sameSize) {
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        std::strcpy(mailpiece.permit.permitNumber, "5150");
+        isClean = false;
+        ShownErrors shown;
+        Run(Then(FILE_SAVE, {KEY_RETURN}));
+        EXPECT_EQ(ReadWholeFile(path), theirs) << change.what;
+        EXPECT_FALSE(isClean) << change.what;
+        Run(Then(FILE_SAVE, {'Y', KEY_RETURN}));
+        EXPECT_NE(ReadWholeFile(path).find("\n5150\n"), std::string::npos) << change.what;
+        EXPECT_TRUE(isClean) << change.what;
+        EXPECT_TRUE(shown.empty()) << change.what;
+    }
+    // Unchanged since this session saved it: Save asks nothing.
+    std::strcpy(mailpiece.permit.permitNumber, "6160");
+    isClean = false;
+    Run(FILE_SAVE);
+    EXPECT_NE(ReadWholeFile(path).find("\n6160\n"), std::string::npos);
+    EXPECT_TRUE(isClean);
+}
+
 TEST_F(FileCommandsTest, APortNameIsRefusedWithTheBrowserStillOpen) {
     ShownErrors shown;
     ChangeDesign();
@@ -212,7 +253,7 @@ TEST_F(FileCommandsTest, NewStopsWhenTheSaveItAskedForDoesNotHappen) {
 
 TEST_F(FileCommandsTest, ExitYesSavesAndQuitsOnlyWhenSaved) {
     ChangeDesign();
-    EXPECT_EQ(Run(Then(FILE_EXIT, {KEY_RETURN, KEY_ESC})), RC_STAY_IN_PROGRAM);
+    EXPECT_EQ(Run(Then(FILE_EXIT, {KEY_RETURN, KEY_ESC})), CodeNumber(RC_STAY_IN_PROGRAM));
     EXPECT_FALSE(isClean);
     EXPECT_EQ(uiMode, UI_MENU_BAR);
     EXPECT_EQ(Run(Then(Then(FILE_EXIT, {KEY_RETURN}), Named("last.kvx"))), KEY_QUIT);
