@@ -19,6 +19,7 @@
 
 #include "platform/file_io.h"
 #include "tests/app/command_line_fixture.h"
+#include "tests/support/fresh_design.h"
 #include "tests/output/grey_page.h"
 #include "tests/support/json_value.h"
 
@@ -31,14 +32,6 @@ protected:
         CommandLineTest::SetUp();
         UseImb();
         Save();
-    }
-    static void UseImb() {
-        PostnetElement& code = mailpiece.postnet;
-        code.barCode = BAR_CODE_IMB;
-        std::strcpy(code.imb.barcodeId, "00");
-        std::strcpy(code.imb.serviceType, "708");
-        std::strcpy(code.imb.mailerId, "123456");
-        std::strcpy(code.imb.serialNumber, "000000042");
     }
 
     // kvx check --json, parsed; the rules by id.

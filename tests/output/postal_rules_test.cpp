@@ -13,17 +13,9 @@
 #include "model/zip_code.h"
 #include "output/postal_rules.h"
 #include "tests/output/postscript_fixture.h"
+#include "tests/support/fresh_design.h"
 
 namespace {
-
-// The design prints an Intelligent Mail barcode with valid fields.
-void UseImb(Mailpiece& m) {
-    m.postnet.barCode = BAR_CODE_IMB;
-    std::strcpy(m.postnet.imb.barcodeId, "00");
-    std::strcpy(m.postnet.imb.serviceType, "708");
-    std::strcpy(m.postnet.imb.mailerId, "123456");
-    std::strcpy(m.postnet.imb.serialNumber, "000000042");
-}
 
 class PostalRulesTest : public PostScriptTest {
 public:
@@ -35,7 +27,7 @@ public:
     void MakeCheckedDesign(const DesignChoice& choice = DesignChoice{}) {
         MakeDesign(choice);
         mailpiece.address.deliveryLine = 1;
-        if (choice.type < MP_COURTESY_ENVELOPE) UseImb(mailpiece);
+        if (choice.type < MP_COURTESY_ENVELOPE) UseImb();
     }
 
 protected:
@@ -114,7 +106,7 @@ TEST_F(PostalRulesTest, EachBrokenDesignFailsItsRuleAndNothingElse) {
          "barcode.clear_zone"},
         {"IMb with a Mailer ID too short",
          [](PostalRulesTest&) {
-             UseImb(mailpiece);
+             UseImb();
              std::strcpy(mailpiece.postnet.imb.mailerId, "12345");
          },
          NoMove, "imb.fields"},
@@ -126,8 +118,7 @@ TEST_F(PostalRulesTest, EachBrokenDesignFailsItsRuleAndNothingElse) {
          [](PostalRulesTest& t) {
              t.MakeCheckedDesign({MP_COURTESY_CARD, 1, 2, false});
              std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "12345678923");
-             UseImb(mailpiece);
-             std::strcpy(mailpiece.postnet.imb.serviceType, "703");
+             UseImb("703");
          },
          [](Mailpiece& m) { m.address.lines[0].y = static_cast<Inch1000>(m.postnet.y - 60); }, "imb.quiet_zone"},
         {"delivery-address line ending 0.4 in before the bars", NoChange,
@@ -184,10 +175,7 @@ TEST_F(PostalRulesTest, GoodDesignsPassEveryRuleThatApplies) {
         std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "%s", c.zip);
         mailpiece.settings.fimPosition = static_cast<std::int16_t>(c.fimPosition);
         const bool imb = !c.postnetWarning;
-        if (imb) {
-            UseImb(mailpiece);
-            std::strcpy(mailpiece.postnet.imb.serviceType, DefaultServiceType(ReplyKind(c.choice.type)));
-        }
+        if (imb) UseImb(DefaultServiceType(ReplyKind(c.choice.type)));
         std::vector<RuleResult> results = Check();
         EXPECT_EQ(Failing(results), "") << c.what;
         EXPECT_TRUE(EveryRulePasses(results)) << c.what;
