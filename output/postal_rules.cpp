@@ -136,8 +136,9 @@ Measure PostnetHalfBar(const Piece&) { return Inches(POSTNET_HALF_BAR); }
 Measure BarCodeLeftFromEdge(const Piece& p) { return Inches(p.mp.layout.X1 - p.mp.postnet.x); }
 
 Measure ImbFieldsValid(const Piece& p) {
-    const std::string problem = ImbFieldsProblem(p.mp.postnet.imb);
-    return Text(problem.empty() ? "valid" : problem);
+    ImbStates states;
+    if (DesignImbStates(p.mp, false, states) == RC_OK) return Text("valid");
+    return Text(messageBuffer);
 }
 Measure ImbBarcodeId(const Piece& p) { return Text(p.mp.postnet.imb.barcodeId); }
 Measure ImbServiceType(const Piece& p) { return Text(p.mp.postnet.imb.serviceType); }
@@ -197,16 +198,22 @@ Measure BarsLeftFromEdge(const Piece& p) { return Inches(p.mp.layout.X1 - p.mp.h
 constexpr double CAPITALS_PER_EM = 0.72;
 constexpr double DESCENDER_PER_EM = 0.21;
 
+// Line 1 has a font of its own; lines 2-6 share the one held with line 2.
+const TextLine& AddressFontLine(const AddressElement& address, int index) {
+    return address.lines[index == 0 ? 0 : 1];
+}
+
 // The printed extent of an address line, from its descenders to the top of
 // its capitals, over the width of its characters.
 Rect AddressLineExtent(const Piece& p, int index) {
     const TextLine& line = p.mp.address.lines[index];
-    const TextLine& font = p.mp.address.lines[index == 0 ? 0 : 1];
+    const TextLine& font = AddressFontLine(p.mp.address, index);
     const int em = EmHeight(font.size);
     const int chars = static_cast<int>(strnlen(line.text, TEXT_LINE_SIZE - 1));
     const int width = chars * CharWidth(p.printerType, font.font, font.style, font.size);
     return Rect{line.x, static_cast<Inch1000>(line.y - RoundHalfUp(em * DESCENDER_PER_EM)),
-                static_cast<Inch1000>(line.x + width), static_cast<Inch1000>(line.y + RoundHalfUp(em * CAPITALS_PER_EM))};
+                static_cast<Inch1000>(line.x + width),
+                static_cast<Inch1000>(line.y + RoundHalfUp(em * CAPITALS_PER_EM))};
 }
 
 bool HasDeliveryLine(const Mailpiece& mp) {
@@ -234,12 +241,12 @@ Measure AddressPoints(const Piece& p) {
     const int count = AddressLinesInUse(address);
     int smallest = 0;
     for (int i = 0; i < count; ++i) {
-        const int size = address.lines[i == 0 ? 0 : 1].size;
+        const int size = AddressFontLine(address, i).size;
         if (smallest == 0 || size < smallest) smallest = size;
     }
     std::string lines;
     for (int i = 0; i < count; ++i)
-        if (address.lines[i == 0 ? 0 : 1].size == smallest)
+        if (AddressFontLine(address, i).size == smallest)
             lines += (lines.empty() ? "" : ", ") + std::to_string(i + 1);
     Measure m = Number(smallest);
     m.text = std::to_string(smallest) + " pt (line" + (lines.find(',') == std::string::npos ? " " : "s ") + lines + ")";
@@ -375,8 +382,8 @@ constexpr PostalRule POSTAL_RULES[] = {
     {"piece.height", "Card height", IF_CARD, PieceHeight, CHECK_RANGE, UNIT_INCH, 3.5, 4.25, "", "DMM 201.1"},
     {"piece.aspect_ratio", "Aspect ratio (length / height)", IF_SIZE_RULED, AspectRatio, CHECK_RANGE,
      UNIT_RATIO, 1.3, 2.5, "", "DMM 201.1"},
-    {"zip.form", "ZIP+4 Code for Business Reply", IF_BUSINESS | IF_IMB_NOT_CHOSEN, ZipDigits, CHECK_RANGE, UNIT_DIGITS, 9, 9, "",
-     "DMM 505.1; Publication 28"},
+    {"zip.form", "ZIP+4 Code for Business Reply", IF_BUSINESS | IF_IMB_NOT_CHOSEN, ZipDigits, CHECK_RANGE,
+     UNIT_DIGITS, 9, 9, "", "DMM 505.1; Publication 28"},
     {"zip.form", "Delivery-point ZIP Code for Courtesy Reply", IF_COURTESY, ZipDigits, CHECK_RANGE,
      UNIT_DIGITS, 11, 11, "", "Publication 25 (Courtesy Reply Mail); Publication 28"},
     {"barcode.kind", "Intelligent Mail barcode on Business Reply", IF_BUSINESS | IF_SIZE_RULED, BarCodeKind,
@@ -533,7 +540,9 @@ std::string Formatted(RuleUnit unit, double value, bool withUnit = true) {
     return text;
 }
 
-int RuleReplyKind(const PostalRule& rule) { return (rule.conditions & IF_COURTESY) != 0 ? REPLY_COURTESY : REPLY_BUSINESS; }
+int RuleReplyKind(const PostalRule& rule) {
+    return (rule.conditions & IF_COURTESY) != 0 ? REPLY_COURTESY : REPLY_BUSINESS;
+}
 
 bool Listed(const PostalRule& rule, const std::string& text) {
     for (const char* const* listed = ReplyServiceTypes(RuleReplyKind(rule)); **listed != '\0'; ++listed)

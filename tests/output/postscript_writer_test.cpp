@@ -508,7 +508,8 @@ TEST_F(PostScriptWriterTest, TheHyphenPrintsAsAHyphen) {
     WriteWholeFile(file, Print());
     ASSERT_EQ(result, RC_OK);
     std::string said;
-    ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- " + file, said), 0);
+    const std::string textOfPage = " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- ";
+    ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + textOfPage + file, said), 0);
     EXPECT_NE(said.find("12345-6789"), std::string::npos) << said;
     EXPECT_NE(said.find("FIRST-CLASS"), std::string::npos) << said;
     EXPECT_EQ(said.find("\xE2\x88\x92"), std::string::npos) << "a minus sign (U+2212) in " << said;
