@@ -58,6 +58,9 @@ public:
     bool HasColor() const override { return color_; }
     std::uint8_t StartupAttribute() const override { return 0x07; }
     bool HasMouse() const override { return mouse_; }
+    void Bell() override {
+        if (cursesActive) beep();
+    }
     void Restore() override { EndCurses(); }
     ~TerminalConsole() override {
         EndCurses();

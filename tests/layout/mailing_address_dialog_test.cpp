@@ -306,3 +306,26 @@ TEST_F(MailingAddressTest, AChosenInkIsShownEvenAfterCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full line refuses what is typed past its end, and Enter there moves
+// nothing to the next line: the next line holds just what was typed on it.
+TEST_F(MailingAddressTest, AFullLineRefusesMoreAndEnterAfterItCarriesNothing) {
+    const std::string full = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789KLMN";
+    ASSERT_EQ(full.size(), 40u);
+    Keys({KEY_HOME});
+    Type(full + "Z");
+    Keys({KEY_RETURN});
+    Type("PO BOX 1");
+    Keys({KEY_RETURN});
+    Type("DAYTON OH 45401-1234");
+    PressOk();
+    EXPECT_EQ(MailingAddressDialog(), RC_OK);
+    EXPECT_EQ(Line(0), full);
+    EXPECT_EQ(Line(1), "PO BOX 1");
+    EXPECT_EQ(Line(2), "DAYTON OH 45401-1234");
+    EXPECT_EQ(console_->bellCount, 1);
+}
+
+}  // namespace
