@@ -14,6 +14,7 @@
 #include "preview/side_panel.h"
 #include "ui/control.h"
 #include "ui/file_browser.h"
+#include "ui/key_hints.h"
 #include "ui/menu_surface.h"
 
 namespace {
@@ -27,6 +28,8 @@ bool IsUntitled() { return std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) ==
 void KeepMailpieceFileName(const std::string& path) {
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", path.c_str());
 }
+
+void ShowSavedNotice() { ShowKeyHintNotice("Saved " + NamePart(mailpieceFileName)); }
 
 // The opened design on the screen, or a new one when it cannot be laid out.
 ResultCode DrawOpenedDesign() {
@@ -48,6 +51,8 @@ ResultCode SaveCommand() {
     const ResultCode rc = SaveMailpiece(mailpieceFileName, false);
     if (rc == RC_OK) {
         isClean = true;
+        DrawUnsavedMark();
+        ShowSavedNotice();
     } else {
         ShowSaveFailure(BROWSE_MAILPIECE, rc, mailpieceFileName);
     }
@@ -63,6 +68,7 @@ ResultCode SaveAsCommand() {
         KeepMailpieceFileName(path);
         isClean = true;
         DrawIdFileLine();
+        ShowSavedNotice();
     }
     BackToFileTitle();
     return rc;

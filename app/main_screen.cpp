@@ -7,6 +7,7 @@
 #include "help/help_window.h"
 #include "platform/console.h"
 #include "preview/preview.h"
+#include "preview/side_panel.h"
 #include "ui/control.h"
 #include "ui/key_hints.h"
 #include "ui/keys.h"
@@ -76,8 +77,9 @@ ResultCode DrawMainScreen() {
 }
 
 ResultCode CommandLoop() {
-    while (DispatchSurfaceKey(GetKey()) != KEY_QUIT) {
-    }
+    // Every command that ends here may have changed or saved the design:
+    // the file name's mark follows. No menu reaches over the side panel.
+    while (DispatchSurfaceKey(GetKey()) != KEY_QUIT) DrawFileNameField();
     return RC_OK;
 }
 

@@ -47,6 +47,9 @@ struct DesignMemory {
 DesignMemory RememberDesign();
 void PutBackDesign(const DesignMemory& memory);
 
+// The design now differs from its file, and the side panel's mark says so.
+void NoteUnsavedChanges();
+
 // A dialog that a layout dialog opens over itself (a chooser, the
 // delivery-address breakdown) ends with 27 when it is cancelled.
 constexpr ResultCode RC_NESTED_CANCELLED = 27;
@@ -86,7 +89,7 @@ ResultCode RunLayoutOk(DialogRun& run, Values& values, const LayoutOk<Values>& o
         if (ok.refused != nullptr) ok.refused(run, values, rc);
         return rc;
     }
-    isClean = false;
+    NoteUnsavedChanges();
     return RC_OK;
 }
 

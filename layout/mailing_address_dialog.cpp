@@ -222,7 +222,7 @@ ResultCode ApplyMailingAddress(int lineCount) {
             std::memcpy(address.lines[line].text, before.lines[line].text, TEXT_LINE_SIZE);
         return rc;
     }
-    isClean = false;
+    NoteUnsavedChanges();
     return RC_OK;
 }
 

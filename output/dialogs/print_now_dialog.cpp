@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "files/settings_records.h"
 #include "messages/message_buffer.h"
@@ -9,6 +10,7 @@
 #include "output/dialogs/job_screen.h"
 #include "output/output_job.h"
 #include "ui/dialog.h"
+#include "ui/key_hints.h"
 #include "ui/number_field.h"
 #include "ui/overwrite_question.h"
 
@@ -78,7 +80,7 @@ ResultCode Apply(DialogRun& run, PrintNowValues& v) {
     printOptions.copies = static_cast<std::int16_t>(copies);
     const ResultCode rc = PrintAsked(run, kind);
     switch (rc) {
-        case RC_OK:
+        case RC_OK: ShowKeyHintNotice(std::string("Sent to ") + printerSetup.portName); return rc;
         case RC_USER_STOPPED: return rc;
         case RC_PROLOG_MISSING: ShowMessageNumber(MESSAGE_PROLOG_MISSING); return rc;
         case RC_PORT_CANNOT_OPEN:

@@ -25,6 +25,7 @@
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "preview/preview_colors.h"
+#include "preview/side_panel.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
@@ -119,6 +120,25 @@ TEST_F(FileCommandsTest, SaveAsWritesTheDesignAndShowsItsName) {
     EXPECT_NE(ReadWholeFile(root_ + "/card.kvx").find("\n4711\n"), std::string::npos);
     EXPECT_EQ(uiMode, UI_MENU_BAR);
     EXPECT_EQ(focusedControl, &FileTitle());
+}
+
+// Row 25 says what was saved until the next key; the side panel's mark of
+// unsaved changes goes with the save.
+TEST_F(FileCommandsTest, SaveAndSaveAsSayTheyDidAndTheMarkGoes) {
+    ChangeDesign();
+    DrawFileNameField();
+    EXPECT_EQ(Cells(16, 2, 14), "UNTITLED.KVX*");
+    Run(Then(FILE_SAVE_AS, Named("acme.kvx")));
+    EXPECT_EQ(Cells(16, 2, 14), "acme.kvx     ");
+    EXPECT_EQ(Cells(25, 17, 44), "Saved acme.kvx              ");
+    ChangeDesign();
+    DrawFileNameField();
+    EXPECT_EQ(Cells(16, 2, 14), "acme.kvx*    ");
+    Run(FILE_SAVE);
+    EXPECT_EQ(Cells(16, 2, 14), "acme.kvx     ");
+    EXPECT_EQ(Cells(25, 17, 44), "Saved acme.kvx              ");
+    Run({KEY_RIGHT, KEY_LEFT});
+    EXPECT_EQ(Cells(25, 17, 44), "   F10:Layout Menu          ");
 }
 
 TEST_F(FileCommandsTest, SaveAsPutsALongNameCutIntoTheIdText) {

@@ -326,6 +326,8 @@ TEST_F(MailingAddressTest, AFullLineRefusesMoreAndEnterAfterItCarriesNothing) {
     EXPECT_EQ(Line(1), "PO BOX 1");
     EXPECT_EQ(Line(2), "DAYTON OH 45401-1234");
     EXPECT_EQ(console_->bellCount, 1);
+    // The design now differs from its file: the side panel says so.
+    EXPECT_NE(Cells(16, 2, 14).find('*'), std::string::npos) << Cells(16, 2, 14);
 }
 
 }  // namespace
