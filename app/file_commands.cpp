@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/menus.h"
+#include "app/recovery.h"
 #include "app/startup.h"
 #include "files/mailpiece_file.h"
 #include "messages/message_report.h"
@@ -79,7 +80,7 @@ ResultCode OpenCommand() {
     ResultCode rc = isClean ? RC_OK : OfferToSave(SaveAsCommand);
     CloseOpenMenus();
     std::string path;
-    if (rc == RC_OK) rc = OpenBrowser(BROWSE_MAILPIECE, OpenMailpiece, path);
+    if (rc == RC_OK) rc = OpenBrowser(BROWSE_MAILPIECE, ReadDesignOrRecoveredCopy, path);
     if (rc == RC_OK) {
         KeepMailpieceFileName(path);
         rc = DrawOpenedDesign();
@@ -89,7 +90,7 @@ ResultCode OpenCommand() {
 }
 
 ResultCode OpenNamedDesign(const char* path) {
-    const ResultCode rc = OpenMailpiece(path);
+    const ResultCode rc = ReadDesignOrRecoveredCopy(path);
     if (rc != RC_OK) {
         ShowError();
         return rc;
@@ -97,5 +98,15 @@ ResultCode OpenNamedDesign(const char* path) {
     // A full path, as the browser gives.
     const std::string resolved = ResolvedPath(path);
     KeepMailpieceFileName(resolved.empty() ? path : resolved);
+    return DrawOpenedDesign();
+}
+
+ResultCode OpenUntitledRecovery() {
+    const ResultCode rc = OfferUntitledRecovery();
+    if (rc == RC_USER_STOPPED) return rc;
+    if (rc != RC_OK) {
+        ShowError();
+        return rc;
+    }
     return DrawOpenedDesign();
 }

@@ -56,7 +56,11 @@ ResultCode RunMainScreen(const char* designName) {
     InstallHelp();
     DrawMainScreen();
     // A design that cannot be opened has shown why; the new one stays.
-    if (designName != nullptr) (void)OpenNamedDesign(designName);
+    if (designName != nullptr) {
+        (void)OpenNamedDesign(designName);
+    } else {
+        (void)OpenUntitledRecovery();
+    }
     if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
     return CommandLoop();
 }

@@ -6,11 +6,15 @@
 
 #include "files/file_name_check.h"
 #include "files/mailpiece_file.h"
+#include "messages/message_buffer.h"
 #include "messages/message_report.h"
 #include "model/mailpiece.h"
 #include "platform/file_io.h"
+#include "ui/alert_box.h"
 
-std::string RecoveryFileName() { return std::string(mailpieceFileName) + "~"; }
+std::string RecoveryFileName() { return RecoveryFileNameOf(mailpieceFileName); }
+
+std::string RecoveryFileNameOf(const std::string& designName) { return designName + "~"; }
 
 namespace {
 
@@ -49,7 +53,38 @@ std::string PlacesText(const std::vector<std::string>& places) {
     return text;
 }
 
+// Yes is selected: opening the recovered copy loses nothing, as both
+// files stay on the disk.
+bool RecoveredCopyWanted(const std::string& path) {
+    const std::string recovery = RecoveryFileNameOf(path);
+    if (!IsNewerFile(recovery, path)) return false;
+    const std::string shown = NamePart(recovery);
+    if (FileExists(path)) {
+        FormatMessage("%s holds changes that were not saved when Kestrova last ended, and it is newer than %s. "
+                      "Open the recovered copy instead?",
+                      shown.c_str(), NamePart(path).c_str());
+    } else {
+        FormatMessage("%s holds changes that were not saved when Kestrova last ended. Open the recovered copy?",
+                      shown.c_str());
+    }
+    return StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES) == ANSWER_YES;
+}
+
+ResultCode ReadRecoveredCopy(const std::string& path) {
+    const ResultCode rc = OpenMailpiece(RecoveryFileNameOf(path));
+    if (rc == RC_OK) isClean = false;
+    return rc;
+}
+
 }  // namespace
+
+ResultCode ReadDesignOrRecoveredCopy(const std::string& path) {
+    return RecoveredCopyWanted(path) ? ReadRecoveredCopy(path) : OpenMailpiece(path);
+}
+
+ResultCode OfferUntitledRecovery() {
+    return RecoveredCopyWanted(UNTITLED_MAILPIECE) ? ReadRecoveredCopy(UNTITLED_MAILPIECE) : RC_USER_STOPPED;
+}
 
 ResultCode WriteRecoveryFile() {
     if (isClean) return RC_OK;

@@ -627,6 +627,14 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &status) == 0;
 }
 
+bool IsNewerFile(const std::string& path, const std::string& than) {
+    struct stat status, other;
+    if (stat(path.c_str(), &status) != 0) return false;
+    if (stat(than.c_str(), &other) != 0) return true;
+    if (status.st_mtim.tv_sec != other.st_mtim.tv_sec) return status.st_mtim.tv_sec > other.st_mtim.tv_sec;
+    return status.st_mtim.tv_nsec > other.st_mtim.tv_nsec;
+}
+
 bool IsDirectory(const std::string& path) {
     struct stat status;
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);

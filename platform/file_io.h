@@ -99,6 +99,8 @@ bool IsValidFileName(const std::string& path);
 std::string ResolvedPath(const std::string& path);
 
 bool FileExists(const std::string& path);
+// `path` exists and was last written after `than`, or `than` is missing.
+bool IsNewerFile(const std::string& path, const std::string& than);
 bool IsDirectory(const std::string& path);
 // Makes the directory and every missing one above it (mode 0700 for the
 // user's own settings); true when it exists afterwards.

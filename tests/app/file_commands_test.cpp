@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -294,6 +295,77 @@ TEST_F(FileCommandsTest, ADesignThatCannotBeLaidOutGivesANewOne) {
     EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
     EXPECT_STREQ(mailpiece.permit.permitNumber, "");
     EXPECT_EQ(uiMode, UI_MENU_BAR);
+}
+
+// A design and its recovery file with different permit numbers, the
+// recovery file written `recoveryAge` seconds after the design (before it
+// when negative).
+void WriteDesignAndRecovery(const std::string& design, int recoveryAge) {
+    std::strcpy(mailpiece.permit.permitNumber, "1111");
+    if (design != UNTITLED_MAILPIECE) {
+        ASSERT_EQ(SaveMailpiece(design, false), RC_OK);
+    }
+    std::strcpy(mailpiece.permit.permitNumber, "2222");
+    ASSERT_EQ(SaveMailpiece(design + "~", false), RC_OK);
+    const timespec designTime[2] = {{1700000000, 0}, {1700000000, 0}};
+    const timespec recoveryTime[2] = {{1700000000 + recoveryAge, 0}, {1700000000 + recoveryAge, 0}};
+    utimensat(AT_FDCWD, design.c_str(), designTime, 0);
+    utimensat(AT_FDCWD, (design + "~").c_str(), recoveryTime, 0);
+    mailpiece.permit.permitNumber[0] = '\0';
+    isClean = true;
+}
+
+// Opening a design whose recovery file is newer asks: Yes reads the
+// recovered copy under the design's name with its changes unsaved, No the
+// design; both files stay. An older recovery file is not offered.
+TEST_F(FileCommandsTest, ANewerRecoveryFileIsOfferedWhenTheDesignIsOpened) {
+    struct RecoveryCase {
+        const char* name;
+        int recoveryAge;
+        std::vector<int> keys;
+        const char* permit;
+        bool clean;
+    };
+    const RecoveryCase cases[] = {
+        {"newer, Yes", 60, {KEY_RETURN}, "2222", false},
+        {"newer, No", 60, {'n', KEY_RETURN}, "1111", true},
+        {"older", -60, {}, "1111", true},
+    };
+    const std::string design = root_ + "/card.kvx";
+    for (const RecoveryCase& c : cases) {
+        WriteDesignAndRecovery(design, c.recoveryAge);
+        for (int key : c.keys) console_->QueueKey(key);
+        EXPECT_EQ(OpenNamedDesign(design.c_str()), RC_OK) << c.name;
+        EXPECT_STREQ(mailpiece.permit.permitNumber, c.permit) << c.name;
+        EXPECT_EQ(isClean, c.clean) << c.name;
+        EXPECT_EQ(std::string(mailpieceFileName), design) << c.name;
+        EXPECT_EQ(SidePanelName(), c.clean ? "card.kvx    " : "card.kvx*   ") << c.name;
+        EXPECT_TRUE(FileExists(design) && FileExists(design + "~")) << c.name;
+        EXPECT_EQ(console_->PendingInput(), 0u) << c.name;
+    }
+}
+
+TEST_F(FileCommandsTest, TheOpenBrowserOffersTheRecoveryFileToo) {
+    const std::string design = root_ + "/card.kvx";
+    WriteDesignAndRecovery(design, 60);
+    Run(Then(FILE_OPEN, {'c', 'a', 'r', 'd', '.', 'k', 'v', 'x', KEY_RETURN, KEY_RETURN}));
+    EXPECT_STREQ(mailpiece.permit.permitNumber, "2222");
+    EXPECT_FALSE(isClean);
+    EXPECT_EQ(std::string(mailpieceFileName), design);
+}
+
+// With no design named, an untitled design's recovery file in the current
+// directory is offered; Yes gives it as the untitled design, unsaved.
+TEST_F(FileCommandsTest, AtStartAnUntitledRecoveryFileIsOffered) {
+    EXPECT_EQ(OpenUntitledRecovery(), RC_USER_STOPPED);
+    WriteDesignAndRecovery(UNTITLED_MAILPIECE, 60);
+    console_->QueueKey(KEY_RETURN);
+    EXPECT_EQ(OpenUntitledRecovery(), RC_OK);
+    EXPECT_STREQ(mailpiece.permit.permitNumber, "2222");
+    EXPECT_FALSE(isClean);
+    EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
+    EXPECT_EQ(Cells(16, 2, 14), "UNTITLED.KVX*");
+    EXPECT_EQ(console_->PendingInput(), 0u);
 }
 
 }  // namespace
