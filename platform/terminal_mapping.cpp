@@ -64,6 +64,12 @@ int AltKeyCodeOfCursesKey(int key) {
     return -1;
 }
 
+int LetterOfAltKeyCode(int keyCode) {
+    for (int i = 0; i < 26; ++i)
+        if (keyCode == EXTENDED + LETTER_SCAN_CODES[i]) return 'A' + i;
+    return 0;
+}
+
 bool IsCompleteEscapeSequence(const std::string& afterEsc) {
     if (afterEsc.size() < 2) return false;
     if (afterEsc[0] == 'O') return true;

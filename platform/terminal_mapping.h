@@ -21,6 +21,8 @@ int KeyCodeOfCursesKey(int key);
 // sending Alt with it (Alt+letter, Alt+digit, Alt+F1 to Alt+F10); -1 when
 // the pair means no Alt key.
 int AltKeyCodeOfCursesKey(int key);
+// The letter ('A' to 'Z') of an Alt+letter KeyCode, or 0 for any other key.
+int LetterOfAltKeyCode(int keyCode);
 
 // Whether the bytes that came right after Esc make a whole terminal control
 // sequence: "O" and one byte, or "[", any parameter bytes and a final byte

@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace {
 
 TEST(TerminalKeys, CursesKeysBecomeTheKeyCodesOfThePcKeyboard) {
@@ -39,6 +41,13 @@ TEST(TerminalKeys, EscBeforeAKeyIsTheAltKey) {
         {27, -1},   {'[', -1},  {KEY_UP, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(AltKeyCodeOfCursesKey(c.cursesKey), c.keyCode) << c.cursesKey;
+}
+
+// Every Alt+letter gives its letter back; other keys give none.
+TEST(TerminalKeys, AnAltLetterKeyCodeNamesItsLetter) {
+    for (int letter = 'a'; letter <= 'z'; ++letter)
+        EXPECT_EQ(LetterOfAltKeyCode(AltKeyCodeOfCursesKey(letter)), std::toupper(letter)) << letter;
+    for (int keyCode : {int{'f'}, int{'F'}, 363, 376, 315, 0}) EXPECT_EQ(LetterOfAltKeyCode(keyCode), 0) << keyCode;
 }
 
 // What follows Esc is read until the sequence is whole; an unfinished one
