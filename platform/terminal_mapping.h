@@ -53,3 +53,11 @@ TerminalStyle TerminalStyleOf(std::uint8_t attr, int colorCount, bool monochrome
 char AcsLetterOfCp437(std::uint8_t ch);
 // A plain ASCII stand-in for any other byte ("?" when nothing is close).
 char AsciiOfCp437(std::uint8_t ch);
+
+// Where the 80 x 25 screen stands in a terminal of `columns` x `rows`: its
+// top-left cell, 0-based, centred in a larger terminal.
+struct ScreenOrigin {
+    int column = 0;
+    int row = 0;
+};
+ScreenOrigin CentredOrigin(int columns, int rows);

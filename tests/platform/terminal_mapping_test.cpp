@@ -117,4 +117,20 @@ TEST(TerminalGlyphs, BoxesBlocksAndArrowsHaveAlternateCharacters) {
     EXPECT_EQ(AsciiOfCp437(0xE0), '?');
 }
 
+// A larger terminal shows the screen in its middle; an odd cell over goes
+// to the right and the bottom.
+TEST(TerminalScreen, TheScreenIsCentredInALargerTerminal) {
+    struct Case {
+        int columns, rows;
+        int column, row;
+    } cases[] = {
+        {80, 25, 0, 0}, {100, 30, 10, 2}, {81, 26, 0, 0}, {200, 60, 60, 17}, {79, 24, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ScreenOrigin origin = CentredOrigin(c.columns, c.rows);
+        EXPECT_EQ(origin.column, c.column) << c.columns << " x " << c.rows;
+        EXPECT_EQ(origin.row, c.row) << c.columns << " x " << c.rows;
+    }
+}
+
 }  // namespace
