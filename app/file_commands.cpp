@@ -61,8 +61,9 @@ ResultCode SaveCommand() {
     return rc;
 }
 
+// A dialog run: the focus goes back to the item that ran it, the menus
+// still open.
 ResultCode SaveAsCommand() {
-    CloseOpenMenus();
     std::string path;
     const ResultCode rc = SaveAsBrowser(BROWSE_MAILPIECE, SaveMailpiece, path);
     if (rc == RC_OK) {
@@ -71,7 +72,6 @@ ResultCode SaveAsCommand() {
         DrawIdFileLine();
         ShowSavedNotice();
     }
-    BackToFileTitle();
     return rc;
 }
 

@@ -119,8 +119,9 @@ TEST_F(FileCommandsTest, SaveAsWritesTheDesignAndShowsItsName) {
     EXPECT_EQ(std::string(mailpieceFileName), root_ + "/card.kvx");
     EXPECT_EQ(SidePanelName(), "card.kvx    ");
     EXPECT_NE(ReadWholeFile(root_ + "/card.kvx").find("\n4711\n"), std::string::npos);
-    EXPECT_EQ(uiMode, UI_MENU_BAR);
-    EXPECT_EQ(focusedControl, &FileTitle());
+    // Back where the user was: on Save as, the File menu still open.
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+    EXPECT_EQ(focusedControl, &FileItem(FileItemIndex::FILE_SAVE_AS));
 }
 
 // Row 25 says what was saved until the next key; the side panel's mark of
@@ -132,6 +133,7 @@ TEST_F(FileCommandsTest, SaveAndSaveAsSayTheyDidAndTheMarkGoes) {
     Run(Then(FILE_SAVE_AS, Named("acme.kvx")));
     EXPECT_EQ(Cells(16, 2, 14), "acme.kvx     ");
     EXPECT_EQ(Cells(25, 17, 44), "Saved acme.kvx              ");
+    Run({KEY_ESC});
     ChangeDesign();
     DrawFileNameField();
     EXPECT_EQ(Cells(16, 2, 14), "acme.kvx*    ");
@@ -176,8 +178,8 @@ TEST_F(FileCommandsTest, SavingOverAFileAsksAndNoKeepsIt) {
     EXPECT_EQ(ReadWholeFile(root_ + "/taken.kvx"), "keep me\n");
     EXPECT_FALSE(isClean);
     EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
-    // Yes writes it.
-    Run(Then(Then(FILE_SAVE_AS, Named("taken.kvx")), {'Y', KEY_RETURN}));
+    // Yes writes it: Save as again from the item it left the focus on.
+    Run(Then(Then({KEY_RETURN}, Named("taken.kvx")), {'Y', KEY_RETURN}));
     EXPECT_EQ(ReadWholeFile(root_ + "/taken.kvx").rfind("KESTROVA MAILPIECE FILE", 0), 0u);
     EXPECT_TRUE(isClean);
 }
@@ -242,7 +244,7 @@ TEST_F(FileCommandsTest, ExitYesSavesAndQuitsOnlyWhenSaved) {
 
 TEST_F(FileCommandsTest, OpenReadsTheChosenDesignOntoTheScreen) {
     ChangeDesign();
-    Run(Then(FILE_SAVE_AS, Named("saved.kvx")));
+    Run(Then(Then(FILE_SAVE_AS, Named("saved.kvx")), {KEY_ESC}));
     // Another design on the screen, unsaved: Open asks; No goes on.
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
     std::strcpy(mailpiece.permit.permitNumber, "1");

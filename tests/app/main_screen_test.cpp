@@ -420,8 +420,9 @@ TEST_F(MainScreenTest, SavingAnUntitledDesignAsksForANameAndCancelWritesNothing)
     EXPECT_FALSE(isClean);
     EXPECT_FALSE(FileExists(UNTITLED_MAILPIECE));
     EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
-    EXPECT_EQ(uiMode, UI_MENU_BAR);
-    EXPECT_EQ(focusedControl, &FileTitle());
+    // Save as was a dialog run: the focus is back on Save, the menu open.
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_SAVE));
 }
 
 TEST(MainScreenRunTest, TheProgramStartsOnTheMainScreenAndAltF4Ends) {

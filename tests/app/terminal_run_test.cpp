@@ -157,6 +157,8 @@ TEST_F(TerminalRunTest, SaveAsAndOpenWorkOnTheDirectory) {
     EXPECT_TRUE(WaitFor("\n Term.kvx")) << Screen();
     EXPECT_EQ(ReadWholeFile(work + "/Term.kvx").rfind("KESTROVA MAILPIECE FILE", 0), 0u);
 
+    // Save as leaves the File menu open: Esc closes it first.
+    Type("Escape");
     Type("Enter o Enter");
     ASSERT_TRUE(WaitFor("File - Open")) << Screen();
     EXPECT_TRUE(WaitFor("│Term.kvx      │")) << Screen();
