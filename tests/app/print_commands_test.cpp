@@ -16,6 +16,7 @@
 #include "model/size_lists.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
+#include "preview/preview.h"
 #include "tests/app/main_screen_fixture.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
@@ -86,6 +87,29 @@ TEST_F(PrintCommandsTest, EachItemOpensItsDialogAndComesBackWhereTheUserWas) {
         }
         EXPECT_TRUE(SameCells(mainScreen, AllCells())) << c.title;
     }
+}
+
+// A new printer type redraws the design in its fonts: the open menus are
+// drawn again over it, and closing them leaves the new design whole.
+TEST_F(PrintCommandsTest, ANewPrinterTypeRedrawsTheDesignUnderTheOpenMenus) {
+    CopyRuntimeFile("KVXPCL5.FTI", directory_.path());
+    for (KeyCode key : {KEY_RETURN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RETURN, KEY_UP}) Press(key);
+    Control* const item = focusedControl;
+    ASSERT_EQ(item, &PrintItem(3));
+    const std::string type = printerSetup.printerType;
+    for (KeyCode key : {KEY_RETURN, KEY_UP, KEY_RETURN}) console_->QueueKey(key);
+    DispatchSurfaceKey(GetKey());
+    ASSERT_NE(type, printerSetup.printerType);
+    EXPECT_EQ(focusedControl, item);
+    EXPECT_EQ(uiMode, UI_PRINT_MENU);
+    EXPECT_EQ(Cells(4, 16, 35), "│ New              │");
+    EXPECT_EQ(Cells(9, 26, 45), "│ Print now...     │");
+    Press(KEY_ESC);
+    Press(KEY_ESC);
+    const auto closed = AllCells();
+    ASSERT_EQ(DrawPreview(), RC_OK);
+    FocusControl(FileTitle());
+    EXPECT_TRUE(SameCells(closed, AllCells())) << FirstDifference(closed, AllCells());
 }
 
 }  // namespace
