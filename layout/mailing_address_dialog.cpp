@@ -13,6 +13,7 @@
 #include "model/text_trim.h"
 #include "model/zip_code.h"
 #include "preview/preview.h"
+#include "ui/key_hints.h"
 #include "ui/dialog.h"
 #include "ui/edit_text.h"
 
@@ -94,6 +95,7 @@ KeyCode LineKey(AddressValues& v, int line, KeyCode key) {
 // The editor of every line: the line's working text in the shared field,
 // edited, and back.
 KeyCode EditAddressLine(Control& control, KeyCode firstKey) {
+    ShowControlKeys("Up/Down:line  Enter:new line");
     AddressValues& v = ValuesOf(control);
     const int line = LineOf(control);
     EditField& field = v.field;

@@ -15,3 +15,10 @@ void DrawKeyHints();
 void ShowKeyHintNotice(const std::string& text);
 // The next key has come: the F10 part comes back where a notice stood.
 void EndKeyHintNotice();
+
+// In a dialog, the same place names the keys the focused control takes,
+// a few words such as "Up/Down:field  Enter:next"; an editor whose keys
+// differ from its kind's names its own.
+struct Control;
+void ShowKeysOf(const Control& control);
+void ShowControlKeys(const std::string& keys);

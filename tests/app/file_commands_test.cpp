@@ -132,16 +132,16 @@ TEST_F(FileCommandsTest, SaveAndSaveAsSayTheyDidAndTheMarkGoes) {
     EXPECT_EQ(Cells(16, 2, 14), "UNTITLED.KVX*");
     Run(Then(FILE_SAVE_AS, Named("acme.kvx")));
     EXPECT_EQ(Cells(16, 2, 14), "acme.kvx     ");
-    EXPECT_EQ(Cells(25, 17, 44), "Saved acme.kvx              ");
+    EXPECT_EQ(Cells(25, 16, 43), "Saved acme.kvx              ");
     Run({KEY_ESC});
     ChangeDesign();
     DrawFileNameField();
     EXPECT_EQ(Cells(16, 2, 14), "acme.kvx*    ");
     Run(FILE_SAVE);
     EXPECT_EQ(Cells(16, 2, 14), "acme.kvx     ");
-    EXPECT_EQ(Cells(25, 17, 44), "Saved acme.kvx              ");
+    EXPECT_EQ(Cells(25, 16, 43), "Saved acme.kvx              ");
     Run({KEY_RIGHT, KEY_LEFT});
-    EXPECT_EQ(Cells(25, 17, 44), "   F10:Layout Menu          ");
+    EXPECT_EQ(Cells(25, 16, 43), "    F10:Layout Menu         ");
 }
 
 TEST_F(FileCommandsTest, SaveAsPutsALongNameCutIntoTheIdText) {

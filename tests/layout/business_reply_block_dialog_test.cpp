@@ -148,6 +148,14 @@ TEST_F(BusinessReplyBlockDialogTest, TheCityScrollsFifteenOfTwentyCharacters) {
     EXPECT_EQ(console_->bellCount, 6);
 }
 
+// The permit fields name their own keys on row 25; the outline its kind's.
+TEST_F(BusinessReplyBlockDialogTest, Row25NamesThePermitFieldsKeys) {
+    Seen().clear();
+    SetHelpPresenter([](int) { Seen().push_back(Cells(25, 16, 43)); });
+    Open({KEY_F1, KEY_RETURN, KEY_RETURN, KEY_RETURN, KEY_F1, KEY_ESC});
+    EXPECT_EQ(Seen(), (std::vector<std::string>{"Up/Down:field  Enter:next   ", "Up/Down:choose  Tab:next    "}));
+}
+
 TEST_F(BusinessReplyBlockDialogTest, TheStateHasNoInsertModeAndKeepsItsUnderline) {
     struct Seen {
         int insert;

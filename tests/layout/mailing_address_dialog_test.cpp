@@ -330,4 +330,13 @@ TEST_F(MailingAddressTest, AFullLineRefusesMoreAndEnterAfterItCarriesNothing) {
     EXPECT_NE(Cells(16, 2, 14).find('*'), std::string::npos) << Cells(16, 2, 14);
 }
 
+// While a line is edited, row 25 names the keys that act across the lines.
+TEST_F(MailingAddressTest, Row25NamesTheLinesKeys) {
+    static std::string row;
+    SetHelpPresenter([](int) { row = Cells(25, 16, 43); });
+    Keys({KEY_F1, KEY_ESC});
+    MailingAddressDialog();
+    EXPECT_EQ(row, "Up/Down:line  Enter:new line");
+}
+
 }  // namespace

@@ -78,10 +78,10 @@ TEST_F(ExportNowTest, TheExportGoesBesideTheDesignAndSaysSo) {
     EXPECT_EQ(ExportNow(), RC_OK);
     EXPECT_EQ(nameRow.substr(0, 20), " File name:CARD.EPS ") << nameRow;
     EXPECT_TRUE(FileExists(eps_));
-    EXPECT_EQ(Cells(25, 17, 43), "Exported CARD.EPS          ");
+    EXPECT_EQ(Cells(25, 16, 43), "Exported CARD.EPS           ");
     Keys({KEY_F1});
     (void)GetKey();
-    EXPECT_EQ(Cells(25, 17, 43).find("Exported"), std::string::npos);
+    EXPECT_EQ(Cells(25, 16, 43).find("Exported"), std::string::npos);
 }
 
 TEST_F(ExportNowTest, AFailureIsToldOnceAndTheBrowserStaysOpen) {
