@@ -335,7 +335,7 @@ TEST_F(MailingAddressTest, Row25NamesTheLinesKeys) {
     static std::string row;
     SetHelpPresenter([](int) { row = Cells(25, 16, 43); });
     Keys({KEY_F1, KEY_ESC});
-    MailingAddressDialog();
+    (void)MailingAddressDialog();
     EXPECT_EQ(row, "Up/Down:line  Enter:new line");
 }
 
