@@ -19,6 +19,7 @@
 #include "model/geometry.h"
 #include "model/imb_code.h"
 #include "model/mailpiece.h"
+#include "output/job_failure.h"
 #include "output/output_job.h"
 #include "output/postal_report.h"
 #include "output/postal_rules.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int MESSAGE_PROLOG_MISSING = 48;
 constexpr const char* VERSION_LINE = "Kestrova Version 4.32";
 constexpr const char* USAGE =
     "Usage:\n"
@@ -202,6 +202,18 @@ int ParseOption(int argc, char** argv, int& index, Request& request) {
 
 bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
+// A name the system would refuse, or a --to longer than the printer setup
+// keeps, is refused before anything is written under a cut name.
+int RefuseTooLongName(const Request& request) {
+    for (const char* name : {request.design, request.target, request.paperFile}) {
+        if (name != nullptr && !FitsPathLimits(name)) return Refuse("%s: file name too long", name);
+    }
+    const bool printsTo = request.command == COMMAND_PRINT && request.target != nullptr;
+    if (printsTo && std::strlen(request.target) >= sizeof printerSetup.portName)
+        return Refuse("%s: file name too long", request.target);
+    return 0;
+}
+
 // Reads the arguments after the command; 0, or the exit status of a refusal.
 int ParseArguments(int argc, char** argv, Request& request) {
     request.exportEps = request.command == COMMAND_EXPORT;
@@ -226,7 +238,7 @@ int ParseArguments(int argc, char** argv, Request& request) {
     if (request.exportEps && request.target == nullptr) return Refuse("%s needs an EPS file name", argv[1]);
     if (request.command == COMMAND_PROOF && request.target == nullptr)
         return Refuse("%s needs a PDF or PNG file name", argv[1]);
-    return 0;
+    return RefuseTooLongName(request);
 }
 
 // The inks a text names: an ink's number (0-6), or every ink of that name
@@ -315,13 +327,10 @@ ResultCode OpenDesign(const char* name, bool sizeChecked) {
     SetElementIdsAndLabels();
     StartUntitledDesign(printerSetup.printerType);
     ResultCode code = OpenMailpiece(name);
-    if (code != RC_OK) {
-        ShowError();
-        return code;
-    }
+    if (code != RC_OK) return ShowErrorAndFail(code);
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", name);
     // Laid out as the preview lays out an opened design.
-    return sizeChecked ? ComputeLayout(true) : ComputeLayoutOfAnySize(true);
+    return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, sizeChecked, true});
 }
 
 // The design and its paper/position file, as the screen would have them.
@@ -329,10 +338,7 @@ ResultCode LoadDesign(const Request& request) {
     ResultCode code = RC_OK;
     if (request.paperFile != nullptr) {
         code = ReadPaperPositionFile(request.paperFile);
-        if (code != RC_OK) {
-            ShowError();
-            return code;
-        }
+        if (code != RC_OK) return ShowErrorAndFail(code);
     }
     return OpenDesign(request.design, request.command != COMMAND_CHECK);
 }
@@ -350,18 +356,13 @@ ResultCode CheckRequired(JobKind kind, bool anyway) {
     return RC_USER_STOPPED;
 }
 
-// The texts the dialogs show for the codes the job leaves to its caller.
-// A code the job has already explained (527 also means a missing font
-// table) gets nothing more.
+// The texts the dialogs show for the codes the job leaves to its caller,
+// and for the output names the file browser would refuse. A code the job
+// has already explained (RC_CANNOT_OPEN also means a missing font table)
+// gets nothing more.
 void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
-    if (messagesShown != shownBefore) return;
+    if (messagesShown != shownBefore || ShowJobFailure(code, name)) return;
     switch (code) {
-    case RC_PROLOG_MISSING: ShowMessageNumber(MESSAGE_PROLOG_MISSING); return;
-    case RC_PORT_CANNOT_OPEN:
-        FormatMessage("Printer port %s is not responding. Make sure that the printer is turned on, on "
-                      "line, and loaded with paper; and make sure that the cable connections are tight.",
-                      name);
-        break;
     case RC_PORT_NAME_AS_FILE:
         FormatMessage("You can't use %s for a filename because %s is the name of one of the ports on "
                       "your computer. Please enter a different name for the file.",
@@ -380,7 +381,8 @@ void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
     case RC_CANNOT_CREATE: FormatMessage("Can't export to file %s.", name); break;
     default: return;  // shown where it happened
     }
-    ShowError();
+    // Standard error takes every text.
+    static_cast<void>(ShowError());
 }
 
 int RunJob(const Request& request) {

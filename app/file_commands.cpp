@@ -17,10 +17,11 @@
 #include "ui/file_browser.h"
 #include "ui/key_hints.h"
 #include "ui/menu_surface.h"
+#include "ui/overwrite_question.h"
 
 namespace {
 
-constexpr int MESSAGE_CANNOT_LAY_OUT = 34;
+constexpr MessageId MESSAGE_CANNOT_LAY_OUT{34};
 
 bool IsUntitled() { return std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) == 0; }
 
@@ -39,9 +40,10 @@ ResultCode DrawOpenedDesign() {
         UpdateLayoutMenu(true);
         return RC_OK;
     }
-    ShowMessageNumber(MESSAGE_CANNOT_LAY_OUT);
-    NewMailpiece();
-    return rc;
+    const ResultCode shown = ShowMessageNumber(MESSAGE_CANNOT_LAY_OUT);
+    // The untitled design takes its place; the failure to report is the layout's.
+    AlreadyShown(NewMailpiece());
+    return shown == RC_OK ? rc : shown;
 }
 
 }  // namespace
@@ -49,6 +51,12 @@ ResultCode DrawOpenedDesign() {
 ResultCode SaveCommand() {
     if (IsUntitled()) return SaveAsCommand();
     CloseOpenMenus();
+    // Another session's save since this design was read stays unless the
+    // user says it may go; the design then stays unsaved.
+    if (DesignFileChangedOnDisk(mailpieceFileName) && !AskToReplaceChangedFile(mailpieceFileName)) {
+        BackToFileTitle();
+        return RC_USER_STOPPED;
+    }
     const ResultCode rc = SaveMailpiece(mailpieceFileName, false);
     if (rc == RC_OK) {
         isClean = true;
@@ -69,7 +77,7 @@ ResultCode SaveAsCommand() {
     if (rc == RC_OK) {
         KeepMailpieceFileName(path);
         isClean = true;
-        DrawIdFileLine();
+        AlreadyShown(DrawIdFileLine());
         ShowSavedNotice();
     }
     return rc;
@@ -91,10 +99,7 @@ ResultCode OpenCommand() {
 
 ResultCode OpenNamedDesign(const char* path) {
     const ResultCode rc = ReadDesignOrRecoveredCopy(path);
-    if (rc != RC_OK) {
-        ShowError();
-        return rc;
-    }
+    if (rc != RC_OK) return ShowErrorAndFail(rc);
     // A full path, as the browser gives.
     const std::string resolved = ResolvedPath(path);
     KeepMailpieceFileName(resolved.empty() ? path : resolved);
@@ -104,9 +109,6 @@ ResultCode OpenNamedDesign(const char* path) {
 ResultCode OpenUntitledRecovery() {
     const ResultCode rc = OfferUntitledRecovery();
     if (rc == RC_USER_STOPPED) return rc;
-    if (rc != RC_OK) {
-        ShowError();
-        return rc;
-    }
+    if (rc != RC_OK) return ShowErrorAndFail(rc);
     return DrawOpenedDesign();
 }

@@ -5,11 +5,14 @@
 #include "platform/result_code.h"
 
 // File > Save: a named design is written over its file without asking and
-// counts as saved; an untitled one goes to Save as. Every failure is shown.
+// counts as saved, unless the file changed on the disk since the design
+// was read or saved: then Yes replaces it and No leaves it and the design
+// unsaved (RC_USER_STOPPED). An untitled design goes to Save as. Every
+// failure is shown.
 ResultCode SaveCommand();
 // File > Save as: the Save As browser; a saved design is clean and its name
 // shows in the side panel and the identification text. RC_OK when it was
-// written, 27 when the browser was left without writing.
+// written, RC_NOT_WRITTEN when the browser was left without writing.
 ResultCode SaveAsCommand();
 // File > Open: asks about unsaved changes (Yes saves with Save as, and a
 // save that does not succeed ends the command), then the Open browser;

@@ -49,17 +49,18 @@ void DrawSeparators() {
 // The layout items and the preview follow the design after New and Open.
 void RedrawDesign() {
     UpdateLayoutMenu(true);
-    DrawPreview();
+    AlreadyShown(DrawPreview());
 }
 
 ResultCode RunMainScreen(const char* designName) {
     InstallHelp();
-    DrawMainScreen();
+    // A design that could not be started has been shown; the loop runs on it.
+    AlreadyShown(DrawMainScreen());
     // A design that cannot be opened has shown why; the new one stays.
     if (designName != nullptr) {
-        (void)OpenNamedDesign(designName);
+        AlreadyShown(OpenNamedDesign(designName));
     } else {
-        (void)OpenUntitledRecovery();
+        AlreadyShown(OpenUntitledRecovery());
     }
     if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
     return CommandLoop();

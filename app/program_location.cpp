@@ -6,8 +6,7 @@ namespace {
 // Before the screen is set up: plain text; on the command line, standard error.
 ResultCode Refuse(const char* text, ResultCode code) {
     FormatMessage("%s", text);
-    ShowError();
-    return code;
+    return ShowErrorAndFail(code);
 }
 
 }  // namespace
@@ -21,9 +20,9 @@ ResultCode LocateProgramDirectory(const char* programPath) {
     case ConfigurationHeader::CANNOT_OPEN:
         return Refuse("Can't open the configuration file, KVX.CFG.", RC_CANNOT_OPEN);
     case ConfigurationHeader::CANNOT_READ:
-        return RefuseWithMessage(7, RC_CANNOT_READ);
+        return RefuseWithMessage(MessageId{7}, RC_CANNOT_READ);
     case ConfigurationHeader::WRONG:
         break;
     }
-    return RefuseWithMessage(6, RC_INVALID);
+    return RefuseWithMessage(MessageId{6}, RC_INVALID);
 }

@@ -53,11 +53,18 @@ std::string PlacesText(const std::vector<std::string>& places) {
     return text;
 }
 
+// The recovery file was written after the design was last saved, or the
+// design was never saved at all.
+bool IsNewerThanItsDesign(const std::string& recovery, const std::string& path) {
+    const FileStamp written = StampOf(recovery), saved = StampOf(path);
+    return written.exists && (!saved.exists || written.modifiedNanoseconds > saved.modifiedNanoseconds);
+}
+
 // Yes is selected: opening the recovered copy loses nothing, as both
 // files stay on the disk.
 bool RecoveredCopyWanted(const std::string& path) {
     const std::string recovery = RecoveryFileNameOf(path);
-    if (!IsNewerFile(recovery, path)) return false;
+    if (!IsNewerThanItsDesign(recovery, path)) return false;
     const std::string shown = NamePart(recovery);
     if (FileExists(path)) {
         FormatMessage("%s holds changes that were not saved when Kestrova last ended, and it is newer than %s. "
@@ -70,10 +77,14 @@ bool RecoveredCopyWanted(const std::string& path) {
     return StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES) == ANSWER_YES;
 }
 
+// The copy stands for the design: a save over the design as it is on the
+// disk now asks nothing, a later change of it by another session does.
 ResultCode ReadRecoveredCopy(const std::string& path) {
     const ResultCode rc = OpenMailpiece(RecoveryFileNameOf(path));
-    if (rc == RC_OK) isClean = false;
-    return rc;
+    if (rc != RC_OK) return rc;
+    isClean = false;
+    mailpieceFileStamp = DesignFileStamp{path, StampOf(path)};
+    return RC_OK;
 }
 
 }  // namespace

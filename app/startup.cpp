@@ -46,8 +46,8 @@ bool screenSetUp = false;
 // termination signal.
 const ScreenStartInfo* runningScreen = nullptr;
 
-constexpr int MESSAGE_UNSAVED_CHANGES = 2;
-constexpr int MESSAGE_NEW_MAILPIECE = 72;
+constexpr MessageId MESSAGE_UNSAVED_CHANGES{2};
+constexpr MessageId MESSAGE_NEW_MAILPIECE{72};
 
 constexpr const char* NO_MEMORY_TEXT = "There's not enough memory to run Kestrova.";
 constexpr const char* NO_TERMINAL_TEXT =
@@ -69,7 +69,7 @@ bool NewChosenFromFileMenu() {
 // The address rules ask their questions (a Business Reply ZIP Code without
 // its +4 digits) with No selected at first.
 int AskYesNoWithNoFirst(const char* text) {
-    return StandardMessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO);
+    return StandardMessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO) == ANSWER_YES ? 1 : 0;
 }
 
 // The ID line's clock as the design has it: shown while the ID text option
@@ -130,7 +130,7 @@ ResultCode LoadSettingsAndDesign() {
 ResultCode OfferToSave(ResultCode (*save)()) {
     ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
     if (rc != RC_OK) return rc;
-    const int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
+    const ResultCode answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
     if (answer != ANSWER_YES) return RC_OK;
     return save();
 }
@@ -224,7 +224,8 @@ ResultCode NewMailpiece() {
         FocusFileMenu();
         return rc;
     }
-    if (fromFileMenu) ShowError();
+    // The notice only tells: the new design stands whatever its box gives.
+    if (fromFileMenu) static_cast<void>(ShowError());
     FocusFileMenu();
     isClean = true;
     ResetSeparationChoices();
@@ -238,7 +239,8 @@ ResultCode ExitCommand() {
     }
     ResultCode rc = LoadMessage(MESSAGE_UNSAVED_CHANGES);
     if (rc != RC_OK) return rc;
-    int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO_QUIT, SELECT_YES);
+    const ResultCode answer =
+        StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO_QUIT, SELECT_YES);
     if (answer == ANSWER_YES) {
         // Without a way to save, staying is the only answer that loses nothing.
         rc = SaveDesignAsCommand();
@@ -273,6 +275,7 @@ int RunProgram(const char* programPath, const char* designName) {
 
 void EndAfterTerminationSignal(int signal) {
     if (runningScreen != nullptr) ShutDown(*runningScreen);
-    WriteRecoveryFile();
+    // The program ends either way; the recovery says on standard error how it went.
+    static_cast<void>(WriteRecoveryFile());
     std::exit(128 + signal);
 }

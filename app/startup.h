@@ -53,7 +53,7 @@ ResultCode ReadSettings();
 void StartUntitledDesign(const char* printerType);
 
 // File > Open, Save and Save as, as the menus run them: the main screen's
-// commands, or 540 (nothing done) without a main screen.
+// commands, or RC_USER_STOPPED (nothing done) without a main screen.
 ResultCode OpenDesignCommand();
 ResultCode SaveDesignCommand();
 ResultCode SaveDesignAsCommand();
@@ -68,8 +68,8 @@ ResultCode OfferToSave(ResultCode (*save)());
 
 // File > New: asks about unsaved changes, then starts the untitled design.
 ResultCode NewMailpiece();
-// File > Exit and Alt+F4: 999 ends the program, 998 stays, anything else
-// is a failure's code.
+// File > Exit and Alt+F4: RC_END_PROGRAM ends the program,
+// RC_STAY_IN_PROGRAM stays, anything else is a failure's code.
 ResultCode ExitCommand();
 
 // A closed terminal or a kill (SIGHUP, SIGTERM, SIGINT): the terminal is

@@ -31,13 +31,15 @@ constexpr int SETTING_LINE_SIZE = 79;
 struct SettingsFile {
     const char* name;
     int lineCount;
-    int cannotOpenMessage;
-    int cannotReadMessage;
-    int corruptedMessage;
+    MessageId cannotOpenMessage;
+    MessageId cannotReadMessage;
+    MessageId corruptedMessage;
 };
 
-constexpr SettingsFile CONFIGURATION = {CONFIGURATION_FILE, CONFIGURATION_LINES, 6, 7, 8};
-constexpr SettingsFile DEFAULTS = {DEFAULTS_FILE, DEFAULTS_LINES, 3, 4, 5};
+constexpr SettingsFile CONFIGURATION = {CONFIGURATION_FILE, CONFIGURATION_LINES, MessageId{6},
+                                        MessageId{7}, MessageId{8}};
+constexpr SettingsFile DEFAULTS = {DEFAULTS_FILE, DEFAULTS_LINES, MessageId{3}, MessageId{4},
+                                   MessageId{5}};
 
 enum class LineStatus { GOOD, TOO_LONG, UNREADABLE };
 
@@ -259,18 +261,18 @@ ResultCode ReadSettingsFile(const SettingsFile& kind, const char* header, LineTa
         SettingLine line;
         LineStatus status = ReadSettingLine(file, line);
         if (status == LineStatus::UNREADABLE) {
-            CloseFile(file);
+            CloseAfterReading(file);
             TakeCriticalErrorStatus();
             return RefuseWithMessage(kind.cannotReadMessage, RC_CANNOT_READ);
         }
         bool good = status == LineStatus::GOOD &&
                     (number == 1 ? BeginsWith(line.text, header) : take(number, line.text));
         if (!good) {
-            CloseFile(file);
+            CloseAfterReading(file);
             return RefuseWithMessage(kind.corruptedMessage, RC_INVALID);
         }
     }
-    CloseFile(file);
+    CloseAfterReading(file);
     return RC_OK;
 }
 
@@ -300,7 +302,9 @@ void SendConfiguration(Output& file) {
                             paper.verticalSpacing);
     }
     if (rc == RC_OK) {
-        WriteFormatted(file, "%d\n%d\n", configuredEpsOptions.rotation, configuredEpsOptions.separation);
+        // A failure stays marked on the output, for the close to report.
+        static_cast<void>(WriteFormatted(file, "%d\n%d\n", configuredEpsOptions.rotation,
+                                         configuredEpsOptions.separation));
     }
 }
 
@@ -330,10 +334,9 @@ ResultCode WriteConfiguration(const char* cannotSaveText) {
     }
     if (output.handle == nullptr) {
         TakeCriticalErrorStatus();
-        if (cannotSaveText == nullptr) return RefuseWithMessage(10, RC_CANNOT_OPEN);
+        if (cannotSaveText == nullptr) return RefuseWithMessage(MessageId{10}, RC_CANNOT_OPEN);
         FormatMessage("%s", cannotSaveText);
-        ShowError();
-        return RC_CANNOT_OPEN;
+        return ShowErrorAndFail(RC_CANNOT_OPEN);
     }
     SendConfiguration(output);
     return CloseOutput(output);

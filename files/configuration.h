@@ -21,7 +21,8 @@ ResultCode ReadDefaults();
 // Writes the configured records to KVX.CFG: to the user's copy when there
 // is one, otherwise to the program directory's when it holds one, and to
 // the user's copy when the program directory has none or cannot take it.
-// When neither can be opened, cannotSaveText is shown (message 10 without it) and 527 returned; a
-// failed write has been shown by the output and gives 536. Either way the
-// old file is left as it was.
+// When neither can be opened, cannotSaveText is shown (message 10 without
+// it) and RC_CANNOT_OPEN returned; a failed write has been shown by the
+// output and gives RC_WRITE_FAILED. Either way the old file is left as it
+// was.
 ResultCode WriteConfiguration(const char* cannotSaveText = nullptr);

@@ -27,7 +27,7 @@ constexpr const char* NULL_TEXT = "(null)";
 constexpr const char* VERSION_421 = "4.21";
 constexpr const char* VERSION_431 = "4.31";
 constexpr const char* DEFAULT_PRINTER_TYPE = "PS1";
-constexpr int MESSAGE_INVALID_TYPE = 45;
+constexpr MessageId MESSAGE_INVALID_TYPE{45};
 // After the 47 lines of a design, one with an Intelligent Mail barcode has
 // this line and the code's four tracking fields.
 constexpr const char* IMB_MARKER = "INTELLIGENT MAIL BARCODE";
@@ -36,8 +36,7 @@ constexpr const char* IMB_MARKER = "INTELLIGENT MAIL BARCODE";
 constexpr const char* TEXT_NO_NAME =
     "Please supply the File name for the file that you want to open.";
 constexpr const char* TEXT_CANNOT_OPEN = "Can't open file %s";
-constexpr const char* TEXT_HEADER =
-    "File %s is is not a valid mailpiece file - it contains an invalid mailpiece type.";
+// Also what an empty file, without even a first line, is told.
 constexpr const char* TEXT_TYPE =
     "File %s is not a valid mailpiece file - it contains an invalid mailpiece type.";
 constexpr const char* TEXT_MARKS_UNREADABLE =
@@ -673,7 +672,15 @@ ResultCode SaveMailpiece(const std::string& name, bool overwriteCheck) {
         return rc;
     }
     // A failed close has shown "Kestrova can't write to" the name.
-    return CloseOutput(output);
+    rc = CloseOutput(output);
+    if (rc == RC_OK) mailpieceFileStamp = DesignFileStamp{name, StampOf(name)};
+    return rc;
+}
+
+bool DesignFileChangedOnDisk(const std::string& name) {
+    if (mailpieceFileStamp.path != name) return false;
+    const FileStamp now = StampOf(name);
+    return now.exists && now != mailpieceFileStamp.stamp;
 }
 
 ResultCode OpenMailpiece(const std::string& name) {
@@ -690,11 +697,12 @@ ResultCode OpenMailpiece(const std::string& name) {
     if (LoadTextFile(name, reading.file) != RC_OK) {
         return Refuse(reading, RC_CANNOT_OPEN, TEXT_CANNOT_OPEN);
     }
-    if (reading.file.text.empty()) return Refuse(reading, RC_CANNOT_READ, TEXT_HEADER);
+    if (reading.file.text.empty()) return Refuse(reading, RC_CANNOT_READ, TEXT_TYPE);
     ReadHeader(reading);
     bool oldLayout = std::strcmp(reading.version, VERSION_421) == 0;
     ResultCode rc = oldLayout ? ReadLayout421(reading) : ReadLayout432(reading);
     if (rc != RC_OK) return rc;
     TakeOver(reading);
+    mailpieceFileStamp = DesignFileStamp{name, StampOf(name)};
     return RC_OK;
 }

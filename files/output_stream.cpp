@@ -16,8 +16,7 @@ namespace {
 ResultCode ReportWriteFailure(Output& output) {
     output.failed = true;
     FormatMessage("Kestrova can't write to %s", output.name.c_str());
-    ShowError();
-    return RC_WRITE_FAILED;
+    return ShowErrorAndFail(RC_WRITE_FAILED);
 }
 
 // Writes the first `length` bytes of lineBuffer.
@@ -34,7 +33,7 @@ ResultCode WritePiece(Output& output, std::size_t length) {
 bool FileCanBeRead(const std::string& name) {
     FileHandle* existing = OpenFile(name, OpenMode::READ);
     if (existing == nullptr) return false;
-    CloseFile(existing);
+    CloseAfterReading(existing);
     return true;
 }
 
@@ -51,6 +50,10 @@ ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& outp
         TakeCriticalErrorStatus();
         if (output.handle == nullptr) return RC_PORT_CANNOT_OPEN;
     } else {
+        // A named pipe, a device or a socket would hold the program until
+        // something reads it, or swallow the output; only the ports' own
+        // devices are written.
+        if (FileExists(name) && !IsRegularFile(name)) return RC_CANNOT_CREATE;
         if (overwriteCheck && FileCanBeRead(name)) return RC_TARGET_EXISTS;
         output.handle = OpenFile(name, derived ? OpenMode::WRITE_DERIVED : OpenMode::WRITE_TEXT);
         if (output.handle == nullptr) return RC_CANNOT_CREATE;
@@ -71,7 +74,7 @@ ResultCode CloseOutput(Output& output) {
         return RC_WRITE_FAILED;
     }
     TakeCriticalErrorStatus();
-    int closed = CloseFile(handle);
+    ResultCode closed = CloseFile(handle);
     int status = TakeCriticalErrorStatus();
     if (closed != RC_OK || status != FILE_STATUS_OK) return ReportWriteFailure(output);
     return RC_OK;

@@ -23,7 +23,7 @@ constexpr const char* CUSTOM_NAME = "Custom";
 constexpr const char* TEXT_CANNOT_OPEN = "Kestrova can't open file %s";
 constexpr const char* TEXT_CANNOT_READ = "Kestrova is unable to read file %s.";
 constexpr const char* TEXT_CORRUPTED =
-    "Kestrova can't open file %s bacause it is corrupted or because it is not a valid "
+    "Kestrova can't open file %s because it is corrupted or because it is not a valid "
     "Paper/nUp file.";
 
 // One reading: the file's lines and the values they give, taken over only

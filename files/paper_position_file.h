@@ -10,16 +10,16 @@ constexpr const char* PAPER_FILE_HEADER = "KESTROVA PAPER/NUP FILE FOR VERSION";
 
 // Reads `name` into the current paperPosition and mailpieceFileName. The
 // whole file is checked first: on failure neither is changed and
-// messageBuffer holds the text for the caller to show (527 cannot open,
-// 532 a line is missing, 502 a line breaks its rule).
+// messageBuffer holds the text for the caller to show (RC_CANNOT_OPEN cannot
+// open, RC_CANNOT_READ a line is missing, RC_INVALID a line breaks its rule).
 ResultCode ReadPaperPositionFile(const std::string& name);
 
 // Writes the current paperPosition to `name` (replacing the old file only
-// when the whole file was written), makes it the paperFileName and saves
-// the mailpiece beside it: the paper file's directory and the mailpiece
-// file's own name, which then becomes the mailpieceFileName. 530 for a
-// port's name; otherwise the codes of OpenOutput, the writes, the close and
-// SaveMailpiece.
+// when the whole file was written), makes it the paperFileName and saves the
+// mailpiece beside it: the paper file's directory and the mailpiece file's
+// own name, which then becomes the mailpieceFileName. RC_PORT_NAME_AS_FILE
+// for a port's name; otherwise the codes of OpenOutput, the writes, the close
+// and SaveMailpiece.
 ResultCode WritePaperPositionFile(const std::string& name, bool overwriteCheck);
 
 // The eleven lines alone: written to `name` as above, which becomes the

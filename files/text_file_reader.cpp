@@ -21,7 +21,7 @@ ResultCode LoadTextFile(const std::string& path, TextFileReader& reader) {
         if (count <= 0) break;
         reader.text.append(chunk, static_cast<std::size_t>(count));
     }
-    CloseFile(file);
+    CloseAfterReading(file);
     TakeCriticalErrorStatus();
     return RC_OK;
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/main_screen.h"
 #include "app/startup.h"
 #include "files/configuration.h"
 #include "files/mailpiece_file.h"
@@ -24,6 +25,7 @@
 #include "output/output_job.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "platform/signals.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -219,7 +221,8 @@ std::string RunJob(JobKind kind) {
     const std::string name = TextOf(kind).name;
     if (HiddenFileLeft()) return name + ": a temporary file was left behind";
     if (rc != RC_OK) {
-        if (FileExists(target)) return name + " failed with " + std::to_string(rc) + " and left an output file";
+        if (FileExists(target))
+            return name + " failed with " + std::to_string(CodeNumber(rc)) + " and left an output file";
         return "";
     }
     if (!EndsWith(WholeFile(target), TextOf(kind).ending)) return name + ": the output does not end as a whole job does";
@@ -264,7 +267,8 @@ void UsePrinterType(const char* printerType) {
     std::string type = printerType;
     std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "%s", type.c_str());
     SetLayoutPrinterType(type.c_str());
-    LoadFontList(FontTableKind(type.c_str()));
+    // A table the input spoils has been shown: the run goes on to what it does next.
+    AlreadyShown(LoadFontList(FontTableKind(type.c_str())));
     StartUntitledDesign(type.c_str());
 }
 
@@ -308,6 +312,79 @@ HeadlessConsole& StartHelpScreen() {
     SetErrorPresenter(CountMessage);
     screenReady = true;
     return console;
+}
+
+namespace {
+
+constexpr const char* SESSION_PORTS =
+    "LPT1:  ~/LPT1.PRN\nLPT2:  ~/LPT2.PRN\nLPT3:  ~/LPT3.PRN\nLPT4:  ~/LPT4.PRN\n"
+    "COM1:  ~/COM1.PRN\nCOM2:  ~/COM2.PRN\nCOM3:  ~/COM3.PRN\n";
+
+void WriteShippedFiles() {
+    FuzzSetting& setting = Setting();
+    for (const auto& [name, text] : setting.shippedFiles) WriteFile(setting.directory + name, text);
+}
+
+// An empty home for the session: what the last one saved goes first.
+std::string FreshHome() {
+    const std::string home = FuzzDirectory() + "home/";
+    std::vector<DirectoryEntry> entries;
+    ListDirectory(home, entries);
+    for (const DirectoryEntry& entry : entries)
+        if (!entry.isDirectory) std::remove((home + entry.name).c_str());
+    MakeDirectories(home);
+    return home;
+}
+
+// The environment a variable had, put back when the object goes.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        const char* before = std::getenv(name);
+        if (before != nullptr) before_ = before, had_ = true;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (had_) setenv(name_, before_.c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::string before_;
+    bool had_ = false;
+};
+
+}  // namespace
+
+std::string RunScreenSession(const std::string& keys) {
+    WriteShippedFiles();
+    WriteFile(FuzzDirectory() + "KVX.PRT", SESSION_PORTS);
+    const std::string home = FreshHome();
+    const std::string before = CurrentDirectory();
+    ChangeDirectory(home);
+    ConfineFilesTo(FuzzDirectory());
+    {
+        ScopedVariable homeVariable("HOME", home);
+        ScopedVariable settings("XDG_CONFIG_HOME", home + "settings");
+        ScopedVariable headless("KVX_HEADLESS", "1");
+        ScopedVariable answers("KVX_ANSWERS", "0");
+        ScopedVariable script("KVX_KEYS", keys);
+        InstallMainScreen(MainScreenParts());
+        std::string program = FuzzDirectory() + "kvx";
+        // The fuzzer's own handlers catch a crash and keep the input.
+        const SignalHandlers fuzzerHandlers = CurrentSignalHandlers();
+        RunProgram(program.c_str(), nullptr);
+        RestoreSignalHandlers(fuzzerHandlers);
+        InstallMainScreen(MainScreenHooks{});
+    }
+    ConfineFilesTo("");
+    ChangeDirectory(before);
+    WriteShippedFiles();
+    StartFuzzRun();
+    return home;
 }
 
 std::string ReadFuzzFile(const std::string& path) { return WholeFile(path); }

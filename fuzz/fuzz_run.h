@@ -48,6 +48,15 @@ std::string SaveAndReopen();
 // Messages go on being counted instead of waiting in a box for a key.
 HeadlessConsole& StartHelpScreen();
 
+// Runs the program on the scripted screen with `keys` as its key list
+// (KVX_KEYS) and no answers when they run out, in a home directory of its
+// own inside the scratch directory: HOME, the user's settings and the
+// current directory are there, no file outside the scratch directory is
+// reached, and every port prints into a file of that home. The run-time
+// files are the shipped ones again before and after. Returns the home
+// directory (ending in "/") with what the session saved.
+std::string RunScreenSession(const std::string& keys);
+
 // A file's whole text; empty when it cannot be read.
 std::string ReadFuzzFile(const std::string& path);
 

@@ -16,6 +16,7 @@
 #include "model/mailpiece.h"
 #include "output/font_table.h"
 #include "platform/child_process.h"
+#include "platform/file_io.h"
 #include "platform/port_map.h"
 #include "platform/program_directory.h"
 #include "ui/keys.h"
@@ -104,7 +105,7 @@ std::string FuzzMessages(const std::string& input) {
     PlaceInput("KVX.MSG", input);
     for (int number = 0; number <= 82; ++number) {
         int shownBefore = MessagesShown();
-        if (LoadMessage(number) != RC_OK && MessagesShown() == shownBefore)
+        if (LoadMessage(MessageId{number}) != RC_OK && MessagesShown() == shownBefore)
             return "a message lookup failed without a message";
         if (std::strlen(messageBuffer) >= MESSAGE_BUFFER_SIZE) return "a message overran its buffer";
     }
@@ -174,17 +175,18 @@ void ShowEveryTopic(const std::string& helpText, HeadlessConsole& console) {
         if (!IsHelpHeader(line) || !HeaderTopic(line, topic)) continue;
         console.QueueKey(KEY_PGDN);
         console.QueueKey(KEY_ESC);
-        ShowHelpFor(topic);
+        // Whatever the window gives, it has said it on the screen.
+        AlreadyShown(ShowHelpFor(topic));
         ++shown;
     }
     console.QueueKey(KEY_ESC);
-    AboutBox();
+    AlreadyShown(AboutBox());
 }
 
 // The Help Index: the first topic shown from the list, then the list closed.
 void RunHelpIndex(HeadlessConsole& console) {
     for (int key : {KEY_RETURN, KEY_ESC, KEY_DOWN, KEY_RETURN, KEY_ESC, KEY_ESC}) console.QueueKey(key);
-    HelpIndex();
+    AlreadyShown(HelpIndex());
 }
 
 // An index made from an accepted help text reads back as it was made.
@@ -220,6 +222,33 @@ std::string FuzzHelpIndex(const std::string& input) {
     return "";
 }
 
+// The name of a save's hidden file: ".", the target's name, "." and six
+// characters. The user may type a name that begins with a dot as well.
+bool IsUnfinishedFileName(const std::string& name) {
+    return name.size() > 8 && name[0] == '.' && name[name.size() - 7] == '.';
+}
+
+// A random key session over the whole screen: every design it saved opens
+// again (an export or a paper/position file may carry the extension too:
+// a design is what begins as one), and no save left a hidden file behind.
+std::string FuzzScreenKeys(const std::string& input) {
+    StartFuzzRun();
+    const std::string home = RunScreenSession(input);
+    std::vector<DirectoryEntry> entries;
+    ListDirectory(home, entries);
+    for (const DirectoryEntry& entry : entries) {
+        if (entry.isDirectory) continue;
+        if (IsUnfinishedFileName(entry.name)) return "a save left the hidden file " + entry.name;
+        if (ReadFuzzFile(home + entry.name).rfind(MAILPIECE_FILE_HEADER, 0) != 0) continue;
+        StartFuzzRun();
+        messageBuffer[0] = '\0';
+        if (OpenMailpiece(home + entry.name) != RC_OK)
+            return "a design the screen saved does not open: " + std::string(messageBuffer);
+    }
+    StartFuzzRun();
+    return "";
+}
+
 }  // namespace
 
 const FuzzTarget FUZZ_TARGETS[] = {
@@ -234,6 +263,7 @@ const FuzzTarget FUZZ_TARGETS[] = {
     {"port_map", FuzzPortMap},
     {"help_text", FuzzHelpText},
     {"help_index", FuzzHelpIndex},
+    {"screen_keys", FuzzScreenKeys},
     {nullptr, nullptr},
 };
 

@@ -20,8 +20,8 @@ namespace {
 constexpr int BOX_X1 = 21, BOX_Y1 = 6, BOX_X2 = 75, BOX_Y2 = 18;
 constexpr int OK_X = 43, OK_Y = 15;
 constexpr int ABOUT_HELP_TOPIC = 193;
-constexpr int MESSAGE_NO_MEMORY = 1;
-constexpr int MESSAGE_NO_PRODUCT_LINE = 80;
+constexpr MessageId MESSAGE_NO_MEMORY{1};
+constexpr MessageId MESSAGE_NO_PRODUCT_LINE{80};
 constexpr int CLOSE_PAUSE_MS = 200;
 // The box's inside: a text is cut to it rather than drawn over its edges.
 constexpr int INSIDE_WIDTH = BOX_X2 - BOX_X1 - 1;

@@ -12,6 +12,6 @@
 // is missing. Nothing is shown.
 ResultCode ReadProductLine(std::string& line);
 
-// Shows the About box until it is dismissed; 527 after message 80 when the
-// product line cannot be read (the box is not shown).
+// Shows the About box until it is dismissed; RC_CANNOT_OPEN after message 80
+// when the product line cannot be read (the box is not shown).
 ResultCode AboutBox();

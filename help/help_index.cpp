@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int MESSAGE_HELP_INDEX = 71;
+constexpr MessageId MESSAGE_HELP_INDEX{71};
 
 struct HelpIndexValues {
     DialogList topics;
@@ -62,8 +62,8 @@ ResultCode RefuseIndex(ResultCode code) {
     return rc;
 }
 
-// The Topics list holds the index's titles; without memory for them (518,
-// shown) the index is not opened.
+// The Topics list holds the index's titles; without memory for them
+// (RC_OUT_OF_MEMORY, shown) the index is not opened.
 ResultCode FillTopics(HelpIndexValues& v) {
     std::vector<std::string> titles;
     for (const HelpIndexEntry& entry : v.entries) titles.push_back(entry.title);

@@ -6,7 +6,8 @@
 
 constexpr int HELP_INDEX_TOPIC = 532;
 
-// Runs the Help Index from the Help menu. RC_OK after OK, 540 after Esc;
-// when the index file is missing (527), cannot be read (532) or holds no
-// topic (532), message 71 is shown and the Help menu closes.
+// Runs the Help Index from the Help menu. RC_OK after OK, RC_USER_STOPPED
+// after Esc; when the index file is missing (RC_CANNOT_OPEN), cannot be read
+// (RC_CANNOT_READ) or holds no topic (RC_CANNOT_READ), message 71 is shown
+// and the Help menu closes.
 ResultCode HelpIndex();

@@ -16,7 +16,7 @@ ResultCode LoadHelpTextFile(const std::string& path, HelpTextFile& file) {
     char block[4096];
     long count = 0;
     while ((count = ReadBytes(handle, block, sizeof block)) > 0) file.text.append(block, count);
-    CloseFile(handle);
+    CloseAfterReading(handle);
     TakeCriticalErrorStatus();
     return count < 0 ? RC_CANNOT_OPEN : RC_OK;
 }

@@ -89,15 +89,12 @@ void DrawTextLine(const std::string& line, int row) {
 
 // The text up to the next header; the lines beyond the text area are read
 // but not drawn.
-void DrawText(HelpTextFile& file) {
+ResultCode DrawText(HelpTextFile& file) {
     std::string line;
     for (int shown = 0;; ++shown) {
         const HelpLine read = ReadHelpLine(file, line);
-        if (read != HelpLine::GOOD) {
-            ReportHelpFileUnreadable();
-            return;
-        }
-        if (IsHelpHeader(line)) return;
+        if (read != HelpLine::GOOD) return ReportHelpFileUnreadable();
+        if (IsHelpHeader(line)) return RC_OK;
         if (shown < HELP_TEXT_LINES) DrawTextLine(line, TEXT_ROW + shown);
     }
 }
@@ -121,7 +118,8 @@ void RunOkButton() {
     Pause(HELP_CLOSE_PAUSE_MS);
 }
 
-void ShowHelpOfTopic(int helpTopic) { ShowHelpFor(helpTopic); }
+// F1 goes on whatever the help gives: it has shown its own failures.
+void ShowHelpOfTopic(int helpTopic) { static_cast<void>(ShowHelpFor(helpTopic)); }
 
 }  // namespace
 
@@ -131,14 +129,12 @@ ResultCode ReportHelpFileMissing() {
         "missing or corrupted. See the Kestrova User's Guide and Reference Manual for "
         "instructions on how to fix this problem.",
         HELP_TEXT_FILE_NAME);
-    ShowError();
-    return RC_CANNOT_OPEN;
+    return ShowErrorAndFail(RC_CANNOT_OPEN);
 }
 
 ResultCode ReportHelpFileUnreadable() {
     FormatMessage("Can't read file %s", HELP_TEXT_FILE_NAME);
-    ShowError();
-    return RC_CANNOT_READ;
+    return ShowErrorAndFail(RC_CANNOT_READ);
 }
 
 bool ClosesOkWindow(KeyCode key, const Control* ok, const Control* closeBox) {
@@ -162,7 +158,8 @@ ResultCode ShowHelpText(const char* title, HelpTextFile& file) {
     const ResultCode rc = OpenHelpWindow(copy);
     if (rc != RC_OK) return rc;
     DrawTitle(title);
-    DrawText(file);
+    // A text that cannot be read to its end has said so: the window shows what it has.
+    AlreadyShown(DrawText(file));
     RunOkButton();
     RestoreScreenRect(WINDOW_X1, WINDOW_Y1, WINDOW_X2, WINDOW_Y2, copy);
     PutBack(before);
@@ -180,8 +177,7 @@ ResultCode ShowHelpFor(int helpTopic) {
             "Help-Text-Message #%d is missing from file %s. Please note what you were doing, "
             "write down this message, and contact Halvern Software Inc. at %s.",
             helpTopic, HELP_TEXT_FILE_NAME, SUPPORT_TELEPHONE);
-        ShowError();
-        return RC_DATA_NOT_AS_EXPECTED;
+        return ShowErrorAndFail(RC_DATA_NOT_AS_EXPECTED);
     }
     std::string titleLine, skipped;
     if (search == TopicSearch::UNREADABLE || ReadHelpLine(file, titleLine) != HelpLine::GOOD ||

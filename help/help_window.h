@@ -11,9 +11,9 @@
 
 // Help for the focused control.
 ResultCode ShowHelp();
-// Help for a topic: nothing for NO_HELP_TOPIC; 527 when the help-text file
-// is missing, 501 when the topic is, 532 when its title or skipped line
-// cannot be read; each shown.
+// Help for a topic: nothing for NO_HELP_TOPIC; RC_CANNOT_OPEN when the
+// help-text file is missing, RC_DATA_NOT_AS_EXPECTED when the topic is,
+// RC_CANNOT_READ when its title or skipped line cannot be read; each shown.
 ResultCode ShowHelpFor(int helpTopic);
 // Opens the help window titled `title`, shows the text lines from the
 // file's position up to the next header, runs its OK button and closes.
@@ -25,9 +25,10 @@ void InstallHelp();
 
 constexpr int NO_HELP_TOPIC = -1;
 
-// Shows "Kestrova can't display any help information ..." and gives 527.
+// Shows "Kestrova can't display any help information ..." and gives
+// RC_CANNOT_OPEN.
 ResultCode ReportHelpFileMissing();
-// Shows "Can't read file KVXDEMO.HLP" and gives 532.
+// Shows "Can't read file KVXDEMO.HLP" and gives RC_CANNOT_READ.
 ResultCode ReportHelpFileUnreadable();
 
 // The keys and clicks that close a window whose one button is OK: Enter,

@@ -305,8 +305,8 @@ ResultCode Apply(DialogRun& run, Values& v) {
 
 // OK and Cancel alike: the colours chosen on the way are the design's.
 void AfterClose(const Values&, ResultCode) {
-    DrawReplyBlockPreview();
-    DrawBarsPreview();
+    AlreadyShown(DrawReplyBlockPreview());
+    AlreadyShown(DrawBarsPreview());
 }
 
 const DialogSpec<Values> BUSINESS_REPLY_BLOCK_DIALOG = {

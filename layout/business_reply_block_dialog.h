@@ -45,5 +45,5 @@ void SetUpPermitField(EditField& field, PermitField which, const char* text);
 ResultCode ApplyBusinessReplyBlock(DialogRun& run, BusinessReplyBlockValues& values);
 
 // The dialog, from the layout menu: RC_OK when it closes, or its set-up
-// failure (518, shown).
+// failure (RC_OUT_OF_MEMORY, shown).
 ResultCode BusinessReplyBlockDialog();

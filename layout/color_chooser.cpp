@@ -52,7 +52,7 @@ ResultCode ConfirmWhite(DialogRun&, ColorValues& v) {
         "element invisible (it won't print on your printout). Are you sure you want to specify "
         "\"white\" for the %s?",
         label, label);
-    const int answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
+    const ResultCode answer = StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES);
     return answer == ANSWER_YES ? RC_OK : RC_USER_STOPPED;
 }
 

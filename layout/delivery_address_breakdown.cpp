@@ -19,9 +19,9 @@ constexpr int HELP_TOPIC = 42;
 constexpr int FIELD_COLUMN = 38;
 constexpr int STREET_NUMBER_MAX = 15;
 constexpr int STREET_NAME_MAX = 38;
-constexpr int MESSAGE_BOTH_PARTS = 78;
-constexpr int MESSAGE_NUMBER_DIGITS = 82;
-constexpr int MESSAGE_THREE_LINES = 79;
+constexpr MessageId MESSAGE_BOTH_PARTS{78};
+constexpr MessageId MESSAGE_NUMBER_DIGITS{82};
+constexpr MessageId MESSAGE_THREE_LINES{79};
 
 struct BreakdownValues {
     EditField number, name;
@@ -98,7 +98,7 @@ void Draw(DialogRun&, const BreakdownValues& v) {
     DrawEditField(v.name);
 }
 
-ResultCode Refuse(DialogRun& run, int message, int focus) {
+ResultCode Refuse(DialogRun& run, MessageId message, int focus) {
     const ResultCode rc = ShowMessageNumber(message);
     FocusControl(run.control(focus));
     return rc == RC_OK ? RC_INVALID : rc;

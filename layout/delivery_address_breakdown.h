@@ -18,6 +18,6 @@ bool StreetNumberGivesDeliveryPoint(const char* streetNumber);
 ResultCode DeliveryAddressBreakdown();
 
 // The breakdown of an address that can have a delivery-address line: one
-// of fewer than three lines is refused with message 79 (502) before the
+// of fewer than three lines is refused with message 79 (RC_INVALID) before the
 // breakdown opens.
 ResultCode BreakDownDeliveryAddress();

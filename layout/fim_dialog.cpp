@@ -67,7 +67,7 @@ ResultCode Apply(DialogRun& run, FimValues& v) {
 }
 
 void AfterClose(const FimValues&, ResultCode result) {
-    if (result == RC_OK) DrawFimPreview();
+    if (result == RC_OK) AlreadyShown(DrawFimPreview());
 }
 
 const DialogSpec<FimValues> FIM_DIALOG = {

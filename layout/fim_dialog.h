@@ -18,5 +18,5 @@ struct FimValues {
 ResultCode ApplyFimPosition(DialogRun& run, FimValues& values);
 
 // The dialog, from the layout menu: RC_OK when it closes, or its set-up
-// failure (518, shown).
+// failure (RC_OUT_OF_MEMORY, shown).
 ResultCode FimDialog();

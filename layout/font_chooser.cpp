@@ -69,8 +69,8 @@ std::vector<std::string> FontNames() {
     return names;
 }
 
-// The list sources have shown why they failed: 501 for the Elements and
-// Fonts lists, 518 for the Styles.
+// The list sources have shown why they failed: RC_DATA_NOT_AS_EXPECTED for
+// the Elements and Fonts lists, RC_OUT_OF_MEMORY for the Styles.
 ResultCode FillLists(FontValues& v) {
     if (FillTexts(v.elements.box, ElementLabels(*v.entries)) != RC_OK ||
         FillTexts(v.fonts.box, FontNames()) != RC_OK)

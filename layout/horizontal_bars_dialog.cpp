@@ -73,7 +73,7 @@ ResultCode Apply(DialogRun& run, Values& v) {
 }
 
 void AfterClose(const Values&, ResultCode result) {
-    if (result == RC_OK) DrawBarsPreview();
+    if (result == RC_OK) AlreadyShown(DrawBarsPreview());
 }
 
 // With long lines the focus starts on Colors..., otherwise on the thickness.

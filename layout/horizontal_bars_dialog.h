@@ -28,5 +28,5 @@ bool BarThicknessChoosable();
 ResultCode ApplyBarThickness(DialogRun& run, HorizontalBarsValues& values);
 
 // The dialog, from the layout menu: RC_OK when it closes, or its set-up
-// failure (518, shown).
+// failure (RC_OUT_OF_MEMORY, shown).
 ResultCode HorizontalBarsDialog();

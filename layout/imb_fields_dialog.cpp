@@ -96,9 +96,9 @@ ResultCode Accept(DialogRun& run, ImbFieldValues& v) {
     const std::string problem = ImbFieldsProblem(typed);
     if (!problem.empty()) {
         FormatMessage("%s", problem.c_str());
-        ShowError();
+        const ResultCode shown = ShowErrorAndFail(RC_INVALID);
         FocusControl(run.control(FieldNamedIn(problem)));
-        return RC_INVALID;
+        return shown;
     }
     v.accepted = typed;
     return RC_OK;

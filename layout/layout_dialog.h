@@ -50,10 +50,6 @@ void PutBackDesign(const DesignMemory& memory);
 // The design now differs from its file, and the side panel's mark says so.
 void NoteUnsavedChanges();
 
-// A dialog that a layout dialog opens over itself (a chooser, the
-// delivery-address breakdown) ends with 27 when it is cancelled.
-constexpr ResultCode RC_NESTED_CANCELLED = 27;
-
 // RC_OK after OK, RC_NESTED_CANCELLED after Cancel, Esc, Alt+F4 or the
 // close box, else the failure of the run.
 inline ResultCode NestedResult(ResultCode runResult) {

@@ -191,8 +191,8 @@ ResultCode Apply(DialogRun& run, AddressValues& v) { return RunLayoutOk(run, v, 
 
 void AfterClose(const AddressValues& v, ResultCode result) {
     if (result != RC_OK && !v.lookChosen) return;
-    DrawAddressPreview();
-    DrawPostnetPreview();
+    AlreadyShown(DrawAddressPreview());
+    AlreadyShown(DrawPostnetPreview());
 }
 
 const DialogSpec<AddressValues> MAILING_ADDRESS_DIALOG = {

@@ -11,5 +11,5 @@ ResultCode MailingAddressDialog();
 
 // Stores the address working lines as the design's address of `lineCount`
 // lines and lays the design out. Fewer than three lines: message 79 and
-// 502. A refused layout puts the old lines back and gives its code.
+// RC_INVALID. A refused layout puts the old lines back and gives its code.
 ResultCode ApplyMailingAddress(int lineCount);

@@ -115,7 +115,7 @@ ResultCode Apply(DialogRun& run, PerimeterChoices& choices) {
 }
 
 void AfterClose(const PerimeterChoices&, ResultCode result) {
-    if (result == RC_OK) DrawPerimeterMarks();
+    if (result == RC_OK) AlreadyShown(DrawPerimeterMarks());
 }
 
 const DialogSpec<PerimeterChoices> PERIMETER_DIALOG = {

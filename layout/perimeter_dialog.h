@@ -32,5 +32,5 @@ PerimeterChoices ReadPerimeterChoices();
 ResultCode ApplyPerimeterOptions(DialogRun& run, PerimeterChoices& choices);
 
 // The dialog, from the layout menu: RC_OK when it closes, or its set-up
-// failure (518, shown).
+// failure (RC_OUT_OF_MEMORY, shown).
 ResultCode PerimeterDialog();

@@ -47,7 +47,7 @@ namespace {
 using Values = PostageBlockValues;
 using Row = DialogRows<Values>;
 
-constexpr int MESSAGE_BUSINESS_POSTAGE = 55;
+constexpr MessageId MESSAGE_BUSINESS_POSTAGE{55};
 constexpr int TEXT_GROUP = 1;
 constexpr int BUSINESS_HELP = 121, COURTESY_HELP = 122;
 constexpr int ITEM_LABEL_COLUMN = 23, ITEM_FIRST_ROW = 6, ITEM_LAST_COLUMN = 63;
@@ -130,7 +130,10 @@ void PrepareCourtesy(DialogRun& run, Values& v) {
     SelectRadioRow(run, 0, POSTAGE_ITEM_COUNT, v.item);
 }
 
-void DrawBusiness(DialogRun&, const Values& v) { WrapText(v.businessText, 23, 6, 64, 14); }
+// The text is cut short with "..." when it does not fit: nothing fails.
+void DrawBusiness(DialogRun&, const Values& v) {
+    static_cast<void>(WrapText(v.businessText, 23, 6, 64, 14));
+}
 
 ResultCode ApplyCourtesy(DialogRun& run, Values& v) {
     v.item = SelectedRadioRow(run, 0, POSTAGE_ITEM_COUNT);
@@ -138,7 +141,7 @@ ResultCode ApplyCourtesy(DialogRun& run, Values& v) {
 }
 
 void AfterClose(const Values&, ResultCode result) {
-    if (result == RC_OK) DrawPostageBlockPreview();
+    if (result == RC_OK) AlreadyShown(DrawPostageBlockPreview());
 }
 
 // Business Reply: its text is fixed, so OK stores nothing.

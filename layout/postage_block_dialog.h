@@ -19,7 +19,7 @@ struct PostageBlockValues {
 // refusal leaves the design exactly as it was.
 ResultCode ApplyPostageBlock(DialogRun& run, PostageBlockValues& values);
 
-// The dialog, from the layout menu: RC_OK when it closes, its set-up
-// failure (518, shown), or for Business Reply the failure of loading the
+// The dialog, from the layout menu: RC_OK when it closes, its set-up failure
+// (RC_OUT_OF_MEMORY, shown), or for Business Reply the failure of loading the
 // text it shows.
 ResultCode PostageBlockDialog();

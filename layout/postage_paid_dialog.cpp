@@ -37,8 +37,8 @@ constexpr DialogItem<PaidLineValues> ITEMS[] = {
 };
 
 void AfterClose(const PaidLineValues&, ResultCode result) {
-    DrawPaidLinePreview();
-    if (result == RC_OK) DrawFimPreview();
+    AlreadyShown(DrawPaidLinePreview());
+    if (result == RC_OK) AlreadyShown(DrawFimPreview());
 }
 
 const DialogSpec<PaidLineValues> PAID_LINE_DIALOG = {

@@ -5,5 +5,5 @@
 #include "platform/result_code.h"
 
 // The dialog, from the layout menu: RC_OK when it closes, or its set-up
-// failure (518, shown).
+// failure (RC_OUT_OF_MEMORY, shown).
 ResultCode PostagePaidDialog();

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int MESSAGE_REMOVE_POSTNET = 11;
+constexpr MessageId MESSAGE_REMOVE_POSTNET{11};
 
 // The Business Reply type of the same form: tens digit 1 with a POSTNET
 // code, 2 without.
@@ -48,8 +48,7 @@ ResultCode CheckImbFields(DialogRun&, PostnetValues& v) {
     const std::string problem = ImbFieldsProblem(v.imb);
     if (problem.empty()) return RC_OK;
     FormatMessage("%s", problem.c_str());
-    ShowError();
-    return RC_INVALID;
+    return ShowErrorAndFail(RC_INVALID);
 }
 
 constexpr LayoutOk<PostnetValues> POSTNET_OK = {.check = CheckImbFields, .write = WritePostnetChoice};
@@ -194,8 +193,8 @@ ResultCode Apply(DialogRun& run, Values& v) {
 // The FIM letter tells whether a POSTNET code is printed.
 void AfterClose(const Values&, ResultCode result) {
     if (result != RC_OK) return;
-    DrawPostnetPreview();
-    DrawFimPreview();
+    AlreadyShown(DrawPostnetPreview());
+    AlreadyShown(DrawFimPreview());
 }
 
 DialogSpec<Values> PostnetDialogFor(bool business) {

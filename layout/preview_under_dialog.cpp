@@ -22,6 +22,6 @@ ResultCode ChooseColorsAndRedraw(DialogRun& run, const ColorChoice& choice,
                                  ResultCode (*redraw)()) {
     bool applied = false;
     const ResultCode rc = ChooseColors(run, choice, applied);
-    if (applied) RedrawPreviewUnder(run, redraw);
+    if (applied) AlreadyShown(RedrawPreviewUnder(run, redraw));
     return rc;
 }

@@ -78,7 +78,7 @@ ResultCode Apply(DialogRun& run, Values& v) {
     return ApplyReturnAddressLines(run, v);
 }
 
-void AfterClose(const Values&, ResultCode) { DrawReturnLinesPreview(); }
+void AfterClose(const Values&, ResultCode) { AlreadyShown(DrawReturnLinesPreview()); }
 
 const DialogSpec<Values> RETURN_ADDRESS_DIALOG = {
     .frame = {26, 8, 69, 19, "LAYOUT - Return Address"},

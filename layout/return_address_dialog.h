@@ -20,5 +20,5 @@ int ReturnLinesItemOf(int lines);
 ResultCode ApplyReturnAddressLines(DialogRun& run, ReturnAddressValues& values);
 
 // The dialog, from the layout menu: RC_OK when it closes, or its set-up
-// failure (518, shown).
+// failure (RC_OUT_OF_MEMORY, shown).
 ResultCode ReturnAddressDialog();

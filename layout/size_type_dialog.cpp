@@ -25,7 +25,7 @@ constexpr int DECIMALS_HELP_TOPIC = 299;
 constexpr int KIND_GROUP = 1, FORM_GROUP = 2;
 constexpr int LENGTH_ROW = 10, HEIGHT_ROW = 12;
 constexpr int WHOLE_COLUMN = 68, DECIMALS_COLUMN = 71;
-constexpr int MESSAGE_CHOOSE_FORM = 83;
+constexpr MessageId MESSAGE_CHOOSE_FORM{83};
 
 // A Courtesy Reply address confirmed through the breakdown, taken over by
 // the next OK.
@@ -83,7 +83,7 @@ void LoadSizes(SizeTypeValues& v, int form, int selected) {
     v.sizes.box.top = 0;
     const SizeList* list = SizeListForForm(form);
     if (list == nullptr) return;
-    FillTexts(v.sizes.box, SizeListTexts(*list));
+    AlreadyShown(FillTexts(v.sizes.box, SizeListTexts(*list)));
     SelectListItem(v.sizes.box, selected);
     SetCustomFields(v, TextsOfCustomEntry(*list));
 }
@@ -321,7 +321,7 @@ ResultCode Apply(DialogRun& run, SizeTypeValues& v) {
 
 // After OK or Cancel: the whole preview with the side panel's size and
 // type read-outs and the identification line.
-void AfterClose(const SizeTypeValues&, ResultCode) { DrawPaperArea(); }
+void AfterClose(const SizeTypeValues&, ResultCode) { AlreadyShown(DrawPaperArea()); }
 
 const DialogSpec<SizeTypeValues> SIZE_TYPE_DIALOG = {
     .frame = {20, 4, 77, 20, "LAYOUT - Size & Type"},

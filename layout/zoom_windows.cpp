@@ -14,16 +14,16 @@ struct ZoomValues {
 };
 using Row = DialogRows<ZoomValues>;
 
-constexpr int MESSAGE_NO_POSTNET_DIGITS = 51;
+constexpr MessageId MESSAGE_NO_POSTNET_DIGITS{51};
 constexpr int NO_DIGITS_PAUSE_MS = 200;
 
 constexpr DialogItem<ZoomValues> FIM_OK[] = {Row::Button(24, 15, BUTTON_OK, 62)};
 constexpr DialogItem<ZoomValues> POSTNET_OK[] = {Row::Button(33, 16, BUTTON_OK, 102)};
 constexpr DialogItem<ZoomValues> POSTAGE_OK[] = {Row::Button(31, 15, BUTTON_OK, 123)};
 
-void DrawFim(DialogRun&, const ZoomValues&) { DrawFimZoom(); }
-void DrawPostnet(DialogRun&, const ZoomValues&) { DrawPostnetZoom(); }
-void DrawPostage(DialogRun&, const ZoomValues& v) { DrawPostageZoom(v.textKind); }
+void DrawFim(DialogRun&, const ZoomValues&) { AlreadyShown(DrawFimZoom()); }
+void DrawPostnet(DialogRun&, const ZoomValues&) { AlreadyShown(DrawPostnetZoom()); }
+void DrawPostage(DialogRun&, const ZoomValues& v) { AlreadyShown(DrawPostageZoom(v.textKind)); }
 
 const DialogSpec<ZoomValues> FIM_ZOOM = {.frame = {5, 5, 53, 18, "FIM Bar Code - Zoom"},
                                          .controls = Controls(FIM_OK),
@@ -57,9 +57,9 @@ ResultCode FimZoom() { return RunZoom(FIM_ZOOM, 0); }
 
 ResultCode PostnetZoom() {
     if (mailpiece.postnet.zipDigits[0] == '\0') {
-        ShowMessageNumber(MESSAGE_NO_POSTNET_DIGITS);
+        const ResultCode shown = ShowMessageNumber(MESSAGE_NO_POSTNET_DIGITS);
         Pause(NO_DIGITS_PAUSE_MS);
-        return RC_OK;
+        return shown;
     }
     return RunZoom(POSTNET_ZOOM, 0);
 }

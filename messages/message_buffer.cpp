@@ -74,12 +74,33 @@ ResultCode ShowError() {
     return RC_OK;
 }
 
+ResultCode ShowErrorAndFail(ResultCode code) {
+    static_cast<void>(ShowError());
+    return code;
+}
+
+// A text longer than the buffer loses its middle, not its end: a long path
+// in a message then leaves the reason after it in sight.
+constexpr std::size_t MESSAGE_KEPT_HEAD = 64;
+constexpr const char* MESSAGE_CUT_MARK = "...";
+
 void FormatMessage(const char* format, ...) {
     // Formatted aside first: callers may pass messageBuffer itself as an argument.
-    char formatted[MESSAGE_BUFFER_SIZE];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(formatted, sizeof formatted, format, arguments);
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
     va_end(arguments);
-    std::memcpy(messageBuffer, formatted, sizeof formatted);
+    std::string formatted(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    std::vsnprintf(formatted.data(), formatted.size(), format, again);
+    va_end(again);
+    formatted.pop_back();
+    constexpr std::size_t room = MESSAGE_BUFFER_SIZE - 1;
+    if (formatted.size() > room) {
+        const std::size_t tail = room - MESSAGE_KEPT_HEAD - std::strlen(MESSAGE_CUT_MARK);
+        formatted = formatted.substr(0, MESSAGE_KEPT_HEAD) + MESSAGE_CUT_MARK +
+                    formatted.substr(formatted.size() - tail);
+    }
+    std::memcpy(messageBuffer, formatted.c_str(), formatted.size() + 1);
 }

@@ -7,7 +7,8 @@
 constexpr int MESSAGE_BUFFER_SIZE = 288;  // a message holds at most 287 characters
 extern char messageBuffer[MESSAGE_BUFFER_SIZE];
 
-// Formats into messageBuffer (truncated to fit).
+// Formats into messageBuffer; a longer text keeps its beginning and its
+// end, with "..." for the middle that does not fit.
 void FormatMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Set at start-up once the screen has been set up and drawn.
@@ -17,6 +18,9 @@ extern bool screenReady;
 // error message box of the toolkit (installed with SetErrorPresenter); before
 // that the text is written out as plain text.
 ResultCode ShowError();
+// A failure shown from messageBuffer: ShowError, then `code` whatever the
+// showing gave (a box that cannot open has said so itself).
+ResultCode ShowErrorAndFail(ResultCode code);
 
 // Writes a text on standard output, each of its lines word-wrapped to the
 // width of the start-up messages.

@@ -75,8 +75,7 @@ void CutTrailingWhitespace(char* text) {
 
 ResultCode ShowMessageFileFault(ResultCode code) {
     FormatMessage(MESSAGE_FILE_FAULT, MESSAGE_FILE_NAME);
-    ShowError();
-    return code;
+    return ShowErrorAndFail(code);
 }
 
 bool FindRecord(MessageReader& reader, int number) {
@@ -94,15 +93,15 @@ void CollectRecordText(MessageReader& reader) {
 
 }  // namespace
 
-ResultCode LoadMessage(int number) {
+ResultCode LoadMessage(MessageId id) {
     MessageReader reader;
     reader.file = OpenFile(RunTimeFilePath(MESSAGE_FILE_NAME), OpenMode::READ);
     if (reader.file == nullptr) return ShowMessageFileFault(RC_CANNOT_OPEN);
-    if (!FindRecord(reader, number)) {
-        CloseFile(reader.file);
+    if (!FindRecord(reader, MessageNumber(id))) {
+        CloseAfterReading(reader.file);
         return ShowMessageFileFault(RC_DATA_NOT_AS_EXPECTED);
     }
     CollectRecordText(reader);
-    CloseFile(reader.file);
+    CloseAfterReading(reader.file);
     return RC_OK;
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "messages/message_buffer.h"
+#include "messages/message_id.h"
 #include "platform/result_code.h"
 
-// Puts the text of message `number` into messageBuffer. 527 when KVX.MSG
-// cannot be opened, 501 when the number is not in it; both already shown.
-ResultCode LoadMessage(int number);
+// Puts the text of message `id` into messageBuffer. RC_CANNOT_OPEN when
+// KVX.MSG cannot be opened, RC_DATA_NOT_AS_EXPECTED when the number is not
+// in it; both already shown.
+ResultCode LoadMessage(MessageId id);

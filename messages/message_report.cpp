@@ -37,8 +37,8 @@ void WriteAt(int column, int row, const std::string& text) {
 
 }  // namespace
 
-ResultCode ShowMessageNumber(int number) {
-    ResultCode code = LoadMessage(number);
+ResultCode ShowMessageNumber(MessageId id) {
+    ResultCode code = LoadMessage(id);
     if (code != RC_OK) {
         if (!screenReady) PrintPlainText(RUNTIME_FILES_FAULT);
         return code;
@@ -48,19 +48,23 @@ ResultCode ShowMessageNumber(int number) {
     // messages stand, and the terminal, not yet taken over, gets it as text.
     auto attr = static_cast<std::uint8_t>(Screen().textColor | (Screen().backColor << 4));
     FillCells(1, 1, SCREEN_COLUMNS, SCREEN_ROWS, ' ', attr);
-    WrapText(messageBuffer, 2, 2, 78, 8);
+    const ResultCode wrapped = WrapText(messageBuffer, 2, 2, 78, 8);
     PrintPlainText(messageBuffer);
-    return RC_OK;
+    return wrapped;
 }
 
-ResultCode RefuseWithMessage(int number, ResultCode code) {
-    ResultCode shown = ShowMessageNumber(number);
+ResultCode RefuseWithMessage(MessageId id, ResultCode code) {
+    ResultCode shown = ShowMessageNumber(id);
     return shown == RC_OK ? code : shown;
 }
 
-ResultCode ShowInternalError(int number) {
-    ShowMessageNumber(number);
-    return RC_DATA_NOT_AS_EXPECTED;
+ResultCode ShowMessageAndFail(MessageId id, ResultCode code) {
+    static_cast<void>(ShowMessageNumber(id));
+    return code;
+}
+
+ResultCode ShowInternalError(MessageId id) {
+    return ShowMessageAndFail(id, RC_DATA_NOT_AS_EXPECTED);
 }
 
 ResultCode WrapText(const char* text, int x1, int y1, int x2, int y2) {

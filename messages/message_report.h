@@ -7,12 +7,16 @@
 #include "platform/result_code.h"
 
 // LoadMessage, then ShowError; RC_OK after showing, else the lookup's code.
-ResultCode ShowMessageNumber(int number);
+ResultCode ShowMessageNumber(MessageId id);
 // An operation refused with a numbered message: `code` once the message was
 // shown, the lookup's code when it could not be.
-ResultCode RefuseWithMessage(int number, ResultCode code);
+ResultCode RefuseWithMessage(MessageId id, ResultCode code);
+// An operation that fails with `code` after showing message `id`, whatever
+// the showing gave: a message file that fails has said so itself.
+ResultCode ShowMessageAndFail(MessageId id, ResultCode code);
 // A state the program should never reach: shows the numbered message and
-// gives 501 (data not as expected), whatever the showing itself gives.
-ResultCode ShowInternalError(int number);
+// gives RC_DATA_NOT_AS_EXPECTED, whatever the showing itself gives.
+ResultCode ShowInternalError(MessageId id);
 // Writes a text word-wrapped into the screen rectangle x1..x2, y1..y2.
-ResultCode WrapText(const char* text, int x1, int y1, int x2, int y2);
+ResultCode WrapText
+(const char* text, int x1, int y1, int x2, int y2);

@@ -42,6 +42,7 @@ int EmTrunc(int points) { return points * 1000 / 72; }
 // Everything the steps share: the design being laid out and its measures.
 struct Job {
     Mailpiece& mp;
+    int printerType;  // whose character widths size the address
     bool show;
     int L, Ht;
     bool business;
@@ -83,8 +84,7 @@ ResultCode CheckRatio(bool card, int length, int height, bool showMessages) {
         card ? "a card" : "an envelope", ratio,
         tooSmall ? "type a larger value for the length or a smaller value for the height"
                  : "type a smaller value for the length or a larger value for the height");
-    if (showMessages) ShowError();
-    return RC_BAD_RATIO;
+    return showMessages ? ShowErrorAndFail(RC_BAD_RATIO) : RC_BAD_RATIO;
 }
 
 ResultCode CheckSizeOf(MPType type, int length, int height, bool showMessages) {
@@ -97,8 +97,9 @@ ResultCode CheckSizeOf(MPType type, int length, int height, bool showMessages) {
         int value = rule.onHeight ? height : length;
         bool fails = rule.tooLarge ? value > rule.limit : value < rule.limit;
         if (!fails) continue;
-        if (showMessages) ShowMessageNumber(courtesy ? rule.courtesyMessage : rule.businessMessage);
-        return rule.code;
+        if (!showMessages) return rule.code;
+        const int message = courtesy ? rule.courtesyMessage : rule.businessMessage;
+        return ShowMessageAndFail(MessageId{message}, rule.code);
     }
     return CheckRatio(card, length, height, showMessages);
 }
@@ -198,13 +199,13 @@ ResultCode LayOutFim(Job& job) {
         case 1: bottom = l.Y1 - 625; top = l.Y1; break;
         case 2: bottom = l.Y1 - 625; top = l.Y1 + 63; break;
         case 3: bottom = l.Y1 - 83 - 625; top = l.Y1 - 83; break;
-        default: return ShowInternalError(37);
+        default: return ShowInternalError(MessageId{37});
     }
     const FimPattern* pattern = nullptr;
     for (const FimPattern& candidate : FIM_PATTERNS) {
         if (candidate.letter == letter) pattern = &candidate;
     }
-    if (pattern == nullptr) return ShowInternalError(38);
+    if (pattern == nullptr) return ShowInternalError(MessageId{38});
     fim.fimLetter = letter;
     fim.bounds = MakeRect(left, bottom, right, top);
     fim.barCount = static_cast<std::int16_t>(pattern->count);
@@ -301,7 +302,7 @@ void LayOutPostageText(Job& job, int weight) {
 }
 
 ResultCode LayOutPostageBlock(Job& job) {
-    if (!IsValidMPType(job.mp.layout.type)) return ShowInternalError(41);
+    if (!IsValidMPType(job.mp.layout.type)) return ShowInternalError(MessageId{41});
     PostageBlockElement& block = job.mp.postageBlock;
     const MailpieceLayout& l = job.mp.layout;
     int width = 820, height = 750, weight = 17;
@@ -537,7 +538,7 @@ int BlockWidth(const Job& job, int lines, int points) {
     for (int i = 0; i < lines; ++i) {
         const TextLine& line = job.mp.address.lines[i];
         int chars = static_cast<int>(strnlen(line.text, TEXT_LINE_SIZE - 1));
-        int lineWidth = chars * CharWidth(layoutPrinterType, line.font, line.style, points);
+        int lineWidth = chars * CharWidth(job.printerType, line.font, line.style, points);
         if (lineWidth > width) width = lineWidth;
     }
     const int codeWidth = PlacesImb(job) ? IMB_WIDTH : POSTNET_MIN_BLOCK_WIDTH;
@@ -545,19 +546,20 @@ int BlockWidth(const Job& job, int lines, int points) {
     return width;
 }
 
-// Steps the size down until the block fits the area: 535 at 5 points.
+// Steps the size down until the block fits the area: RC_DOES_NOT_FIT at 5
+// points.
 ResultCode FitAddress(const Job& job, const AddressArea& area, int lines, int& points) {
     points = StartingPoints(job.Ht);
     while (area.top - area.bottom < BlockHeight(job, lines, points)) {
         if (--points == 5) {
-            if (job.show) ShowMessageNumber(job.business ? 75 : 77);
-            return RC_DOES_NOT_FIT;
+            if (!job.show) return RC_DOES_NOT_FIT;
+            return ShowMessageAndFail(MessageId{job.business ? 75 : 77}, RC_DOES_NOT_FIT);
         }
     }
     while (area.right - area.left < BlockWidth(job, lines, points)) {
         if (--points == 5) {
-            if (job.show) ShowMessageNumber(job.business ? 74 : 76);
-            return RC_DOES_NOT_FIT;
+            if (!job.show) return RC_DOES_NOT_FIT;
+            return ShowMessageAndFail(MessageId{job.business ? 74 : 76}, RC_DOES_NOT_FIT);
         }
     }
     return RC_OK;
@@ -692,21 +694,18 @@ ResultCode CheckSize(Inch1000 length, Inch1000 height, bool showMessages) {
     return CheckSizeOf(mailpiece.layout.type, length, height, showMessages);
 }
 
-namespace {
-
-ResultCode LayOut(bool showMessages, bool sizeChecked) {
+ResultCode LayOutDesign(Mailpiece& mp, const LayoutRules& rules) {
     Inch1000 length = 0, height = 0;
-    ResultCode rc = GetMPHorzVert(length, height);
+    ResultCode rc = MailpieceSize(mp, length, height);
     if (rc != RC_OK) return rc;
-    if (sizeChecked) rc = CheckSize(length, height, showMessages);
+    if (rules.sizeChecked) rc = CheckSizeOf(mp.layout.type, length, height, rules.showMessages);
     if (rc != RC_OK) return rc;
     // The design changes only when every step succeeds.
-    static Mailpiece work;
-    work = mailpiece;
+    Mailpiece work = mp;
     int returnLines = work.settings.returnAddressLines;
     if (returnLines > RETURN_ADDRESS_MAX_LINES) returnLines = RETURN_ADDRESS_MAX_LINES;
-    Job job{work, showMessages, length, height, ReplyKind(work.layout.type) == REPLY_BUSINESS,
-            returnLines};
+    bool business = ReplyKind(work.layout.type) == REPLY_BUSINESS;
+    Job job{work, rules.printerType, rules.showMessages, length, height, business, returnLines};
     LayOutFrame(job);
     LayOutMarks(job);
     rc = LayOutFim(job);
@@ -719,12 +718,14 @@ ResultCode LayOut(bool showMessages, bool sizeChecked) {
         LayOutBusinessBlock(job);
         rc = LayOutAddress(job);
     }
-    if (rc == RC_OK) mailpiece = work;
+    if (rc == RC_OK) mp = work;
     return rc;
 }
 
-}  // namespace
+ResultCode ComputeLayout(bool showMessages) {
+    return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, true, showMessages});
+}
 
-ResultCode ComputeLayout(bool showMessages) { return LayOut(showMessages, true); }
-
-ResultCode ComputeLayoutOfAnySize(bool showMessages) { return LayOut(showMessages, false); }
+ResultCode ComputeLayoutOfAnySize(bool showMessages) {
+    return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, false, showMessages});
+}

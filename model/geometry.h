@@ -8,9 +8,23 @@
 // Rounds to the nearest integer, halves up.
 Inch1000 RoundHalfUp(double value);
 
-// Lays the whole design out, stopping at the first failing step. With
-// messages a size or fit problem is shown; without, only returned.
-// Internal errors are always shown and give 501.
+// How a design is laid out: whose character widths size the address
+// (PRINTER_PS1 or PRINTER_PCL5), whether the mailable-size check comes
+// first, and whether a size or fit problem is shown.
+struct LayoutRules {
+    int printerType = 0;
+    bool sizeChecked = true;
+    bool showMessages = true;
+};
+
+// Lays a design out, stopping at the first failing step; the design
+// changes only when every step succeeds. Internal errors are always shown
+// and give RC_DATA_NOT_AS_EXPECTED.
+ResultCode LayOutDesign(Mailpiece& mp, const LayoutRules& rules);
+
+// LayOutDesign of the current design in the widths of layoutPrinterType,
+// the size checked. With messages a size or fit problem is shown; without,
+// only returned.
 ResultCode ComputeLayout(bool showMessages);
 
 // ComputeLayout without the mailable-size check: a design of a size the
@@ -19,8 +33,9 @@ ResultCode ComputeLayout(bool showMessages);
 ResultCode ComputeLayoutOfAnySize(bool showMessages);
 
 // The mailable-size check of the current form (types 11, 12, 21, 22, 31,
-// 32; the label forms pass): 521-525. The ratio refusal text is always
-// formatted into messageBuffer.
+// 32; the label forms pass): RC_TOO_LONG, RC_TOO_SHORT, RC_TOO_HIGH,
+// RC_TOO_LOW or RC_BAD_RATIO. The ratio refusal text is always formatted
+// into messageBuffer.
 ResultCode CheckSize(Inch1000 length, Inch1000 height, bool showMessages);
 
 // The em height of a point size, round(p * 1000 / 72).

@@ -139,6 +139,19 @@ ResultCode DesignImbStates(const Mailpiece& mp, bool showMessages, ImbStates& st
     ResultCode rc = problem.empty()
                         ? EncodeImb(ImbTrackingCode(mp.postnet.imb), ImbRoutingCode(mp), states)
                         : Refuse(problem);
-    if (rc != RC_OK && showMessages) ShowError();
-    return rc;
+    return rc != RC_OK && showMessages ? ShowErrorAndFail(rc) : rc;
+}
+
+ResultCode DesignImbBars(const Mailpiece& mp, bool showMessages, Rect bars[IMB_BAR_COUNT]) {
+    ImbStates states;
+    ResultCode rc = DesignImbStates(mp, showMessages, states);
+    if (rc != RC_OK) return rc;
+    for (int bar = 0; bar < IMB_BAR_COUNT; ++bar) {
+        Inch1000 bottom = 0, top = 0;
+        ImbBarExtent(states.letters[bar], bottom, top);
+        const int x = mp.postnet.x + ImbBarOffset(bar);
+        bars[bar] = Rect{static_cast<Inch1000>(x), static_cast<Inch1000>(mp.postnet.y + bottom),
+                         static_cast<Inch1000>(x + IMB_BAR_WIDTH), static_cast<Inch1000>(mp.postnet.y + top)};
+    }
+    return RC_OK;
 }

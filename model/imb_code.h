@@ -61,3 +61,7 @@ bool PrintsImb(const Mailpiece& mp);
 // showMessages is set (otherwise only put into messageBuffer) and gives
 // RC_INVALID.
 ResultCode DesignImbStates(const Mailpiece& mp, bool showMessages, ImbStates& states);
+// The 65 bars of the design's code as printed, from the left of the first
+// at the code's placed position: each placed from the first, in its
+// state's extent. Fails as DesignImbStates does.
+ResultCode DesignImbBars(const Mailpiece& mp, bool showMessages, Rect bars[IMB_BAR_COUNT]);

@@ -2,8 +2,9 @@
 
 Mailpiece mailpiece;
 bool isClean = true;
-char mailpieceFileName[256] = "UNTITLED.KVX";
-char paperFileName[256] = "UNTITLED.PPN";
+char mailpieceFileName[FILE_PATH_SIZE] = "UNTITLED.KVX";
+char paperFileName[FILE_PATH_SIZE] = "UNTITLED.PPN";
+DesignFileStamp mailpieceFileStamp;
 
 int AddressLinesInUse(const AddressElement& address) {
     if (address.lineCount < 0) return 0;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/file_io.h"
 #include "platform/result_code.h"
 
 // A length in thousandths of an inch.
@@ -315,5 +316,12 @@ extern Mailpiece mailpiece;
 constexpr const char* UNTITLED_MAILPIECE = "UNTITLED.KVX";
 constexpr const char* UNTITLED_PAPER = "UNTITLED.PPN";
 extern bool isClean;
-extern char mailpieceFileName[256];
-extern char paperFileName[256];
+extern char mailpieceFileName[FILE_PATH_SIZE];
+// The design's file as it was when it was last read or written: a save
+// over a file that changed since then would drop another's changes.
+struct DesignFileStamp {
+    std::string path;
+    FileStamp stamp;
+};
+extern DesignFileStamp mailpieceFileStamp;
+extern char paperFileName[FILE_PATH_SIZE];

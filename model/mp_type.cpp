@@ -13,7 +13,8 @@
 
 namespace {
 
-// Shows an internal error text; 501, or the message box's own failure.
+// Shows an internal error text; RC_DATA_NOT_AS_EXPECTED, or the message box's
+// own failure.
 ResultCode ShowFormattedInternalError() {
     ResultCode rc = ShowError();
     return rc == RC_OK ? RC_DATA_NOT_AS_EXPECTED : rc;
@@ -28,10 +29,9 @@ Inch1000 ClampedSize(long value) {
 // A typed size text as thousandths: not a number is 0.
 Inch1000 SizeFromText(const char* text) { return ClampedSize(std::strtol(text, nullptr, 10)); }
 
-}  // namespace
-
-bool SizePair(MPType type, Inch1000*& length, Inch1000*& height) {
-    MailpieceSettings& settings = mailpiece.settings;
+// The size pair of the settings, mutable or not as the settings are.
+template <typename Settings, typename Length>
+bool SizePairIn(Settings& settings, MPType type, Length*& length, Length*& height) {
     if (!IsValidMPType(type)) return false;
     switch (type % 10) {
         case 1: length = &settings.envelopeLength; height = &settings.envelopeHeight; break;
@@ -40,6 +40,12 @@ bool SizePair(MPType type, Inch1000*& length, Inch1000*& height) {
         default: length = &settings.form4Length; height = &settings.form4Height; break;
     }
     return true;
+}
+
+}  // namespace
+
+bool SizePair(MPType type, Inch1000*& length, Inch1000*& height) {
+    return SizePairIn(mailpiece.settings, type, length, height);
 }
 
 bool IsValidMPType(MPType type) {
@@ -60,9 +66,9 @@ int FormCode(MPType type) {
 
 bool HasPostnet(MPType type) { return IsValidMPType(type) && (type < 21 || type > 24); }
 
-ResultCode GetMPHorzVert(Inch1000& horizontal, Inch1000& vertical) {
-    Inch1000 *length = nullptr, *height = nullptr;
-    if (!SizePair(mailpiece.layout.type, length, height)) {
+ResultCode MailpieceSize(const Mailpiece& mp, Inch1000& horizontal, Inch1000& vertical) {
+    const Inch1000 *length = nullptr, *height = nullptr;
+    if (!SizePairIn(mp.settings, mp.layout.type, length, height)) {
         FormatMessage(
             "Invalid MPType in GetMPHorzVert(). Please note what you were doing, write down "
             "this message, and call Tech Support.");
@@ -71,6 +77,10 @@ ResultCode GetMPHorzVert(Inch1000& horizontal, Inch1000& vertical) {
     horizontal = *length;
     vertical = *height;
     return RC_OK;
+}
+
+ResultCode GetMPHorzVert(Inch1000& horizontal, Inch1000& vertical) {
+    return MailpieceSize(mailpiece, horizontal, vertical);
 }
 
 ResultCode StoreMPDiemnsions(const char* selectedEntry, const CustomSizeTexts& custom) {

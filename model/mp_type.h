@@ -20,8 +20,11 @@ bool HasPostnet(MPType type);
 // selects; false for an invalid type.
 bool SizePair(MPType type, Inch1000*& length, Inch1000*& height);
 
-// Length and height of the current form, from the size pair that the units
-// digit of the type selects. An invalid type is shown and gives 501.
+// Length and height of a design's form, from the size pair that the units
+// digit of its type selects. An invalid type is shown and gives
+// RC_DATA_NOT_AS_EXPECTED.
+ResultCode MailpieceSize(const Mailpiece& mp, Inch1000& horizontal, Inch1000& vertical);
+// MailpieceSize of the current design.
 ResultCode GetMPHorzVert(Inch1000& horizontal, Inch1000& vertical);
 
 // The four texts of the Custom size fields: integer part and decimals of
@@ -36,7 +39,7 @@ struct CustomSizeTexts {
 // Stores the chosen size into the pair of the current form: the two numbers
 // of `selectedEntry` (a SizeEntry), or, when it is the Custom entry, the
 // typed texts. Each value is clamped to at most 15,000; a text that is not
-// a number is 0. An invalid type is shown and gives 501.
+// a number is 0. An invalid type is shown and gives RC_DATA_NOT_AS_EXPECTED.
 ResultCode StoreMPDiemnsions(const char* selectedEntry, const CustomSizeTexts& custom);
 
 // The new type from the Size & Type dialog's choices (REPLY_BUSINESS or

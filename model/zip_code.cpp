@@ -154,11 +154,9 @@ bool BoxNumber(const char* line, char* word, int size) {
 }
 
 ResultCode RefuseZip(bool showMessages, const char* zip) {
-    if (showMessages) {
-        FormatMessage("%s is not a valid ZIP Code.", zip);
-        ShowError();
-    }
-    return RC_ZIP_REFUSED;
+    if (!showMessages) return RC_ZIP_REFUSED;
+    FormatMessage("%s is not a valid ZIP Code.", zip);
+    return ShowErrorAndFail(RC_ZIP_REFUSED);
 }
 
 // Rewrites the nine-digit ZIP word at `start` of the line with its hyphen.
@@ -203,8 +201,7 @@ ResultCode RefuseFiveDigitCourtesy(bool showMessages, const char* zip) {
         "You typed a 5-digit ZIP Code (%s), but a 9-digit ZIP Code is required for Courtesy "
         "Reply Mailpieces. Please type a 9-digit ZIP Code in the LAYOUT - Mailing Address box.",
         zip);
-    ShowError();
-    return RC_ZIP_REFUSED;
+    return ShowErrorAndFail(RC_ZIP_REFUSED);
 }
 
 // The ZIP digits by the length of the ZIP word.
@@ -252,8 +249,7 @@ ResultCode RunZipRules(int replyKind, bool showMessages, AddressLines& lines, in
             "You typed \"%s\" for the last line of the address. The last thing on the last line "
             "of the address must be the ZIP Code. Please try again.",
             line);
-        ShowError();
-        return RC_ZIP_REFUSED;
+        return ShowErrorAndFail(RC_ZIP_REFUSED);
     }
     ZipWord zip = LastWord(line);
     bool zipAlone = std::strspn(line, " ") >= static_cast<std::size_t>(zip.start);
@@ -325,8 +321,7 @@ ResultCode AcceptAddressLines(AddressLines& lines) {
         if (line[0] != '\0') ++nonEmpty;
     }
     if (nonEmpty >= 3) return RC_OK;
-    ShowMessageNumber(79);
-    return RC_INVALID;
+    return ShowMessageAndFail(MessageId{79}, RC_INVALID);
 }
 
 ResultCode AnalyseAddress(int replyKind, bool showMessages, AddressLines& lines, int& lineCount) {
@@ -446,7 +441,7 @@ char FimLetter(MPType type) {
 ResultCode FimLetterChecked(MPType type, char& letter) {
     letter = FimLetter(type);
     if (letter != 0) return RC_OK;
-    return ShowInternalError(39);
+    return ShowInternalError(MessageId{39});
 }
 
 int PostnetCheckDigit(const char* zipDigits) {
@@ -463,7 +458,8 @@ ResultCode PostnetBars(const char* zipDigits, PostnetBarList& bars) {
     int length = static_cast<int>(std::strlen(zipDigits));
     bool validLength = length == 5 || length == 9 || length == 11;
     if (!validLength || !AllDigits(zipDigits, length) || AllZeros(zipDigits)) {
-        return ShowInternalError(35);
+        return ShowInternalError(MessageId{35})
+;
     }
     auto addDigit = [&bars](int digit) {
         for (int i = 0; i < 5; ++i) bars.full[bars.count++] = CODES[digit][i] == '1';

@@ -32,16 +32,17 @@ struct AddressCheckMemory {
 AddressCheckMemory RememberAddressCheck();
 void PutBackAddressCheck(const AddressCheckMemory& memory);
 
-// Trims leading and trailing blanks of every line; 502 after message 79 when
-// fewer than three lines are left non-empty.
+// Trims leading and trailing blanks of every line; RC_INVALID after message
+// 79 when fewer than three lines are left non-empty.
 ResultCode AcceptAddressLines(AddressLines& lines);
 
-// Runs the ZIP Code rules on the six lines for a reply kind (70 or 71):
-// fills the design's ZIP digits, delivery-address line and street number and
-// gives the line count. With messages each refusal is shown. RC_OK, 537
-// (refused) or 544 (Courtesy Reply: the delivery line must be broken down).
-// A refusal leaves the design's ZIP digits, delivery line and street number
-// as they were. A nine-digit ZIP without hyphen is rewritten in its line.
+// Runs the ZIP Code rules on the six lines for a reply kind (70 or 71): fills
+// the design's ZIP digits, delivery-address line and street number and gives
+// the line count. With messages each refusal is shown. RC_OK, RC_ZIP_REFUSED
+// (refused) or RC_MUST_BREAK_DOWN (Courtesy Reply: the delivery line must be
+// broken down). A refusal leaves the design's ZIP digits, delivery line and
+// street number as they were. A nine-digit ZIP without hyphen is rewritten in
+// its line.
 ResultCode AnalyseAddress(int replyKind, bool showMessages, AddressLines& lines, int& lineCount);
 
 // The address check of the Mailing Address dialog: AnalyseAddress on the
@@ -49,9 +50,9 @@ ResultCode AnalyseAddress(int replyKind, bool showMessages, AddressLines& lines,
 ResultCode CheckAddress(int replyKind, int& lastLine, bool interactive);
 
 // The two delivery-point digits of a delivery-address line: RC_OK with the
-// digits, or 544 when the line starts with two numeric words and no street
-// number is stored. Clears the stored street number when that rule does not
-// apply. Either line may be null (absent).
+// digits, or RC_MUST_BREAK_DOWN when the line starts with two numeric words
+// and no street number is stored. Clears the stored street number when that
+// rule does not apply. Either line may be null (absent).
 ResultCode DeliveryPointDigits(const char* deliveryLine, const char* cityLine, char digits[3]);
 
 // The delivery-point digits of a primary-number text, by the scanning rules.
@@ -68,7 +69,8 @@ std::string FormatZip(const char* zipDigits);
 
 // 'C' for 11-14, 'B' for 21-24, 'A' for 31 and 32; 0 otherwise.
 char FimLetter(MPType type);
-// FimLetter, showing message 39 and giving 501 for no letter.
+// FimLetter, showing message 39 and giving RC_DATA_NOT_AS_EXPECTED for no
+// letter.
 ResultCode FimLetterChecked(MPType type, char& letter);
 
 constexpr int POSTNET_MAX_BARS = 62;
@@ -82,6 +84,7 @@ struct PostnetBarList {
 
 // (10 - digit sum mod 10) mod 10.
 int PostnetCheckDigit(const char* zipDigits);
-// Frame bar, five bars per digit, the check digit, frame bar. Digits that
-// are not 5, 9 or 11 digits, or add up to 0, show message 35 and give 501.
+// Frame bar, five bars per digit, the check digit, frame bar. Digits that are
+// not 5, 9 or 11 digits, or add up to 0, show message 35 and give
+// RC_DATA_NOT_AS_EXPECTED.
 ResultCode PostnetBars(const char* zipDigits, PostnetBarList& bars);

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr Inch1000 ADDRESS_AREA_INSET = 1050;  // from the trim's left edge
-constexpr int MESSAGE_BLOCK_DOES_NOT_FIT = 81;
+constexpr MessageId MESSAGE_BLOCK_DOES_NOT_FIT{81};
 
 // The band and the block in plain integers while they are worked out.
 struct Band {
@@ -118,10 +118,7 @@ ResultCode FitBusinessReplyBlock(Inch1000 textWidth) {
     block.margin = m.brmText.line.x - m.outline.outline.left;
     bool fitted = type == BRM_BLOCK_LONG_LINES ? FitLongLines(block, band)
                                          : FitBoxOrLines(block, band, type, m.outline.weight);
-    if (!fitted) {
-        ShowMessageNumber(MESSAGE_BLOCK_DOES_NOT_FIT);
-        return RC_DOES_NOT_FIT;
-    }
+    if (!fitted) return ShowMessageAndFail(MESSAGE_BLOCK_DOES_NOT_FIT, RC_DOES_NOT_FIT);
     StoreBlock(block, type);
     return RC_OK;
 }

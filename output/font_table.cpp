@@ -147,7 +147,7 @@ bool ReadTable(const std::string& path, KeptTable& kept) {
         std::size_t index = kept.lines.size();
         if (index < 2 || KeepFontLine(line, index - 2, numberSeen, last)) kept.lines.emplace_back(line);
     }
-    CloseFile(file);
+    CloseAfterReading(file);
     if (TakeCriticalErrorStatus() == FILE_STATUS_OK) kept.path = path;
     return true;
 }

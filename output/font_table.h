@@ -24,11 +24,12 @@ constexpr int FONT_NAME_SIZE = 48;
 // other type 0 (which has no table).
 int FontTableKind(const char* printerType);
 
-// Fills fontList from the table of the printer kind. 527 when the table is
-// missing, 532 when it ends early, 502 when a field cannot be read; each
-// failure has been shown and leaves fontList as it was. The tables are
-// read afresh: the one loaded is kept for the look-ups, the other is read
-// at its first look-up and kept as well, until the next load.
+// Fills fontList from the table of the printer kind. RC_CANNOT_OPEN when the
+// table is missing, RC_CANNOT_READ when it ends early, RC_INVALID when a
+// field cannot be read; each failure has been shown and leaves fontList as it
+// was. The tables are read afresh: the one loaded is kept for the look-ups,
+// the other is read at its first look-up and kept as well, until the next
+// load.
 ResultCode LoadFontList(int printerKind);
 
 // Copies the font text of a font in a style from the table of the job's

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS = 69;
-constexpr int MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS = 70;
-constexpr int MESSAGE_INTERNAL_JOB_KIND = 47;
+constexpr MessageId MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS{69};
+constexpr MessageId MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS{70};
+constexpr MessageId MESSAGE_INTERNAL_JOB_KIND{47};
 constexpr const char* WAIT_TEXT = "Printing - please wait...";
 
 bool IsPrintJob(JobKind kind) { return kind != JOB_EPS_FILE; }
@@ -58,19 +58,15 @@ ResultCode LayOutForJob(JobKind kind, bool sizeChecked) {
         if (sized != RC_OK) return sized;
     }
     bool convert = kind == JOB_EPS_FILE && !IsPostScriptPrinter();
-    if (!convert) return ComputeLayoutOfAnySize(true);
-    FontIndex fonts[ADDRESS_LINE_COUNT];
-    TextLine* lines = mailpiece.address.lines;
-    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
-        fonts[line] = lines[line].font;
-        lines[line].font = PostScriptFontNumber(fonts[line]);
-    }
-    int configured = layoutPrinterType;
-    layoutPrinterType = PRINTER_PS1;
-    ResultCode laidOut = ComputeLayoutOfAnySize(true);
-    layoutPrinterType = configured;
-    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) lines[line].font = fonts[line];
-    return laidOut;
+    if (!convert) return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, false, true});
+    Mailpiece measured = mailpiece;
+    for (TextLine& line : measured.address.lines) line.font = PostScriptFontNumber(line.font);
+    ResultCode laidOut = LayOutDesign(measured, LayoutRules{PRINTER_PS1, false, true});
+    if (laidOut != RC_OK) return laidOut;
+    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line)
+        measured.address.lines[line].font = mailpiece.address.lines[line].font;
+    mailpiece = measured;
+    return RC_OK;
 }
 
 // A Courtesy Reply piece has no business-reply block: nothing to measure,
@@ -103,8 +99,7 @@ ResultCode RunWriter(const OutputJob& job) {
     case JOB_EPS_FILE: return WritePostScriptJob(job);
     case JOB_PCL_PRINT: return WritePclJob(job);
     }
-    ShowMessageNumber(MESSAGE_INTERNAL_JOB_KIND);
-    return RC_DATA_NOT_AS_EXPECTED;
+    return ShowInternalError(MESSAGE_INTERNAL_JOB_KIND);
 }
 
 }  // namespace
@@ -180,9 +175,10 @@ ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen) {
     int position = mailpiece.settings.postnetPosition;
     bool withAddress = position == POSTNET_ABOVE_ADDRESS || position == POSTNET_BELOW_ADDRESS;
     if (IsCourtesyReply() && withAddress && mailpiece.address.lineCount == 0) {
-        ShowMessageNumber(position == POSTNET_ABOVE_ADDRESS ? MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS
-                                                            : MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS);
-        return RC_POSTNET_WITHOUT_ADDRESS;
+        const bool above = position == POSTNET_ABOVE_ADDRESS;
+        const MessageId message =
+            above ? MESSAGE_POSTNET_ABOVE_EMPTY_ADDRESS : MESSAGE_POSTNET_BELOW_EMPTY_ADDRESS;
+        return ShowMessageAndFail(message, RC_POSTNET_WITHOUT_ADDRESS);
     }
     if (!RequiredInfoQuestion(kind)) return RC_GO_AHEAD;
     if (!AskYesNo(screen)) return RC_DECLINED;

@@ -69,14 +69,10 @@ bool IsCourtesyReply();
 // The print job of the configured printer type: PCL 5 or PostScript.
 JobKind PrinterJobKind();
 
-// Results of CheckRequiredInfo besides the codes of a refusal.
-constexpr ResultCode RC_GO_AHEAD = 1;
-constexpr ResultCode RC_MISSING_ACCEPTED = 545;
-constexpr ResultCode RC_DECLINED = 0;
-
 // Asks before a mailpiece without its address or permit data goes out:
-// RC_GO_AHEAD, RC_MISSING_ACCEPTED (the user said Yes twice), RC_DECLINED,
-// or 519 (a Courtesy Reply POSTNET code with no address, message shown).
+// RC_GO_AHEAD, RC_MISSING_ACCEPTED (the user said Yes twice), RC_DECLINED, or
+// RC_POSTNET_WITHOUT_ADDRESS (a Courtesy Reply POSTNET code with no address,
+// message shown).
 ResultCode CheckRequiredInfo(JobKind kind, const JobScreen& screen);
 // Builds the first question into messageBuffer; false when nothing is
 // missing.
@@ -99,13 +95,14 @@ ResultCode FitAsJob(JobKind kind);
 // the EPS file's name (JOB_EPS_FILE only). The output stays open.
 ResultCode WriteJob(JobKind kind, const char* fileName, Output& output);
 
-// Runs one print or export job. fileName is the EPS file (JOB_EPS_FILE
-// only); overwriteCheck 1 refuses to replace an existing file (542).
+// Runs one print or export job. fileName is the EPS file (JOB_EPS_FILE only);
+// overwriteCheck 1 refuses to replace an existing file (RC_TARGET_EXISTS).
 ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
                         const JobScreen& screen);
 
-// The writers. Each writes the whole job into job.output and returns RC_OK
-// or the first failure's code.
+// The writers. Each writes the whole job into job.output, every mailpiece
+// from the print plan of its page's separation, and returns RC_OK or the
+// first failure's code.
 ResultCode WritePostScriptJob(const OutputJob& job);
 ResultCode WritePclJob(const OutputJob& job);
 

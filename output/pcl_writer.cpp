@@ -1,20 +1,19 @@
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "files/configuration.h"
 #include "files/file_name_check.h"
-#include "files/output_stream.h"
 #include "model/char_widths.h"
-#include "model/imb_code.h"
-#include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/block_placement.h"
 #include "output/font_table.h"
 #include "output/hpgl_text.h"
+#include "output/job_writer.h"
 #include "output/output_job.h"
-#include "output/postnet_print.h"
+#include "output/print_plan.h"
 #include "output/separation_list.h"
 #include "messages/message_report.h"
 
@@ -26,341 +25,257 @@ constexpr int FONT_TEXT_SIZE = 64;
 // A label holds one element text (47 characters) cleaned for HP-GL/2.
 constexpr int LABEL_TEXT_SIZE = 64;
 
-constexpr int MESSAGE_BRM_SIZE = 59;
+constexpr MessageId MESSAGE_BRM_SIZE{59};
 
-// One page of the job: the job's inputs and the separation being written.
-struct PclPage {
-    const OutputJob& job;
-    std::int16_t separation;
-};
-
-// Formats the next piece of the stream into the line buffer and sends it.
-__attribute__((format(printf, 2, 3))) ResultCode Emit(const PclPage& page, const char* format,
-                                                      ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    const ResultCode rc = WriteFormattedList(*page.job.output, format, arguments);
-    va_end(arguments);
-    return rc;
-}
-
-// Elements are written for their separation; white ones not at all.
-bool Printed(InkIndex ink, const PclPage& page) {
-    return ink != INK_WHITE && InSeparation(ink, page.separation);
-}
-
-// The SD parameter list of a font at a size, from KVXPCL5.FTI.
-ResultCode FontText(FontIndex font, FontStyle style, double points, char* text) {
-    ResultCode rc = LookUpFontName(JOB_PCL_PRINT, font, style, text);
-    if (rc != RC_OK) return rc;
-    if (!PutPointSize(text, FONT_TEXT_SIZE, points))
-        return ShowFontTableCorrupted(JOB_PCL_PRINT, RC_INVALID);
+// Widths of BUSINESS REPLY MAIL by size (19, 21), font group and style.
+ResultCode LegendWidth(FontIndex font, int size, FontStyle style, Inch1000& width) {
+    static const Inch1000 widths[2][2][4] = {
+        {{2890, 3040, 2700, 2950}, {2850, 2885, 2885, 2875}},
+        {{3222, 3350, 3000, 3250}, {3165, 3170, 3190, 3190}},
+    };
+    if (size != 19 && size != 21) return RefuseWithMessage(MESSAGE_BRM_SIZE, RC_DATA_NOT_AS_EXPECTED);
+    int group = (font == 0 || font == 2 || font == 3) ? 1 : 0;
+    width = widths[size == 19 ? 0 : 1][group][style <= STYLE_BOLD_ITALIC ? style : STYLE_NORMAL];
     return RC_OK;
 }
 
-// One text element as a left-aligned label at its own start and baseline.
-ResultCode WriteTextLine(const PclPage& page, const TextLine& line) {
-    char font[FONT_TEXT_SIZE];
-    ResultCode rc = FontText(line.font, line.style, line.size, font);
-    if (rc != RC_OK) return rc;
-    char label[LABEL_TEXT_SIZE];
-    CopyLabelText(line.text, label, sizeof label);
-    return Emit(page, "SD%sSSPU%d,%d\nLO1LB%s~\n", font, line.x, line.y, label);
+// White cannot be printed: an element in white is left out. The printer
+// marks and the ID text go out whatever their ink, and the address's two
+// parts each have an ink of their own.
+bool Skipped(const PlanMark& mark) {
+    switch (mark.kind) {
+    case MARK_ID_TEXT:
+    case MARK_TRIM_MARKS:
+    case MARK_CORNER_MARKS:
+    case MARK_REGISTRATION_MARKS:
+    case MARK_ADDRESS: return false;
+    default: return mark.ink == INK_WHITE;
+    }
 }
 
-ResultCode WriteIdText(const PclPage& page) {
-    const MailpieceLayout& layout = mailpiece.layout;
-    Inch1000 horizontal = 0, vertical = 0;
-    ResultCode rc = GetMPHorzVert(horizontal, vertical);
-    if (rc != RC_OK) return rc;
-    int cx = layout.sheetWidth / 2;
-    int ya = static_cast<int>(layout.sheetHeight - 133.2);
+// The SD parameter list of a font at a size, from KVXPCL5.FTI.
+bool FontText(JobWriter& out, FontIndex font, FontStyle style, double points, char* text) {
+    if (!out.ok()) return false;
+    out.Fail(LookUpFontName(JOB_PCL_PRINT, font, style, text));
+    if (out.ok() && !PutPointSize(text, FONT_TEXT_SIZE, points))
+        out.Fail(ShowFontTableCorrupted(JOB_PCL_PRINT, RC_INVALID));
+    return out.ok();
+}
+
+// Each line as a left-aligned label at its own start and baseline.
+void WriteTextLines(JobWriter& out, const PlanText& text) {
+    if (text.lines.empty() || text.ink == INK_WHITE) return;
+    char font[FONT_TEXT_SIZE];
+    if (!FontText(out, text.font, text.style, text.size, font)) return;
+    for (const PlanLine& line : text.lines) {
+        char label[LABEL_TEXT_SIZE];
+        CopyLabelText(line.text.c_str(), label, sizeof label);
+        out.Put("SD%sSSPU%d,%d\nLO1LB%s~\n", font, line.x, line.y, label);
+    }
+}
+
+void WriteIdText(JobWriter& out, const PrintPlan& plan, const PlanMark& mark) {
+    const std::vector<PlanLine>& lines = mark.texts[0].lines;
+    int cx = plan.sheetWidth / 2;
+    int ya = static_cast<int>(plan.sheetHeight - 133.2);
     char separation[LABEL_TEXT_SIZE], file[LABEL_TEXT_SIZE * 4], stamp[LABEL_TEXT_SIZE];
     char title[LABEL_TEXT_SIZE];
-    CopyLabelText(SeparationName(page.separation), separation, sizeof separation);
+    CopyLabelText(SeparationName(plan.separation), separation, sizeof separation);
     CopyLabelText(FileNamePart(mailpieceFileName).c_str(), file, sizeof file);
-    CopyLabelText(page.job.dateTime, stamp, sizeof stamp);
-    CopyLabelText(page.job.title, title, sizeof title);
+    CopyLabelText(out.job().dateTime, stamp, sizeof stamp);
+    CopyLabelText(out.job().title, title, sizeof title);
     // Standard font: 8-point Univers medium; alternate font: the same bold.
-    rc = Emit(page, "SD1,21,2,1,4,8,5,0,6,0,7,52\nAD1,21,2,1,4,8,5,0,6,3,7,52\n");
-    if (rc == RC_OK)
-        rc = Emit(page, "SSPA%d,%d;LBTrim to %.3f\" x %.3f\"~\n", cx - 1400, ya,
-                  horizontal / 1000.0, vertical / 1000.0);
-    if (rc == RC_OK) rc = Emit(page, "SAPA%d,%dLBDO NOT RESIZE~\n", cx + 500, ya);
-    if (rc == RC_OK) rc = Emit(page, "SSPA%d,%dLB%s~\n", cx - 1400, 100, separation);
-    if (rc == RC_OK) rc = Emit(page, "PA%d,%dLB%s %s~\n", cx + 500, 100, file, stamp);
-    if (rc == RC_OK)
-        rc = Emit(page, "PA%d,%dDI0,1LO4LB%s~DI1,0LO1\n", 133,
-                  layout.Y1 - (layout.Y1 - layout.Y0) / 4, title);
-    return rc;
+    out.Put("SD1,21,2,1,4,8,5,0,6,0,7,52\nAD1,21,2,1,4,8,5,0,6,3,7,52\n");
+    out.Put("SSPA%d,%d;LB%s~\n", cx - 1400, ya, lines[0].text.c_str());
+    out.Put("SAPA%d,%dLB%s~\n", cx + 500, ya, lines[1].text.c_str());
+    out.Put("SSPA%d,%dLB%s~\n", cx - 1400, 100, separation);
+    out.Put("PA%d,%dLB%s %s~\n", cx + 500, 100, file, stamp);
+    out.Put("PA%d,%dDI0,1LO4LB%s~DI1,0LO1\n", 133, plan.trim.top - (plan.trim.top - plan.trim.bottom) / 4,
+            title);
 }
 
-ResultCode SelectPenWidth(const PclPage& page, int weight) {
-    return Emit(page, "SP1PW%.6f\n", ToMillimetres(weight));
-}
+void SelectPenWidth(JobWriter& out, int weight) { out.Put("SP1PW%.6f\n", ToMillimetres(weight)); }
 
 // A drawn segment: the first of a group moves the pen with PA, which also
 // makes the coordinates absolute; the rest lift it with PU.
-ResultCode WriteSegment(const PclPage& page, bool first, int x1, int y1, int x2, int y2) {
-    return Emit(page, "%s%d,%dPD%d,%d\n", first ? "PA" : "PU", x1, y1, x2, y2);
+void WriteSegment(JobWriter& out, bool first, const MarkLine& line) {
+    out.Put("%s%d,%dPD%d,%d\n", first ? "PA" : "PU", line.x1, line.y1, line.x2, line.y2);
 }
 
-// Trim and corner marks: eight segments, stroked with the outer weight of
-// the lower-left horizontal line.
-ResultCode WriteMarkLines(const PclPage& page, const MarkLine (&lines)[8]) {
-    ResultCode rc = SelectPenWidth(page, lines[0].outerWeight);
-    for (int i = 0; i < 8 && rc == RC_OK; ++i) {
-        const MarkLine& line = lines[i];
-        rc = WriteSegment(page, i == 0, line.x1, line.y1, line.x2, line.y2);
-    }
-    return rc == RC_OK ? Emit(page, "PU\n") : rc;
+// Trim and corner marks are stroked with the outer weight of the first
+// line, the return-address lines with their own.
+void WriteSegments(JobWriter& out, int weight, const std::vector<MarkLine>& lines) {
+    SelectPenWidth(out, weight);
+    for (std::size_t i = 0; i < lines.size(); ++i) WriteSegment(out, i == 0, lines[i]);
+    out.Put("PU\n");
 }
 
 // Registration targets: the cross, then the square round the centre.
-ResultCode WriteRegistrationMarks(const PclPage& page) {
-    const RegistrationTarget(&targets)[4] = mailpiece.layout.registrationMarks;
-    ResultCode rc = SelectPenWidth(page, targets[0].horizontalArm.outerWeight);
-    for (int i = 0; i < 4 && rc == RC_OK; ++i) {
-        const RegistrationTarget& t = targets[i];
-        const MarkLine& h = t.horizontalArm;
-        const MarkLine& v = t.verticalArm;
-        int left = t.centerX - t.radius, right = t.centerX + t.radius;
-        int bottom = t.centerY - t.radius, top = t.centerY + t.radius;
-        rc = WriteSegment(page, i == 0, h.x1, h.y1, h.x2, h.y2);
-        if (rc == RC_OK) rc = WriteSegment(page, false, v.x1, v.y1, v.x2, v.y2);
-        if (rc == RC_OK)
-            rc = Emit(page, "PU%d,%dPD%d,%d %d,%d %d,%d %d,%d\n", left, bottom, right, bottom, right,
-                      top, left, top, left, bottom);
+void WriteRegistrationMarks(JobWriter& out, const PlanMark& mark) {
+    SelectPenWidth(out, mark.lines[0].outerWeight);
+    for (std::size_t i = 0; i < mark.boxes.size(); ++i) {
+        const Rect& r = mark.boxes[i];
+        WriteSegment(out, i == 0, mark.lines[2 * i]);
+        WriteSegment(out, false, mark.lines[2 * i + 1]);
+        out.Put("PU%d,%dPD%d,%d %d,%d %d,%d %d,%d\n", r.left, r.bottom, r.right, r.bottom, r.right, r.top,
+                r.left, r.top, r.left, r.bottom);
     }
-    return rc == RC_OK ? Emit(page, "PU\n") : rc;
+    out.Put("PU\n");
 }
 
-ResultCode WriteMarks(const PclPage& page) {
-    const MailpieceSettings& settings = mailpiece.settings;
-    const MailpieceLayout& layout = mailpiece.layout;
-    ResultCode rc = RC_OK;
-    if (settings.trimMarks && InSeparation(layout.trimMarkInk, page.separation))
-        rc = WriteMarkLines(page, layout.trimMarks);
-    if (rc == RC_OK && settings.cornerMarks && InSeparation(layout.cornerMarkInk, page.separation))
-        rc = WriteMarkLines(page, layout.cornerMarks);
-    if (rc == RC_OK && settings.registrationMarks &&
-        InSeparation(layout.registrationMarkInk, page.separation))
-        rc = WriteRegistrationMarks(page);
-    return rc;
+// The patterned backdrop a bar code stands on.
+void WriteBackdrop(JobWriter& out, const char* fill, const Rect& r) {
+    out.Put("SP1FT10,10%s\nPA%d,%dRR%d,%dPU\n", fill, r.left, r.bottom, r.right - r.left, r.top - r.bottom);
 }
 
-ResultCode WriteReturnAddressLines(const PclPage& page) {
-    const ReturnAddressElement& lines = mailpiece.returnAddress;
-    int count = mailpiece.settings.returnAddressLines;
-    if (count > RETURN_ADDRESS_MAX_LINES) count = RETURN_ADDRESS_MAX_LINES;
-    if (count <= 0 || !Printed(lines.ink, page)) return RC_OK;
-    ResultCode rc = SelectPenWidth(page, mailpiece.settings.returnAddressLineWeight);
-    for (int i = 0; i < count && rc == RC_OK; ++i)
-        rc = WriteSegment(page, i == 0, lines.x, lines.lineY[i], lines.x + lines.length,
-                          lines.lineY[i]);
-    return rc == RC_OK ? Emit(page, "PU\n") : rc;
+// Solid bars, the fill chosen with the first.
+void WriteBars(JobWriter& out, const std::vector<Rect>& bars) {
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const Rect& r = bars[i];
+        out.Put(i == 0 ? "SP1FT1\nPA%d,%dRR%d,%d\n" : "PA%d,%dRR%d,%d\n", r.left, r.bottom, r.right - r.left,
+                r.top - r.bottom);
+    }
 }
 
-ResultCode WriteFim(const PclPage& page) {
-    const FimElement& fim = mailpiece.fim;
-    int count = fim.barCount > FIM_MAX_BARS ? FIM_MAX_BARS : fim.barCount;
-    if (count <= 0 || !Printed(fim.ink, page)) return RC_OK;
-    int bottom = fim.bounds.bottom;
-    int height = fim.bounds.top - fim.bounds.bottom;
-    int width = fim.barX[count - 1] + FIM_BAR_WIDTH - fim.barX[0];
-    // A light backdrop under the bars, then the bars solid.
-    ResultCode rc =
-        Emit(page, "SP1FT10,10\nPA%d,%dRR%d,%dPU\n", fim.barX[0], bottom, width, height);
-    for (int i = 0; i < count && rc == RC_OK; ++i)
-        rc = Emit(page, i == 0 ? "SP1FT1\nPA%d,%dRR%d,%d\n" : "PA%d,%dRR%d,%d\n", fim.barX[i],
-                  bottom, FIM_BAR_WIDTH, height);
-    return rc == RC_OK ? Emit(page, "PU\n") : rc;
+void WriteFim(JobWriter& out, const PlanMark& mark) {
+    WriteBackdrop(out, "", mark.backdropArea);
+    WriteBars(out, mark.bars);
+    out.Put("PU\n");
 }
 
-ResultCode WritePostageBlock(const PclPage& page) {
-    const PostageBlockElement& block = mailpiece.postageBlock;
-    const Rect& box = block.box;
-    ResultCode rc = RC_OK;
-    if (Printed(block.boxInk, page))
-        rc = Emit(page, "SP1PW%.6f\nPA%d,%dEA%d,%d\nPU\n", ToMillimetres(block.lineWeight),
-                  box.left, box.bottom, box.right, box.top);
-    if (rc != RC_OK || !Printed(block.textInk, page)) return rc;
-    const TextLine& first = block.lines[0];
+void WriteBox(JobWriter& out, int weight, const Rect& r) {
+    out.Put("SP1PW%.6f\nPA%d,%dEA%d,%d\nPU\n", ToMillimetres(weight), r.left, r.bottom, r.right, r.top);
+}
+
+// The lines centred on their position.
+void WritePostageText(JobWriter& out, const PlanText& text) {
     char font[FONT_TEXT_SIZE];
-    rc = FontText(first.font, first.style, first.size, font);
-    int x = box.left + (box.right - box.left) / 2;
-    int y = first.y;
-    if (rc == RC_OK) rc = Emit(page, "SP1SD%sSSPU%d,%d\n", font, x, y);
-    int count = block.lineCount > POSTAGE_TEXT_LINES ? POSTAGE_TEXT_LINES : block.lineCount;
-    for (int i = 0; i < count && rc == RC_OK; ++i, y -= block.leading) {
+    if (!FontText(out, text.font, text.style, text.size, font)) return;
+    out.Put("SP1SD%sSSPU%d,%d\n", font, text.x, text.y);
+    for (const PlanLine& line : text.lines) {
         char label[LABEL_TEXT_SIZE];
-        CopyLabelText(block.lines[i].text, label, sizeof label);
-        rc = Emit(page, "PA%d,%dLO4LB%s~\n", x, y, label);
+        CopyLabelText(line.text.c_str(), label, sizeof label);
+        out.Put("PA%d,%dLO4LB%s~\n", line.x, line.y, label);
     }
-    return rc;
 }
 
-ResultCode WriteHorizontalBars(const PclPage& page) {
-    const HorizBarsElement& bars = mailpiece.horizBars;
-    int count = bars.barCount > HORIZ_BARS_MAX ? HORIZ_BARS_MAX : bars.barCount;
-    if (IsCourtesyReply() || !Printed(bars.ink, page)) return RC_OK;
-    ResultCode rc = RC_OK;
-    for (int i = 0; i < count && rc == RC_OK; ++i)
-        rc = Emit(page, i == 0 ? "SP1FT1\nPA%d,%dRR%d,%d\n" : "PA%d,%dRR%d,%d\n", bars.bounds.left,
-                  bars.barY[i], bars.barLength, bars.thickness);
-    return rc;
-}
-
-ResultCode WriteOutline(const PclPage& page) {
-    const OutlineElement& element = mailpiece.outline;
-    if (IsCourtesyReply() || !Printed(element.ink, page)) return RC_OK;
-    const Rect& r = element.outline;
-    int lw = element.weight;
-    if (mailpiece.settings.BRMBlockType == BRM_BLOCK_BOX)
-        return Emit(page, "SP1PW%.6f\nPA%d,%dEA%d,%d\nPU\n", ToMillimetres(lw), r.left, r.bottom,
-                    r.right, r.top);
-    // Lines and long lines: two filled bands centred on the outline's edges.
-    return Emit(page, "SP1FT1\nPA%d,%dRR%d,%d\nPA%d,%dRR%d,%dPU\n", r.left, r.bottom - lw / 2,
-                r.right - r.left, lw, r.left, r.top - lw / 2, r.right - r.left, lw);
+// A box, or lines drawn as two filled bands centred on the outline's edges.
+void WriteOutline(JobWriter& out, const PlanMark& mark) {
+    int lw = mark.weight;
+    if (!mark.boxes.empty()) return WriteBox(out, lw, mark.boxes[0]);
+    const MarkLine& bottom = mark.lines[0];
+    const MarkLine& top = mark.lines[1];
+    out.Put("SP1FT1\nPA%d,%dRR%d,%d\nPA%d,%dRR%d,%dPU\n", bottom.x1, bottom.y1 - lw / 2,
+            bottom.x2 - bottom.x1, lw, top.x1, top.y1 - lw / 2, top.x2 - top.x1, lw);
 }
 
 // The permit line is narrowed in half-point steps until the lead text and
 // the permit data fit in the width of the BUSINESS REPLY MAIL text.
-double FitPermitSize(const char* fontText, int brmWidth) {
-    const PermitElement& permit = mailpiece.permit;
-    int n = static_cast<int>(std::strlen(permit.permitNumber) + std::strlen(permit.permitCity) +
-                             std::strlen(permit.permitState));
+double FitPermitSize(const PlanText& permit, const char* fontText, int brmWidth) {
+    const std::vector<PlanLine>& parts = permit.lines;
+    int n = static_cast<int>(parts[1].text.size() + parts[2].text.size() + parts[3].text.size());
     double factor = LeadTextFactor(fontText);
-    double s = permit.line.size;
+    double s = permit.size;
     // The half-point floor keeps a size that never fits from going to 0.
     while (s > 0.5) {
         double lead = 13.82992 * factor * s;
-        double total = lead + (n + 2) * CharWidth(PRINTER_PCL5, permit.line.font, permit.line.style,
-                                                  static_cast<int>(s));
+        int width = CharWidth(PRINTER_PCL5, permit.font, permit.style, static_cast<int>(s));
+        double total = lead + (n + 2) * width;
         if (brmWidth >= total) break;
         s -= 0.5;
     }
     return s;
 }
 
-ResultCode WritePermitText(const PclPage& page) {
-    const PermitElement& permit = mailpiece.permit;
-    if (IsCourtesyReply() || !Printed(permit.ink, page)) return RC_OK;
+void WritePermitText(JobWriter& out, const PlanMark& mark) {
+    const PlanText& permit = mark.texts[0];
     Inch1000 brmWidth = 0;
-    ResultCode rc = BrmTextWidthPCL(brmWidth);
-    if (rc != RC_OK) return rc;
+    out.Fail(LegendWidth(mark.legend.font, mark.legend.size, mark.legend.style, brmWidth));
     char font[FONT_TEXT_SIZE];
-    rc = LookUpFontName(JOB_PCL_PRINT, permit.line.font, permit.line.style, font);
-    if (rc != RC_OK) return rc;
-    if (!PutPointSize(font, sizeof font, FitPermitSize(font, brmWidth)))
-        return ShowFontTableCorrupted(JOB_PCL_PRINT, RC_INVALID);
-    char lead[LABEL_TEXT_SIZE], number[LABEL_TEXT_SIZE], city[LABEL_TEXT_SIZE],
-        state[LABEL_TEXT_SIZE];
-    CopyLabelText(permit.line.text, lead, sizeof lead);
-    CopyLabelText(permit.permitNumber, number, sizeof number);
-    CopyLabelText(permit.permitCity, city, sizeof city);
-    CopyLabelText(permit.permitState, state, sizeof state);
-    return Emit(page, "SD%sSSPU%d,%d\nLO1LB%s %s %s %s~\n", font, permit.line.x, permit.line.y,
-                lead, number, city, state);
+    if (!out.ok()) return;
+    out.Fail(LookUpFontName(JOB_PCL_PRINT, permit.font, permit.style, font));
+    if (out.ok() && !PutPointSize(font, sizeof font, FitPermitSize(permit, font, brmWidth)))
+        out.Fail(ShowFontTableCorrupted(JOB_PCL_PRINT, RC_INVALID));
+    char labels[4][LABEL_TEXT_SIZE];
+    for (int part = 0; part < 4; ++part)
+        CopyLabelText(permit.lines[part].text.c_str(), labels[part], sizeof labels[part]);
+    out.Put("SD%sSSPU%d,%d\nLO1LB%s %s %s %s~\n", font, permit.x, permit.y, labels[0], labels[1], labels[2],
+            labels[3]);
 }
 
-ResultCode WriteBusinessReplyTexts(const PclPage& page) {
-    if (IsCourtesyReply()) return RC_OK;
-    ResultCode rc = WritePermitText(page);
-    if (rc == RC_OK && Printed(mailpiece.brmText.ink, page))
-        rc = WriteTextLine(page, mailpiece.brmText.line);
-    if (rc == RC_OK && Printed(mailpiece.postagePaid.ink, page))
-        rc = WriteTextLine(page, mailpiece.postagePaid.line);
-    return rc;
-}
-
-// Line 1 and the other lines have inks, fonts and styles of their own; each
-// line starts at its own stored position.
-ResultCode WriteAddress(const PclPage& page) {
-    const AddressElement& address = mailpiece.address;
-    int count = address.lineCount > ADDRESS_LINE_COUNT ? ADDRESS_LINE_COUNT : address.lineCount;
-    ResultCode rc = RC_OK;
-    if (count >= 1 && Printed(address.line1Ink, page)) rc = WriteTextLine(page, address.lines[0]);
-    if (rc != RC_OK || count < 2 || !Printed(address.otherLinesInk, page)) return rc;
-    // Lines 2-6 share one font and style, held with line 2.
-    char font[FONT_TEXT_SIZE];
-    const TextLine& second = address.lines[1];
-    rc = FontText(second.font, second.style, second.size, font);
-    for (int i = 1; i < count && rc == RC_OK; ++i) {
-        char label[LABEL_TEXT_SIZE];
-        CopyLabelText(address.lines[i].text, label, sizeof label);
-        rc = Emit(page, "SD%sSSPU%d,%d\nLO1LB%s~\n", font, address.lines[i].x, address.lines[i].y,
-                  label);
-    }
-    return rc;
+// Line 1 in its own font; lines 2-6 in the one held with line 2.
+void WriteAddress(JobWriter& out, const PlanMark& mark) {
+    for (const PlanText& part : mark.texts) WriteTextLines(out, part);
 }
 
 // Each bar is placed from the first, in the four states' extents.
-ResultCode WriteImb(const PclPage& page) {
-    const PostnetElement& postnet = mailpiece.postnet;
-    ImbStates states;
-    ResultCode rc = DesignImbStates(mailpiece, true, states);
-    if (rc == RC_OK) {
-        rc = Emit(page, "SP1FT10,10CF2\nPA%d,%dRR%d,%dPU\nSP1FT1\n", postnet.x, postnet.y,
-                  IMB_BACKDROP_WIDTH, IMB_BACKDROP_HEIGHT);
-    }
-    for (int bar = 0; bar < IMB_BAR_COUNT && rc == RC_OK; ++bar) {
-        Inch1000 bottom = 0, top = 0;
-        ImbBarExtent(states.letters[bar], bottom, top);
-        rc = Emit(page, "PA%d,%dRR%d,%dPU\n", postnet.x + ImbBarOffset(bar), postnet.y + bottom,
-                  IMB_BAR_WIDTH, top - bottom);
-    }
-    return rc;
+void WriteImb(JobWriter& out, const PlanMark& mark) {
+    WriteBackdrop(out, "CF2", mark.backdropArea);
+    out.Put("SP1FT1\n");
+    for (const Rect& r : mark.bars)
+        out.Put("PA%d,%dRR%d,%dPU\n", r.left, r.bottom, r.right - r.left, r.top - r.bottom);
 }
 
-ResultCode WritePostnet(const PclPage& page) {
-    const PostnetElement& postnet = mailpiece.postnet;
-    if (!HasPostnet(mailpiece.layout.type) || postnet.zipDigits[0] == 0 ||
-        !Printed(postnet.ink, page))
-        return RC_OK;
-    if (postnet.barCode == BAR_CODE_IMB) return WriteImb(page);
-    PostnetBarList bars;
-    ResultCode rc = PostnetBars(postnet.zipDigits, bars);
-    if (rc != RC_OK) return rc;
-    int digits = static_cast<int>(std::strlen(postnet.zipDigits));
-    rc = Emit(page, "SP1FT10,10CF2\nPA%d,%dRR%d,%dPU\n", postnet.x, postnet.y,
-              PostnetBackdropWidth(digits), POSTNET_BACKDROP_HEIGHT);
-    if (rc == RC_OK) rc = Emit(page, "SP1FT1PA%d,%d\n", postnet.x, postnet.y);
-    // Every bar but the last is followed by a step to the next.
-    for (int i = 0; i < bars.count && rc == RC_OK; ++i) {
-        int height = bars.full[i] ? POSTNET_FULL_BAR : POSTNET_HALF_BAR;
-        if (i + 1 < bars.count)
-            rc = Emit(page, "RR%d,%dPR%d,0\n", POSTNET_BAR_WIDTH, height, POSTNET_PITCH);
+// From the first bar, every bar but the last is followed by a step to the
+// next.
+void WritePostnet(JobWriter& out, const PlanMark& mark) {
+    const Rect& area = mark.backdropArea;
+    WriteBackdrop(out, "CF2", area);
+    out.Put("SP1FT1PA%d,%d\n", area.left, area.bottom);
+    for (std::size_t i = 0; i < mark.bars.size(); ++i) {
+        const Rect& r = mark.bars[i];
+        if (i + 1 < mark.bars.size())
+            out.Put("RR%d,%dPR%d,0\n", r.right - r.left, r.top - r.bottom, POSTNET_PITCH);
         else
-            rc = Emit(page, "RR%d,%dPUPA\n", POSTNET_BAR_WIDTH, height);
+            out.Put("RR%d,%dPUPA\n", r.right - r.left, r.top - r.bottom);
     }
-    return rc;
+}
+
+void WriteMark(JobWriter& out, const PrintPlan& plan, const PlanMark& mark) {
+    if (Skipped(mark)) return;
+    switch (mark.kind) {
+    case MARK_ID_TEXT: return WriteIdText(out, plan, mark);
+    case MARK_TRIM_MARKS:
+    case MARK_CORNER_MARKS: return WriteSegments(out, mark.lines[0].outerWeight, mark.lines);
+    case MARK_REGISTRATION_MARKS: return WriteRegistrationMarks(out, mark);
+    case MARK_RETURN_ADDRESS_LINES: return WriteSegments(out, mark.weight, mark.lines);
+    case MARK_FIM: return WriteFim(out, mark);
+    case MARK_POSTAGE_BOX: return WriteBox(out, mark.weight, mark.boxes[0]);
+    case MARK_POSTAGE_TEXT: return WritePostageText(out, mark.texts[0]);
+    case MARK_HORIZONTAL_BARS: return WriteBars(out, mark.bars);
+    case MARK_BRM_OUTLINE: return WriteOutline(out, mark);
+    case MARK_BRM_TEXT:
+    case MARK_POSTAGE_PAID_TEXT: return WriteTextLines(out, mark.texts[0]);
+    case MARK_PERMIT_TEXT: return WritePermitText(out, mark);
+    case MARK_ADDRESS: return WriteAddress(out, mark);
+    case MARK_POSTNET: return WritePostnet(out, mark);
+    case MARK_IMB: return WriteImb(out, mark);
+    }
+}
+
+// The plan's marks in the order of the stream, where the permit line goes
+// before the BUSINESS REPLY MAIL legend.
+std::vector<const PlanMark*> StreamOrder(const PrintPlan& plan) {
+    std::vector<const PlanMark*> order;
+    for (const PlanMark& mark : plan.marks) order.push_back(&mark);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        if (order[i]->kind == MARK_BRM_TEXT && order[i + 1]->kind == MARK_PERMIT_TEXT)
+            std::swap(order[i], order[i + 1]);
+    return order;
 }
 
 // One mailpiece as an HP-GL/2 picture frame anchored at (x, y) decipoints
 // from the top left of the logical page.
-ResultCode WriteMailpiece(const PclPage& page, int x, int y) {
-    const MailpieceLayout& layout = mailpiece.layout;
-    int width = layout.sheetWidth;
-    int height = layout.sheetHeight;
-    ResultCode rc =
-        Emit(page,
-             "\033*c%.1fX\033*c%.1fY\033&a%.1fH\033&a%.1fV\033*c0T\033%%1BIN\n"
-             "DT~,1SP1\n",
-             ToDecipoints(width), ToDecipoints(height), ToDecipoints(x), ToDecipoints(y));
-    if (rc == RC_OK) rc = Emit(page, "SC0,%d,0,%d\nWU0\n", width, height);
-    if (rc == RC_OK && mailpiece.settings.idText) rc = WriteIdText(page);
-    if (rc == RC_OK) rc = WriteMarks(page);
-    if (rc == RC_OK) rc = WriteReturnAddressLines(page);
-    if (rc == RC_OK) rc = WriteFim(page);
-    if (rc == RC_OK) rc = WritePostageBlock(page);
-    if (rc == RC_OK) rc = WriteHorizontalBars(page);
-    if (rc == RC_OK) rc = WriteOutline(page);
-    if (rc == RC_OK) rc = WriteBusinessReplyTexts(page);
-    if (rc == RC_OK) rc = WriteAddress(page);
-    if (rc == RC_OK) rc = WritePostnet(page);
-    if (rc == RC_OK) rc = Emit(page, "WU;\n\033%%0A");
-    return rc;
+void WriteMailpiece(JobWriter& out, const PrintPlan& plan, int x, int y) {
+    int width = plan.sheetWidth;
+    int height = plan.sheetHeight;
+    out.Put("\033*c%.1fX\033*c%.1fY\033&a%.1fH\033&a%.1fV\033*c0T\033%%1BIN\n"
+            "DT~,1SP1\n",
+            ToDecipoints(width), ToDecipoints(height), ToDecipoints(x), ToDecipoints(y));
+    out.Put("SC0,%d,0,%d\nWU0\n", width, height);
+    for (const PlanMark* mark : StreamOrder(plan)) WriteMark(out, plan, *mark);
+    out.Fail(plan.status);
+    out.Put("WU;\n\033%%0A");
 }
 
 const char* PaperCommand(const char* entry) {
@@ -406,65 +321,48 @@ const char* RegistrationOffset(char orientation) {
     }
 }
 
-ResultCode WriteJobSetup(const PclPage& page) {
+void WriteJobSetup(JobWriter& out) {
     char orientation = paperPosition.orientation;
     // Reset, paper, orientation, no top margin, registration offset, clear
     // the side margins (escape 9), copies.
-    return Emit(page,
-                "\033E%s\033&l%cO\033&l0E\033&l%s\033"
-                "9\033&l%dX",
-                PaperCommand(paperPosition.paperEntry), OrientationDigit(orientation),
-                RegistrationOffset(orientation), printOptions.copies);
+    out.Put("\033E%s\033&l%cO\033&l0E\033&l%s\033"
+            "9\033&l%dX",
+            PaperCommand(paperPosition.paperEntry), OrientationDigit(orientation),
+            RegistrationOffset(orientation), printOptions.copies);
 }
 
 // Rows go down the page from the block's top, columns rightward.
-ResultCode WriteBlock(const PclPage& page) {
-    const MailpieceLayout& layout = mailpiece.layout;
-    const OutputJob& job = page.job;
+void WriteBlock(JobWriter& out, std::int16_t separation) {
+    const OutputJob& job = out.job();
+    const PrintPlan plan = PlanSeparation(mailpiece, separation);
     int hs = std::atoi(paperPosition.horizontalSpacing);
     int vs = std::atoi(paperPosition.verticalSpacing);
     int pageHeight = TurnsPage(paperPosition.orientation) ? job.paperWidth : job.paperHeight;
     int y = pageHeight - job.blockTop;
-    ResultCode rc = RC_OK;
-    for (int row = 0; row < paperPosition.down && rc == RC_OK; ++row) {
+    for (int row = 0; row < paperPosition.down && out.ok(); ++row) {
         int x = job.blockLeft;
-        for (int column = 0; column < paperPosition.across && rc == RC_OK; ++column) {
-            rc = WriteMailpiece(page, x, y);
-            x += layout.sheetWidth + hs;
+        for (int column = 0; column < paperPosition.across && out.ok(); ++column) {
+            WriteMailpiece(out, plan, x, y);
+            x += plan.sheetWidth + hs;
         }
-        y += layout.sheetHeight + vs;
+        y += plan.sheetHeight + vs;
     }
-    return rc;
 }
 
 }  // namespace
 
 ResultCode WritePclJob(const OutputJob& job) {
-    ResultCode rc = RC_OK;
-    for (int i = 0; i < SEPARATION_LIST_SIZE && job.separations[i] != LIST_END && rc == RC_OK;
-         ++i) {
-        PclPage page{job, job.separations[i]};
-        rc = WriteJobSetup(page);
-        if (rc == RC_OK) rc = WriteBlock(page);
+    JobWriter out(job);
+    for (int i = 0; i < SEPARATION_LIST_SIZE && job.separations[i] != LIST_END && out.ok(); ++i) {
+        WriteJobSetup(out);
+        WriteBlock(out, job.separations[i]);
         // Form feed, job separation, reset.
-        if (rc == RC_OK) rc = Emit(page, "\f\033&l1T\033E\n");
+        out.Put("\f\033&l1T\033E\n");
     }
-    return rc;
+    return out.status();
 }
 
 ResultCode BrmTextWidthPCL(Inch1000& width) {
-    // Widths by size (19, 21), font group and style.
-    static const Inch1000 widths[2][2][4] = {
-        {{2890, 3040, 2700, 2950}, {2850, 2885, 2885, 2875}},
-        {{3222, 3350, 3000, 3250}, {3165, 3170, 3190, 3190}},
-    };
     const TextLine& line = mailpiece.brmText.line;
-    if (line.size != 19 && line.size != 21) {
-        return RefuseWithMessage(MESSAGE_BRM_SIZE, RC_DATA_NOT_AS_EXPECTED);
-    }
-    int size = line.size == 19 ? 0 : 1;
-    int group = (line.font == 0 || line.font == 2 || line.font == 3) ? 1 : 0;
-    int style = line.style <= STYLE_BOLD_ITALIC ? line.style : STYLE_NORMAL;
-    width = widths[size][group][style];
-    return RC_OK;
+    return LegendWidth(line.font, line.size, line.style, width);
 }

@@ -24,23 +24,96 @@ std::string Counts(const std::vector<RuleResult>& results) {
     return text;
 }
 
-// A JSON string: quotes, backslashes and control bytes escaped; other bytes
-// as they are.
-std::string Quoted(const std::string& text) {
+// A design's texts are Latin-1, as the PostScript writer reads them; a
+// file name is UTF-8 where it is valid UTF-8, and Latin-1 byte by byte
+// where it is not.
+enum class TextBytes { LATIN1, FILE_NAME };
+
+// One character of a text: its code point and the bytes that carry it.
+struct TextCharacter {
+    char32_t code;
+    std::size_t length;
+};
+
+// The length of the valid UTF-8 sequence at `at` (its code point in `code`),
+// 0 when none begins there.
+std::size_t Utf8SequenceAt(const std::string& text, std::size_t at, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (lead >= 0xF5 || length == 0 || at + length > text.size()) return 0;
+    code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(at + i) & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+TextCharacter CharacterAt(const std::string& text, std::size_t at, TextBytes bytes) {
+    char32_t code = 0;
+    const unsigned char ch = static_cast<unsigned char>(text[at]);
+    if (ch >= 0x80 && bytes == TextBytes::FILE_NAME) {
+        const std::size_t length = Utf8SequenceAt(text, at, code);
+        if (length != 0) return TextCharacter{code, length};
+    }
+    return TextCharacter{ch, 1};
+}
+
+// C0 and C1 controls and DEL: what would act on a terminal.
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+        return;
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    const unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(leads[length] | (code >> (6 * (length - 1))));
+    for (int i = length - 2; i >= 0; --i) out += static_cast<char>(0x80 | ((code >> (6 * i)) & 0x3F));
+}
+
+// A JSON string in UTF-8: quotes, backslashes and controls escaped.
+std::string Quoted(const std::string& text, TextBytes bytes = TextBytes::LATIN1) {
     std::string out = "\"";
-    for (unsigned char ch : text) {
-        if (ch == '"' || ch == '\\') {
+    for (std::size_t at = 0; at < text.size();) {
+        const TextCharacter character = CharacterAt(text, at, bytes);
+        at += character.length;
+        if (character.code == '"' || character.code == '\\') {
             out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch < 0x20 || ch == 0x7F) {
+            out += static_cast<char>(character.code);
+        } else if (IsControl(character.code)) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(character.code));
             out += escaped;
         } else {
-            out += static_cast<char>(ch);
+            AppendUtf8(out, character.code);
         }
     }
     return out + "\"";
+}
+
+// A text for the terminal: its bytes as they are, but a control's as
+// "\x1b", so that no sequence in a name or text acts on the terminal.
+std::string Visible(const std::string& text, TextBytes bytes = TextBytes::LATIN1) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const TextCharacter character = CharacterAt(text, at, bytes);
+        for (std::size_t i = at; i < at + character.length; ++i) {
+            if (!IsControl(character.code)) {
+                out += text[i];
+                continue;
+            }
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[i]));
+            out += escaped;
+        }
+        at += character.length;
+    }
+    return out;
 }
 
 std::string JsonNumber(double value) {
@@ -112,18 +185,21 @@ std::string PostalReportCompactText(const PostalReportHeading& heading, const st
 }
 
 std::string PostalReportText(const PostalReportHeading& heading, const std::vector<RuleResult>& results) {
-    std::string out = HeadingLine(heading);
+    std::string out = "Postal rules for " + Visible(heading.design, TextBytes::FILE_NAME) + " (" +
+                      heading.title + ", printer " + heading.printer + ")\n";
     out += Padded("RULE", RULE_COLUMN) + Padded("MEASURED", MEASURED_COLUMN) + Padded("ALLOWED", ALLOWED_COLUMN) +
            "RESULT   SOURCE\n";
     for (const RuleResult& r : results) {
-        out += Padded(r.rule, RULE_COLUMN) + Padded(r.measured, MEASURED_COLUMN) + Padded(r.allowed, ALLOWED_COLUMN) +
-               Padded(VerdictText(r.verdict), 9) + r.source + "\n";
+        out += Padded(Visible(r.rule), RULE_COLUMN) + Padded(Visible(r.measured), MEASURED_COLUMN) +
+               Padded(Visible(r.allowed), ALLOWED_COLUMN) + Padded(VerdictText(r.verdict), 9) +
+               Visible(r.source) + "\n";
     }
     return out + Counts(results) + "\n";
 }
 
 std::string PostalReportJson(const PostalReportHeading& heading, const std::vector<RuleResult>& results) {
-    std::string out = "{\"design\":" + Quoted(heading.design) + ",\"title\":" + Quoted(heading.title) +
+    std::string out = "{\"design\":" + Quoted(heading.design, TextBytes::FILE_NAME) +
+                      ",\"title\":" + Quoted(heading.title) +
                       ",\"printer\":" + Quoted(heading.printer) +
                       ",\"passed\":" + (EveryRulePasses(results) ? "true" : "false") + ",\"rules\":[";
     for (std::size_t i = 0; i < results.size(); ++i) out += (i == 0 ? "\n" : ",\n") + JsonRule(results[i]);

@@ -10,6 +10,7 @@
 #include "model/mp_type.h"
 #include "model/zip_code.h"
 #include "output/postnet_print.h"
+#include "output/print_plan.h"
 #include "output/postscript_writer.h"
 
 namespace {
@@ -19,10 +20,10 @@ namespace {
 struct Piece {
     const Mailpiece& mp;
     int length = 0, height = 0;
-    // The FIM bars' top as printed: the PostScript writer ends them a point
-    // below their placed top.
+    // The FIM's bars as the plan draws them, and their top as the job's
+    // printer prints it.
+    std::vector<Rect> fimBars;
     double fimTop = 0;
-    int fimLastBar = 0;
 };
 
 // A measurement: a number, or a text (`numeric` false); `applies` false
@@ -58,6 +59,7 @@ enum Condition : unsigned {
     IF_POSTNET_PRINTED = 1u << 8,  // ... which has digits to print
     IF_IMB_PRINTED = 1u << 9,      // the Intelligent Mail barcode is printed instead
     IF_LOWER_RIGHT = 1u << 10,     // the code in the lower-right corner
+    IF_FIM_PRINTED = 1u << 11,     // the plan draws FIM bars to measure
 };
 
 enum RuleCheck { CHECK_RANGE, CHECK_AT_LEAST, CHECK_AT_MOST, CHECK_TEXT, CHECK_FILLED, CHECK_ADVICE };
@@ -94,16 +96,14 @@ Measure FimLetterPrinted(const Piece& p) {
     if (p.mp.fim.fimLetter == 0) return Text("none");
     return Text(std::string("FIM ") + p.mp.fim.fimLetter);
 }
-Measure FimBarWidth(const Piece&) { return Inches(FIM_BAR_WIDTH); }
+Measure FimBarWidth(const Piece& p) { return Inches(p.fimBars[0].right - p.fimBars[0].left); }
 // The pattern has nine places a sixteenth of an inch apart, the first and
 // the last always barred: eight pitches from the first bar to the last.
-Measure FimPitch(const Piece& p) { return Inches((p.mp.fim.barX[p.fimLastBar] - p.mp.fim.barX[0]) / 8.0); }
-Measure FimBarHeight(const Piece& p) { return Inches(p.fimTop - p.mp.fim.bounds.bottom); }
+Measure FimPitch(const Piece& p) { return Inches((p.fimBars.back().left - p.fimBars[0].left) / 8.0); }
+Measure FimBarHeight(const Piece& p) { return Inches(p.fimTop - p.fimBars[0].bottom); }
 // Negative when the bars reach above the top edge (onto an envelope flap).
 Measure FimTopBelowEdge(const Piece& p) { return Inches(p.mp.layout.Y1 - p.fimTop); }
-Measure FimRightFromEdge(const Piece& p) {
-    return Inches(p.mp.layout.X1 - (p.mp.fim.barX[p.fimLastBar] + FIM_BAR_WIDTH));
-}
+Measure FimRightFromEdge(const Piece& p) { return Inches(p.mp.layout.X1 - p.fimBars.back().right); }
 
 Measure PostnetBarWidth(const Piece&) { return Inches(POSTNET_BAR_WIDTH); }
 Measure PostnetBarsPerInch(const Piece&) { return Number(1000.0 / POSTNET_PITCH); }
@@ -248,16 +248,16 @@ constexpr PostalRule POSTAL_RULES[] = {
      FimLetterPrinted, CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED, "FIM B", "DMM 708.9"},
     {"fim.letter", "FIM for Courtesy Reply", IF_COURTESY, FimLetterPrinted, CHECK_TEXT, UNIT_TEXT, UNBOUNDED,
      UNBOUNDED, "FIM A", "DMM 708.9"},
-    {"fim.bar_width", "FIM bar width (1/32 in +/- 0.008)", 0, FimBarWidth, CHECK_RANGE, UNIT_INCH,
+    {"fim.bar_width", "FIM bar width (1/32 in +/- 0.008)", IF_FIM_PRINTED, FimBarWidth, CHECK_RANGE, UNIT_INCH,
      0.03125 - 0.008, 0.03125 + 0.008, "", "DMM 708.9"},
-    {"fim.pitch", "FIM bar pitch (1/16 in)", 0, FimPitch, CHECK_RANGE, UNIT_INCH, 0.0625 - 0.008,
+    {"fim.pitch", "FIM bar pitch (1/16 in)", IF_FIM_PRINTED, FimPitch, CHECK_RANGE, UNIT_INCH, 0.0625 - 0.008,
      0.0625 + 0.008, "", "DMM 708.9"},
-    {"fim.bar_height", "FIM bar height (5/8 in +/- 1/8)", 0, FimBarHeight, CHECK_RANGE, UNIT_INCH,
+    {"fim.bar_height", "FIM bar height (5/8 in +/- 1/8)", IF_FIM_PRINTED, FimBarHeight, CHECK_RANGE, UNIT_INCH,
      0.625 - 0.125, 0.625 + 0.125, "", "DMM 708.9"},
-    {"fim.top", "FIM top below the top edge", 0, FimTopBelowEdge, CHECK_AT_MOST, UNIT_INCH, UNBOUNDED, 0.125,
-     "", "DMM 708.9"},
-    {"fim.right", "FIM rightmost bar from the right edge", 0, FimRightFromEdge, CHECK_RANGE, UNIT_INCH,
-     2.0 - 0.125, 2.0 + 0.125, "", "DMM 708.9"},
+    {"fim.top", "FIM top below the top edge", IF_FIM_PRINTED, FimTopBelowEdge, CHECK_AT_MOST, UNIT_INCH,
+     UNBOUNDED, 0.125, "", "DMM 708.9"},
+    {"fim.right", "FIM rightmost bar from the right edge", IF_FIM_PRINTED, FimRightFromEdge, CHECK_RANGE,
+     UNIT_INCH, 2.0 - 0.125, 2.0 + 0.125, "", "DMM 708.9"},
     {"fim.clear_zone", "FIM clear zone holds only the FIM", 0, FimZoneContents, CHECK_AT_MOST, UNIT_ELEMENTS,
      UNBOUNDED, 0, "", "DMM 708.9"},
     {"postnet.bar_width", "POSTNET bar width", IF_POSTNET_PRINTED, PostnetBarWidth, CHECK_RANGE, UNIT_INCH,
@@ -342,6 +342,7 @@ bool Holds(unsigned conditions, const Piece& p) {
         {IF_IMB_PRINTED, PrintsImb(p.mp)},
         // As the geometry places it: any other position is the corner.
         {IF_LOWER_RIGHT, position != POSTNET_ABOVE_ADDRESS && position != POSTNET_BELOW_ADDRESS},
+        {IF_FIM_PRINTED, !p.fimBars.empty()},
     };
     for (const auto& test : tests)
         if ((conditions & test.condition) != 0 && !test.holds) return false;
@@ -425,22 +426,26 @@ RuleResult Result(const PostalRule& rule, const Measure& m) {
     return result;
 }
 
-int LastFimBar(const FimElement& fim) {
-    int count = fim.barCount > FIM_MAX_BARS ? FIM_MAX_BARS : fim.barCount;
-    return count > 0 ? count - 1 : 0;
+// The top of a planned bar as the job's printer prints it: the PCL 5
+// printer prints the plan's.
+double PrintedBarTop(JobKind kind, const PlanMark& mark, const Rect& bar) {
+    return kind == JOB_PCL_PRINT ? bar.top : PostScriptBarTop(mark, bar);
 }
 
 }  // namespace
 
 std::vector<RuleResult> CheckPostalRules(JobKind kind) {
-    Piece piece{mailpiece};
+    Piece piece{mailpiece, 0, 0, {}, 0};
     Inch1000 length = 0, height = 0;
-    GetMPHorzVert(length, height);
+    // The job's layout before the check has refused a type without a size.
+    static_cast<void>(GetMPHorzVert(length, height));
     piece.length = length;
     piece.height = height;
-    bool postscript = kind != JOB_PCL_PRINT;
-    piece.fimTop = mailpiece.fim.bounds.top - (postscript ? FIM_TOP_INSET_POINTS * 1000.0 / 72.0 : 0.0);
-    piece.fimLastBar = LastFimBar(mailpiece.fim);
+    const PrintPlan plan = PlanSeparation(mailpiece, SEPARATION_COMPOSITE, false);
+    if (const PlanMark* fim = FindMark(plan, MARK_FIM)) {
+        piece.fimBars = fim->bars;
+        piece.fimTop = PrintedBarTop(kind, *fim, fim->bars[0]);
+    }
     std::vector<RuleResult> results;
     for (const PostalRule& rule : POSTAL_RULES) {
         if (!Holds(rule.conditions, piece)) continue;

@@ -1,7 +1,8 @@
 // The PostScript and EPS writer: a print job of one page per separation,
 // each carrying the n-up block, or an EPS file of one mailpiece for one
-// separation. Every element is written with the short operators of the
-// KVX.PS procedure set, which is copied into the output.
+// separation. Every mark of the separation's print plan is written with
+// the short operators of the KVX.PS procedure set, which is copied into the
+// output.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,12 @@
 constexpr const char* POSTSCRIPT_PROLOG_FILE = "KVX.PS";
 // The FIM bars end this many points below their placed top.
 constexpr float FIM_TOP_INSET_POINTS = 1.0f;
+
+struct PlanMark;  // output/print_plan.h
+
+// The top of a planned bar as this writer prints it, in thousandths of an
+// inch.
+double PostScriptBarTop(const PlanMark& mark, const Rect& bar);
 
 constexpr const char* POSTSCRIPT_COPYRIGHT = "Copyright (c) Halvern Software Inc.";
 

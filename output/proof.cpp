@@ -53,8 +53,7 @@ ResultCode GhostscriptMissing() {
     FormatMessage("Kestrova needs Ghostscript (%s) to make a proof. Install the Debian package %s "
                   "(apt-get install %s) and try again.",
                   GHOSTSCRIPT_PROGRAM, GHOSTSCRIPT_PACKAGE, GHOSTSCRIPT_PACKAGE);
-    ShowError();
-    return RC_PROOF_TOOL_MISSING;
+    return ShowErrorAndFail(RC_PROOF_TOOL_MISSING);
 }
 
 // The EPS of the design as the export writes it, but never turned: the
@@ -76,8 +75,7 @@ ResultCode RunGhostscript(const ProofRequest& request, Output& proof) {
     if (eps.handle == nullptr) {
         FormatMessage("Kestrova could not start Ghostscript (%s) to make the proof %s.", GHOSTSCRIPT_PROGRAM,
                       request.target);
-        ShowError();
-        return RC_PROOF_TOOL_MISSING;
+        return ShowErrorAndFail(RC_PROOF_TOOL_MISSING);
     }
     ResultCode written = WriteEps(eps, request.target);
     if (written != RC_OK) {
@@ -85,12 +83,11 @@ ResultCode RunGhostscript(const ProofRequest& request, Output& proof) {
         AbandonOutput(eps);
         return written;
     }
-    int closed = CloseFile(eps.handle);
+    ResultCode closed = CloseFile(eps.handle);
     eps.handle = nullptr;
     if (TakeCriticalErrorStatus() == FILE_STATUS_OK && closed == RC_OK) return RC_OK;
     FormatMessage("Ghostscript could not make the proof %s.", request.target);
-    ShowError();
-    return RC_WRITE_FAILED;
+    return ShowErrorAndFail(RC_WRITE_FAILED);
 }
 
 }  // namespace

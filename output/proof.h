@@ -17,9 +17,6 @@ constexpr int PROOF_MAX_DPI = 1200;
 constexpr const char* GHOSTSCRIPT_PROGRAM = "gs";
 constexpr const char* GHOSTSCRIPT_PACKAGE = "ghostscript";
 
-// Ghostscript is not on the PATH or cannot be started (message shown).
-constexpr ResultCode RC_PROOF_TOOL_MISSING = 548;
-
 struct ProofRequest {
     const char* target = "";  // the PDF or PNG file
     ProofFormat format = PROOF_PDF;
@@ -27,9 +24,10 @@ struct ProofRequest {
     bool overwrite = false;       // replace an existing target
 };
 
-// Makes the proof of the current design, laid out as its EPS export, for
-// the EPS separation in the EPS options (without their rotation). RC_OK; the
-// codes of opening the target (526, 528, 530, 542, 543, nothing shown); 548
-// without Ghostscript and 536 when it fails (one message shown); or the
-// layout's and the writer's codes.
+// Makes the proof of the current design, laid out as its EPS export, for the
+// EPS separation in the EPS options (without their rotation). RC_OK; the
+// codes of opening the target (RC_EMPTY_NAME, RC_CANNOT_CREATE,
+// RC_PORT_NAME_AS_FILE, RC_TARGET_EXISTS, RC_PROGRAM_FILE, nothing shown);
+// RC_PROOF_TOOL_MISSING without Ghostscript and RC_WRITE_FAILED when it fails
+// (one message shown); or the layout's and the writer's codes.
 ResultCode MakeProof(const ProofRequest& request);

@@ -6,10 +6,35 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
+#include "platform/clock.h"
+#include "platform/running_commands.h"
 #include "platform/signals.h"
 
 namespace {
+
+constexpr int STOP_GRACE_MILLISECONDS = 2000;
+constexpr long WAIT_STEP_NANOSECONDS = 10 * 1000 * 1000;
+
+void WaitOneStep() {
+    struct timespec step = {0, WAIT_STEP_NANOSECONDS};
+    nanosleep(&step, nullptr);
+}
+
+// Waits at most `limitMilliseconds` for the command to end, and leaves it
+// to be collected: until then its process group cannot go to another.
+// false when it is still running.
+bool EndsWithin(pid_t command, int limitMilliseconds) {
+    const long long deadline = MonotonicMilliseconds() + limitMilliseconds;
+    while (true) {
+        siginfo_t info = {};
+        const int got = waitid(P_PID, static_cast<id_t>(command), &info, WEXITED | WNOHANG | WNOWAIT);
+        if ((got == 0 && info.si_pid == command) || (got < 0 && errno != EINTR)) return true;
+        if (MonotonicMilliseconds() >= deadline) return false;
+        WaitOneStep();
+    }
+}
 
 // Puts a descriptor in place as the child's standard stream, or /dev/null
 // for -1.
@@ -26,6 +51,7 @@ void UseAs(int descriptor, int stream) {
     UseAs(input, STDIN_FILENO);
     UseAs(output, STDOUT_FILENO);
     UseAs(-1, STDERR_FILENO);
+    setpgid(0, 0);
     signal(SIGPIPE, SIG_DFL);
     execvp(arguments[0], arguments.data());
     int reason = errno;
@@ -44,6 +70,11 @@ pid_t StartCommand(const std::vector<std::string>& words, int input, int output)
     pid_t child = fork();
     if (child == 0) RunInChild(words, input, output, report[1]);
     close(report[1]);
+    if (child > 0) {
+        // Set on both sides: the group exists whichever runs first.
+        setpgid(child, child);
+        RememberRunningCommand(child);
+    }
     int reason = 0;
     ssize_t got = child < 0 ? -1 : read(report[0], &reason, sizeof reason);
     close(report[0]);
@@ -52,13 +83,32 @@ pid_t StartCommand(const std::vector<std::string>& words, int input, int output)
     return -1;
 }
 
-bool CommandSucceeded(pid_t command) {
+bool CommandSucceeded(pid_t command, int limitMilliseconds) {
     int status = 0;
+    const long long deadline = MonotonicMilliseconds() + limitMilliseconds;
     while (PendingTerminationSignal() == 0) {
-        if (waitpid(command, &status, 0) == command) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (errno != EINTR) return false;
+        const bool limited = limitMilliseconds != WAIT_WITHOUT_LIMIT;
+        const pid_t got = waitpid(command, &status, limited ? WNOHANG : 0);
+        if (got == command || (got < 0 && errno != EINTR)) {
+            ForgetRunningCommand(command);
+            return got == command && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (limited && MonotonicMilliseconds() >= deadline) break;
+        if (limited) WaitOneStep();
     }
+    StopCommand(command);
     return false;
+}
+
+void StopCommand(pid_t command) {
+    kill(-command, SIGTERM);
+    EndsWithin(command, STOP_GRACE_MILLISECONDS);
+    // Whatever is left of the group, the command itself or what it started.
+    kill(-command, SIGKILL);
+    int status = 0;
+    while (waitpid(command, &status, 0) < 0 && errno == EINTR) {
+    }
+    ForgetRunningCommand(command);
 }
 
 std::vector<std::string> CommandWords(const std::string& text) {

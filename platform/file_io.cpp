@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -20,6 +21,7 @@
 
 #include "platform/child_process.h"
 #include "platform/port_map.h"
+#include "platform/signals.h"
 #include "platform/unfinished_files.h"
 
 int CriticalErrorStatus = FILE_STATUS_OK;
@@ -57,7 +59,8 @@ struct FileHandle {
     std::string target;          // the file a write is for
     std::string temporary;       // where it is written until CloseFile; empty: in place
     bool unnamed = false;        // written without a name, linked in at the target when closed
-    pid_t command = -1;          // the printer command of a "|" port
+    pid_t command = -1;          // the printer command of a "|" port, or a converter
+    int stallLimit = WAIT_WITHOUT_LIMIT;  // milliseconds the command may go without reading
 };
 
 namespace {
@@ -72,6 +75,32 @@ bool IsUserSettingsFile(const std::string& name) {
 
 long writeFailureAfter = -1;
 int lastFileError = 0;  // errno of the last failed file operation, 0 when none
+std::string confinement;  // ends in "/"; empty: everywhere
+
+// The absolute path with "." and ".." taken out by their names alone.
+std::string LexicalPath(const std::string& path) {
+    std::string whole = !path.empty() && path[0] == '/' ? path : CurrentDirectory() + "/" + path;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= whole.size()) {
+        std::size_t slash = whole.find('/', start);
+        if (slash == std::string::npos) slash = whole.size();
+        const std::string part = whole.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string result;
+    for (const std::string& part : parts) result += "/" + part;
+    return result + "/";
+}
+
+bool Reachable(const std::string& path) {
+    return confinement.empty() || LexicalPath(path).rfind(confinement, 0) == 0;
+}
 
 // Any failed transfer is a critical error of its medium: a file on a disk,
 // or a printer port.
@@ -222,6 +251,7 @@ FileHandle* OpenForWriting(const std::string& path, OpenMode mode) {
     file->target = target;
     file->temporary = temporary;
     file->unnamed = temporary.empty();
+    if (!file->unnamed) RememberUnfinishedFile(temporary);
     return file;
 }
 
@@ -271,12 +301,33 @@ bool PutInPlace(FileHandle* file) {
     return std::rename(temporary, file->target.c_str()) == 0;
 }
 
+// A command's input does not wait on its own: a command that stops reading
+// fails the job once it has not taken a byte for its limit, and a
+// termination signal fails it at once. true when there is room again.
+bool CommandTakesMore(const FileHandle* file) {
+    struct pollfd room = {file->descriptor, POLLOUT, 0};
+    while (PendingTerminationSignal() == 0) {
+        const int ready = poll(&room, 1, file->stallLimit);
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+    return false;
+}
+
 // Sends the bytes waiting in the buffer of a file written by descriptor.
+// A job for a printer ends at a termination signal: the program is to end,
+// and the printer must not get the rest of it as if nothing had happened.
 bool FlushBuffer(FileHandle* file) {
+    if (file->isPort && PendingTerminationSignal() != 0) {
+        file->filled = 0;
+        RecordFailure(file);
+        return false;
+    }
     std::size_t sent = 0;
     while (sent < file->filled) {
         ssize_t done = write(file->descriptor, file->buffer.data() + sent, file->filled - sent);
         if (done < 0 && errno == EINTR) continue;
+        if (done < 0 && errno == EAGAIN && CommandTakesMore(file)) continue;
         if (done <= 0) {
             file->filled = 0;
             RecordFailure(file);
@@ -357,9 +408,9 @@ bool FinishStream(FileHandle* file) {
     return ok;
 }
 
-// The destination KVX.PRT gives a port: a path or "|command"; empty when
-// the port is not mapped. The map is read whole, every line at its length.
-std::string PortDestination(const std::string& portName) {
+// The text of KVX.PRT, read whole, every line at its length; empty when
+// there is none.
+std::string PortMapText() {
     FILE* map = std::fopen(RunTimeFilePath(PORT_MAP_FILE).c_str(), "r");
     if (map == nullptr) return "";
     std::string text;
@@ -367,19 +418,15 @@ std::string PortDestination(const std::string& portName) {
     std::size_t got = 0;
     while ((got = std::fread(piece, 1, sizeof piece, map)) > 0) text.append(piece, got);
     std::fclose(map);
-    return PortMapDestination(text, portName);
+    return text;
 }
 
 // A reader of the job's pipe of our own, opened once the whole job has
 // been sent: the pipe then outlives the command, so that what the command
-// left unread can still be counted after it ended. -1 when the job could
-// not be sent or the pipe cannot be reopened.
-int WatchUnreadJob(FileHandle* file) {
-    if (std::fflush(file->stream) != 0) {
-        RecordFailure(file);
-        return -1;
-    }
-    std::string pipe = "/proc/self/fd/" + std::to_string(fileno(file->stream));
+// left unread can still be counted after it ended. -1 when the pipe cannot
+// be reopened.
+int WatchUnreadJob(const FileHandle* file) {
+    std::string pipe = "/proc/self/fd/" + std::to_string(file->descriptor);
     return open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
@@ -411,17 +458,27 @@ FileHandle* OpenPortDevice(const std::string& path) {
     // A printer that is not plugged in has no device file; creating a plain
     // file in its place would swallow the job as if it had been printed.
     std::string where = PortPath(path);
-    int create = where.rfind("/dev/", 0) == 0 ? 0 : O_CREAT | O_TRUNC;
+    if (!Reachable(where)) return nullptr;
+    const bool underDev = where.rfind("/dev/", 0) == 0;
+    struct stat status;
+    const bool exists = stat(where.c_str(), &status) == 0;
+    // A port that prints into a file gets it like any saved file: whole,
+    // or the old one stays.
+    if (exists ? S_ISREG(status.st_mode) : !underDev) {
+        return OpenForWriting(where, OpenMode::WRITE_BINARY);
+    }
     // No blocking on a serial line without carrier, and no controlling tty.
-    int descriptor = open(where.c_str(), O_WRONLY | create | O_NOCTTY | O_NONBLOCK, 0666);
+    int descriptor = open(where.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK, 0666);
     if (descriptor < 0) return nullptr;
     if (isatty(descriptor)) SendBytesUnchanged(descriptor);
     return HandleOn(descriptor, "wb");
 }
 
 // Starts the command with what is written to the handle on its standard
-// input and its standard output on `output` (-1: nowhere).
-FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output) {
+// input and its standard output on `output` (-1: nowhere). The input is
+// written without waiting, so that a command that stops reading for
+// `stallLimit` milliseconds fails the job instead of holding the program.
+FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output, int stallLimit) {
     // A command that goes away is a failed write, also where no terminal
     // session installed the signal handlers.
     signal(SIGPIPE, SIG_IGN);
@@ -429,17 +486,35 @@ FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output) 
     if (pipe2(job, O_CLOEXEC) != 0) return nullptr;
     pid_t child = StartCommand(words, job[0], output);
     close(job[0]);
-    FILE* stream = child > 0 ? fdopen(job[1], "wb") : nullptr;
-    if (stream == nullptr) {
+    if (child <= 0) {
         close(job[1]);
-        if (child > 0) CommandSucceeded(child);
         return nullptr;
     }
+    fcntl(job[1], F_SETFL, fcntl(job[1], F_GETFL) | O_NONBLOCK);
     auto* file = new FileHandle;
-    file->stream = stream;
+    file->descriptor = job[1];
+    file->buffer.Allocate(FILE_BUFFER_SIZE);
     file->mode = OpenMode::WRITE_BINARY;
     file->command = child;
+    file->stallLimit = stallLimit;
     return file;
+}
+
+// Ends a command's input: a job sent whole is closed and the command
+// waited for; a cut one stops the command first, so that it never sees the
+// end of its input. false unless the command read the whole job and
+// succeeded.
+bool FinishCommand(FileHandle* file) {
+    if (file->failed || !FlushBuffer(file)) {
+        StopCommand(file->command);
+        close(file->descriptor);
+        return false;
+    }
+    const int watch = WatchUnreadJob(file);
+    close(file->descriptor);
+    const bool ok = CommandSucceeded(file->command, file->stallLimit) && !JobLeftUnread(watch);
+    if (watch >= 0) close(watch);
+    return ok;
 }
 
 }  // namespace
@@ -452,14 +527,13 @@ int TakeCriticalErrorStatus() {
 
 FileHandle* OpenFile(const std::string& path, OpenMode mode) {
     lastFileError = 0;
-    if (path.empty()) return nullptr;
+    if (path.empty() || !Reachable(path)) return nullptr;
     // Only this open's own failure counts: an earlier error that its reader
     // did not claim must not make an existing file look missing.
     TakeCriticalErrorStatus();
     errno = 0;
     FileHandle* file = mode == OpenMode::READ ? OpenForReading(path) : OpenForWriting(path, mode);
     if (file == nullptr) lastFileError = errno != 0 ? errno : EINVAL;
-    if (file != nullptr && !file->temporary.empty()) RememberUnfinishedFile(file->temporary);
     if (TakeCriticalErrorStatus() != FILE_STATUS_OK && file != nullptr) {
         AbandonFile(file);
         return nullptr;
@@ -469,18 +543,20 @@ FileHandle* OpenFile(const std::string& path, OpenMode mode) {
 
 FileHandle* OpenPort(const std::string& portName, bool crlf) {
     lastFileError = 0;
-    std::string destination = PortDestination(portName);
+    const std::string map = PortMapText();
+    std::string destination = PortMapDestination(map, portName);
     if (destination.empty()) return nullptr;
     // A pipe whose reader goes away is a failed write.
     signal(SIGPIPE, SIG_IGN);
-    FileHandle* file = destination[0] == '|' ? OpenCommandInput(CommandWords(destination.substr(1)), -1)
-                                             : OpenPortDevice(destination);
+    const int stallLimit = PortMapTimeoutSeconds(map) * 1000;
+    FileHandle* file = destination[0] == '|'
+                           ? OpenCommandInput(CommandWords(destination.substr(1)), -1, stallLimit)
+                           : OpenPortDevice(destination);
     if (file == nullptr) return nullptr;
     file->mode = OpenMode::WRITE_BINARY;
     file->isPort = true;
     file->crlf = crlf;
-    file->target = portName;
-    BufferLargely(file);
+    if (file->stream != nullptr) BufferLargely(file);
     return file;
 }
 
@@ -491,7 +567,7 @@ FileHandle* OpenFilterCommand(const std::vector<std::string>& words, FileHandle*
     if (output->stream != nullptr) descriptor = std::fflush(output->stream) == 0 ? fileno(output->stream) : -1;
     else if (!FlushBuffer(output)) descriptor = -1;
     if (descriptor < 0) return nullptr;
-    FileHandle* file = OpenCommandInput(words, descriptor);
+    FileHandle* file = OpenCommandInput(words, descriptor, WAIT_WITHOUT_LIMIT);
     if (file != nullptr) file->target = words[0];
     return file;
 }
@@ -554,19 +630,16 @@ int WriteBytes(FileHandle* file, const char* data, std::size_t length) {
 
 int WriteString(FileHandle* file, const char* text) { return WriteBytes(file, text, std::strlen(text)); }
 
-int CloseFile(FileHandle* file) {
-    if (file == nullptr) return -1;
+ResultCode CloseFile(FileHandle* file) {
+    if (file == nullptr) return RC_CLOSE_FAILED;
     bool ok = true;
     if (!IsWriting(file)) {
         close(file->descriptor);
+    } else if (file->command > 0) {
+        ok = FinishCommand(file);
+        if (!ok) CriticalErrorStatus = FILE_STATUS_DEVICE_ERROR;
     } else {
-        int watch = file->command > 0 ? WatchUnreadJob(file) : -1;
         ok = FinishStream(file);
-        if (file->command > 0 && (!CommandSucceeded(file->command) || JobLeftUnread(watch))) {
-            ok = false;
-            CriticalErrorStatus = FILE_STATUS_DEVICE_ERROR;
-        }
-        if (watch >= 0) close(watch);
         if (!file->temporary.empty()) {
             if (ok && !PutInPlace(file)) {
                 ok = false;
@@ -577,14 +650,21 @@ int CloseFile(FileHandle* file) {
         }
     }
     delete file;
-    return ok ? RC_OK : -1;
+    return ok ? RC_OK : RC_CLOSE_FAILED;
+}
+
+void CloseAfterReading(FileHandle* file) {
+    // What a failed close of a read file could report was read already.
+    static_cast<void>(CloseFile(file));
 }
 
 void AbandonFile(FileHandle* file) {
     if (file == nullptr) return;
+    // The command goes before its input closes: it must not take the end
+    // of a cut job for the end of the job.
+    if (file->command > 0) StopCommand(file->command);
     if (file->stream != nullptr) std::fclose(file->stream);
     if (file->descriptor >= 0) close(file->descriptor);
-    if (file->command > 0) CommandSucceeded(file->command);
     if (!file->temporary.empty()) {
         unlink(file->temporary.c_str());
         ForgetUnfinishedFile(file->temporary);
@@ -599,6 +679,10 @@ std::string TakeFileErrorReason() {
 }
 
 void InjectWriteFailure(long afterBytes) { writeFailureAfter = afterBytes; }
+
+void ConfineFilesTo(const std::string& directory) {
+    confinement = directory.empty() ? "" : LexicalPath(directory);
+}
 
 std::string NamePart(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -627,24 +711,44 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &status) == 0;
 }
 
-bool IsNewerFile(const std::string& path, const std::string& than) {
-    struct stat status, other;
-    if (stat(path.c_str(), &status) != 0) return false;
-    if (stat(than.c_str(), &other) != 0) return true;
-    if (status.st_mtim.tv_sec != other.st_mtim.tv_sec) return status.st_mtim.tv_sec > other.st_mtim.tv_sec;
-    return status.st_mtim.tv_nsec > other.st_mtim.tv_nsec;
-}
-
 bool IsDirectory(const std::string& path) {
     struct stat status;
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+FileStamp StampOf(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return FileStamp{};
+    constexpr long long NANOSECONDS = 1000LL * 1000 * 1000;
+    return FileStamp{true, static_cast<long long>(status.st_size),
+                     status.st_mtim.tv_sec * NANOSECONDS + status.st_mtim.tv_nsec};
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool MakeDirectories(const std::string& path) {
     if (path.empty() || IsDirectory(path)) return !path.empty();
+    if (!Reachable(path)) return false;
     const std::size_t slash = path.find_last_of('/', path.size() > 1 ? path.size() - 2 : 0);
     if (slash != std::string::npos && slash > 0 && !MakeDirectories(path.substr(0, slash))) return false;
     return mkdir(path.c_str(), 0700) == 0 || IsDirectory(path);
+}
+
+static_assert(FILE_PATH_SIZE == PATH_MAX && FILE_NAME_PART_MAX == NAME_MAX);
+
+bool FitsPathLimits(const std::string& path) {
+    if (path.size() >= static_cast<std::size_t>(FILE_PATH_SIZE)) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash - start > static_cast<std::size_t>(FILE_NAME_PART_MAX)) return false;
+        start = slash + 1;
+    }
+    return true;
 }
 
 bool IsValidFileName(const std::string& path) {
@@ -662,7 +766,7 @@ std::string CurrentDirectory() {
 
 bool ChangeDirectory(const std::string& path) {
     const std::string where = ExpandHome(path);
-    return !where.empty() && chdir(where.c_str()) == 0;
+    return !where.empty() && Reachable(where) && chdir(where.c_str()) == 0;
 }
 
 std::string HomeDirectory() {
@@ -684,6 +788,7 @@ std::string ExpandHome(const std::string& path) {
 
 bool ListDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {
     entries.clear();
+    if (!Reachable(path.empty() ? "." : path)) return false;
     DIR* directory = opendir(path.empty() ? "." : path.c_str());
     if (directory == nullptr) return false;
     std::string prefix = path.empty() ? "" : (path.back() == '/' ? path : path + "/");

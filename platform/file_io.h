@@ -65,9 +65,12 @@ long ReadBytes(FileHandle* file, char* buffer, long size);
 // Writes text; the number of bytes written, or -1 on failure.
 int WriteString(FileHandle* file, const char* text);
 int WriteBytes(FileHandle* file, const char* data, std::size_t length);
-// Closes; RC_OK, or -1 when a write, the flush, the rename or the port
-// command failed (a failed write file is then discarded, the target intact).
-int CloseFile(FileHandle* file);
+// Closes; RC_OK, or RC_CLOSE_FAILED when a write, the flush, the rename or
+// the port command failed (a failed write file is then discarded, the
+// target intact).
+ResultCode CloseFile(FileHandle* file);
+// Closes a file that was only read: its close has nothing left to lose.
+void CloseAfterReading(FileHandle* file);
 // Closes a file opened for writing without keeping anything it received.
 void AbandonFile(FileHandle* file);
 
@@ -80,6 +83,10 @@ std::string TakeFileErrorReason();
 // Test hook: makes the next writes fail as a full disk would (ENOSPC) once
 // `afterBytes` more bytes have been written; -1 turns the fault off.
 void InjectWriteFailure(long afterBytes);
+// Test hook for random sessions: files are opened, directories listed,
+// entered and made only inside `directory` (an absolute path); anything
+// else fails as a missing file would. "" lifts the confinement.
+void ConfineFilesTo(const std::string& directory);
 
 // The name part of a path (what follows the last "/"), and the directory
 // part up to and including that "/" (empty when the path has none).
@@ -90,6 +97,11 @@ std::string DirectoryPart(const std::string& path);
 bool HasControlCharacter(const std::string& text);
 
 constexpr int FILE_NAME_PART_MAX = 255;
+// The system's limit of a whole path, its ending zero included (PATH_MAX).
+constexpr int FILE_PATH_SIZE = 4096;
+// Whether the system takes the path: no part longer than 255 bytes, and
+// the whole shorter than FILE_PATH_SIZE.
+bool FitsPathLimits(const std::string& path);
 // A valid name is a path whose last component is not empty, is at most 255
 // bytes long and holds printable characters only.
 bool IsValidFileName(const std::string& path);
@@ -99,9 +111,17 @@ bool IsValidFileName(const std::string& path);
 std::string ResolvedPath(const std::string& path);
 
 bool FileExists(const std::string& path);
-// `path` exists and was last written after `than`, or `than` is missing.
-bool IsNewerFile(const std::string& path, const std::string& than);
+// What tells that a file changed: its size and its modification time.
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::string& path);
 bool IsDirectory(const std::string& path);
+// A regular file, or a link to one: not a directory, pipe, device or socket.
+bool IsRegularFile(const std::string& path);
 // Makes the directory and every missing one above it (mode 0700 for the
 // user's own settings); true when it exists afterwards.
 bool MakeDirectories(const std::string& path);

@@ -1,5 +1,7 @@
 #include "platform/port_map.h"
 
+#include <cstdlib>
+
 #include "platform/blank_trim.h"
 
 namespace {
@@ -33,6 +35,15 @@ std::string PortMapDestination(const std::string& mapText, const std::string& po
         start = end + 1;
     }
     return "";
+}
+
+int PortMapTimeoutSeconds(const std::string& mapText) {
+    const std::string text = PortMapDestination(mapText, "TIMEOUT");
+    char* end = nullptr;
+    const long seconds = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || seconds < 1 || seconds > PORT_TIMEOUT_MAX_SECONDS)
+        return PORT_TIMEOUT_DEFAULT_SECONDS;
+    return static_cast<int>(seconds);
 }
 
 std::string TrimmedText(const std::string& text) { return Trimmed(text, " \t\r\n"); }

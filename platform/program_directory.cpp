@@ -70,7 +70,7 @@ ConfigurationHeader CheckConfigurationHeader() {
     if (file == nullptr) return ConfigurationHeader::CANNOT_OPEN;
     char line[80];
     bool read = ReadLine(file, line, sizeof line);
-    CloseFile(file);
+    CloseAfterReading(file);
     TakeCriticalErrorStatus();
     if (!read) return ConfigurationHeader::CANNOT_READ;
     // Whatever follows the header (the version, blanks, the line end) is not looked at.

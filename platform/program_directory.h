@@ -16,8 +16,8 @@ ResultCode LocateProgramDirectory(const char* programPath);
 
 // The steps below the messages. FindProgramDirectory fills ProgramDirectory:
 // a path with "/" gives its directory (a relative one after the current
-// directory), a bare name the PATH entry that holds KVX.CFG; 505 when no
-// entry does.
+// directory), a bare name the PATH entry that holds KVX.CFG;
+// RC_CONFIG_NOT_ON_PATH when no entry does.
 ResultCode FindProgramDirectory(const char* programPath);
 // The beginning of the first line of KVX.CFG.
 constexpr const char* CONFIGURATION_FILE_HEADER = "KESTROVA CONFIG FILE FOR VERSION";
@@ -26,8 +26,8 @@ enum class ConfigurationHeader { GOOD, CANNOT_OPEN, CANNOT_READ, WRONG };
 // beginning with CONFIGURATION_FILE_HEADER.
 ConfigurationHeader CheckConfigurationHeader();
 
-// 543 when the path names one of the program's own files in ProgramDirectory
-// or where RunTimeFilePath finds it.
+// RC_PROGRAM_FILE when the path names one of the program's own files in
+// ProgramDirectory or where RunTimeFilePath finds it.
 ResultCode IsProgramFileName(const std::string& path);
 
 // The Drives list of the file browser: the root and the home directory.

@@ -1,9 +1,8 @@
 #include "platform/signals.h"
 
-#include <signal.h>
-
 #include <atomic>
 
+#include "platform/running_commands.h"
 #include "platform/unfinished_files.h"
 
 namespace {
@@ -21,6 +20,7 @@ void RestoreAndDie(int number) {
 }
 
 void RemoveUnfinishedAndDie(int number) {
+    SignalRunningCommands(number);
     RemoveUnfinishedFiles();
     raise(number);
 }
@@ -45,6 +45,26 @@ void InstallSignalHandlers() {
 void InstallJobSignalHandlers() {
     Handle(SIGPIPE, SIG_IGN, 0);
     for (int number : {SIGHUP, SIGTERM, SIGINT}) Handle(number, RemoveUnfinishedAndDie, SA_RESETHAND | SA_NODEFER);
+}
+
+namespace {
+
+constexpr int HANDLED_SIGNALS[] = {SIGPIPE, SIGHUP, SIGTERM, SIGINT, SIGSEGV,
+                                   SIGABRT, SIGFPE,  SIGBUS, SIGILL};
+static_assert(std::size(HANDLED_SIGNALS) == std::tuple_size_v<SignalHandlers>);
+
+}  // namespace
+
+SignalHandlers CurrentSignalHandlers() {
+    SignalHandlers handlers{};
+    for (std::size_t i = 0; i < handlers.size(); ++i)
+        sigaction(HANDLED_SIGNALS[i], nullptr, &handlers[i]);
+    return handlers;
+}
+
+void RestoreSignalHandlers(const SignalHandlers& handlers) {
+    for (std::size_t i = 0; i < handlers.size(); ++i)
+        sigaction(HANDLED_SIGNALS[i], &handlers[i], nullptr);
 }
 
 int PendingTerminationSignal() { return pendingSignal; }

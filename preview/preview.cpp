@@ -106,20 +106,15 @@ ResultCode DrawPreview() {
 
 ResultCode DrawPaperArea() {
     BlankPaper(PAPER_LEFT, PAPER_TOP, PAPER_RIGHT, PAPER_BOTTOM);
-    DrawPerimeterMarks();
-    DrawReturnLinesPreview();
-    ResultCode rc = DrawFimPreview();
-    if (rc != RC_OK) return rc;
-    DrawPostageBlockPreview();
-    DrawBarsPreview();
-    DrawReplyBlockPreview();
-    DrawPaidLinePreview();
-    DrawAddressPreview();
-    DrawPostnetPreview();
-    rc = DrawSizePanel();
-    if (rc != RC_OK) return rc;
-    DrawTypeLabel();
-    // The perimeter marks have drawn the identification texts already.
+    // The perimeter marks draw the identification texts too.
+    using Step = ResultCode (*)();
+    for (Step step : {DrawPerimeterMarks, DrawReturnLinesPreview, DrawFimPreview,
+                      DrawPostageBlockPreview, DrawBarsPreview, DrawReplyBlockPreview,
+                      DrawPaidLinePreview, DrawAddressPreview, DrawPostnetPreview, DrawSizePanel,
+                      DrawTypeLabel}) {
+        const ResultCode rc = step();
+        if (rc != RC_OK) return rc;
+    }
     DrawFileNameField();
     return RC_OK;
 }

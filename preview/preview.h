@@ -17,7 +17,7 @@ ResultCode DrawPreview();
 ResultCode DrawPaperArea();
 
 ResultCode DrawReturnLinesPreview();
-// No FIM letter: message 33 and 501.
+// No FIM letter: message 33 and RC_DATA_NOT_AS_EXPECTED.
 ResultCode DrawFimPreview();
 ResultCode DrawPostageBlockPreview();
 ResultCode DrawBarsPreview();

@@ -8,6 +8,8 @@
 
 #include "model/mailpiece.h"
 #include "model/imb_code.h"
+#include "messages/message_id.h"
+
 #include "platform/result_code.h"
 
 // The mailpiece area ("paper") and the surround around it.
@@ -51,10 +53,11 @@ void PutBoxAt(int left, int top, int right, int bottom, std::uint8_t attr);
 void BlankPaper(int left, int top, int right, int bottom);
 void BlankSurround(int left, int top, int right, int bottom);
 
-// The bars of a FIM letter as cells: on the preview one cell per position
-// of the nine-position pattern, in the zoom every space widened to one and
-// a half or two cells. No letter shows message 33 and gives 501.
-constexpr int MESSAGE_NO_FIM_LETTER = 33;
+// The bars of a FIM letter as cells: on the preview one cell per position of
+// the nine-position pattern, in the zoom every space widened to one and a
+// half or two cells. No letter shows message 33 and gives
+// RC_DATA_NOT_AS_EXPECTED.
+constexpr MessageId MESSAGE_NO_FIM_LETTER{33};
 ResultCode FimPatternCells(char letter, bool wide, std::string& cells);
 
 // A length in inches as "%.3f" with a leading "0" below ten inches.

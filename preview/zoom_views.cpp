@@ -28,9 +28,9 @@ constexpr int IMB_LETTER_ROW = 14;
 constexpr int POSTAGE_FRAME_LEFT = 27, POSTAGE_FRAME_TOP = 6;
 constexpr int POSTAGE_FRAME_RIGHT = 45, POSTAGE_FRAME_BOTTOM = 14;
 
-constexpr int MESSAGE_POSTNET_WHITE = 52;
-constexpr int MESSAGE_FIM_WHITE = 53;
-constexpr int MESSAGE_POSTAGE_WHITE = 54;
+constexpr MessageId MESSAGE_POSTNET_WHITE{52};
+constexpr MessageId MESSAGE_FIM_WHITE{53};
+constexpr MessageId MESSAGE_POSTAGE_WHITE{54};
 
 struct Word {
     const char* text;
@@ -87,8 +87,8 @@ void PutCentred(int left, int cells, int row, const std::string& text) {
     PutTextAt(left + (cells - static_cast<int>(text.size())) / 2, row, text, ZoomTextAttr());
 }
 
-ResultCode WrapMessage(int number, int x1, int y1, int x2, int y2) {
-    const ResultCode rc = LoadMessage(number);
+ResultCode WrapMessage(MessageId id, int x1, int y1, int x2, int y2) {
+    const ResultCode rc = LoadMessage(id);
     if (rc != RC_OK) return rc;
     SetColors(SlotColor(SLOT_DIALOG_TEXT), SlotColor(SLOT_DIALOG_BACK));
     return WrapText(messageBuffer, x1, y1, x2, y2);

@@ -25,7 +25,7 @@ struct BoxButton {
     ButtonFace face;
     int x, hitLeft, hitRight;
     int selection;
-    int answer;
+    ResultCode answer;
 };
 
 struct BoxLayout {
@@ -116,12 +116,12 @@ void RunOkBox() {
     }
 }
 
-// The answer of a click, or -1 when the click is on none of the buttons.
-int ClickedAnswer(const BoxLayout& layout) {
+// The button a click is on, or null.
+const BoxButton* ClickedButton(const BoxLayout& layout) {
     for (int i = 0; i < layout.count; ++i) {
-        if (mouseControl == layout.buttons[i].control) return layout.buttons[i].answer;
+        if (mouseControl == layout.buttons[i].control) return &layout.buttons[i];
     }
-    return -1;
+    return nullptr;
 }
 
 // Selection moves of one key: the new index, or -1 when the key is no move.
@@ -139,18 +139,19 @@ int MovedSelection(int kind, int index, int count, KeyCode key) {
     return -1;
 }
 
-int RunQuestionBox(int kind, const BoxLayout& layout, int selected, const BoxColors& colors) {
+ResultCode RunQuestionBox(int kind, const BoxLayout& layout, int selected, const BoxColors& colors) {
     int index = IndexOfSelection(layout, selected);
     for (;;) {
         const KeyCode key = GetKey();
         if (key == KEY_RETURN || key == KEY_SPACE) return layout.buttons[index].answer;
         if (IsClick(key)) {
-            const int answer = ClickedAnswer(layout);
-            if (answer != -1) return answer;
+            if (const BoxButton* clicked = ClickedButton(layout)) return clicked->answer;
             continue;
         }
-        if (kind == MESSAGE_BOX_YES_NO_QUIT && (key == KEY_ESC || key == KEY_ALT_F4))
+        if (kind == MESSAGE_BOX_YES_NO_QUIT && (key == KEY_ESC || key == KEY_ALT_F4 || key == KEY_QUIT))
             return ANSWER_DONT_QUIT;
+        // A request to quit takes the answer that does nothing more.
+        if (key == KEY_QUIT) return ANSWER_NO;
         const int moved = MovedSelection(kind, index, layout.count, key);
         if (moved == -1) continue;
         index = moved;
@@ -174,8 +175,8 @@ void InitMessageBoxControls() {
     messageBoxButtons[0] = nullptr;
 }
 
-int MessageBox(const char* text, int kind, int selected, int textColor, int backColor,
-               int buttonTextColor, int buttonBackColor) {
+ResultCode MessageBox(const char* text, int kind, int selected, int textColor, int backColor,
+                      int buttonTextColor, int buttonBackColor) {
     const int rememberedMode = uiMode;
     ScreenCopy copy;
     const ResultCode rc = OpenWindow(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, textColor, backColor,
@@ -184,12 +185,13 @@ int MessageBox(const char* text, int kind, int selected, int textColor, int back
     const BoxColors colors{textColor, backColor, buttonTextColor, buttonBackColor};
     DrawCloseBox(colors);
     SetColors(static_cast<std::uint8_t>(textColor), static_cast<std::uint8_t>(backColor));
-    WrapText(text, 23, 10, 72, 15);
+    // The text always fits the box: what does not is cut short with "...".
+    static_cast<void>(WrapText(text, 23, 10, 72, 15));
     const BoxLayout layout = LayoutFor(kind);
     // A selection the kind has no button for starts on its first button.
     selected = layout.buttons[IndexOfSelection(layout, selected)].selection;
     PutButtonsInHotList(layout);
-    int answer = RC_OK;
+    ResultCode answer = RC_OK;
     if (kind == MESSAGE_BOX_YES_NO || kind == MESSAGE_BOX_YES_NO_QUIT) {
         DrawQuestionButtons(layout, selected, colors);
         SetCursor(CURSOR_UNDERLINE);
@@ -208,7 +210,7 @@ int MessageBox(const char* text, int kind, int selected, int textColor, int back
     return answer;
 }
 
-int StandardMessageBox(const char* text, int kind, int selected) {
+ResultCode StandardMessageBox(const char* text, int kind, int selected) {
     return MessageBox(text, kind, selected, SlotColor(SLOT_BOX_TEXT), SlotColor(SLOT_BOX_BACK),
                       SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_TEXT));
 }

@@ -16,21 +16,23 @@ constexpr int SELECT_NO = 52;
 constexpr int SELECT_DONT_QUIT = 55;
 
 // Answers of the question kinds.
-constexpr int ANSWER_YES = 1;
-constexpr int ANSWER_NO = 0;
-constexpr int ANSWER_DONT_QUIT = RC_USER_STOPPED;
+constexpr ResultCode ANSWER_YES = RC_GO_AHEAD;
+constexpr ResultCode ANSWER_NO = RC_DECLINED;
+constexpr ResultCode ANSWER_DONT_QUIT = RC_USER_STOPPED;
 
 // Sets up the box's close box and buttons; once, with the screen.
 void InitMessageBoxControls();
 
-// RC_OK for kind 40; 1 Yes, 0 No for 41; 1, 0 or 540 for 42. When the
-// window cannot be opened, its code (518).
-int MessageBox(const char* text, int kind, int selected, int textColor, int backColor,
-               int buttonTextColor, int buttonBackColor);
+// RC_OK for kind 40; ANSWER_YES or ANSWER_NO for 41; ANSWER_YES, ANSWER_NO
+// or ANSWER_DONT_QUIT for 42. When the window cannot be opened, its code
+// (RC_OUT_OF_MEMORY).
+ResultCode MessageBox(const char* text, int kind, int selected, int textColor, int backColor,
+                      int buttonTextColor, int buttonBackColor);
 
 // MessageBox in the message box colours of the scheme, as the errors and the
 // program's questions are shown.
-int StandardMessageBox(const char* text, int kind, int selected);
+ResultCode StandardMessageBox(
+const char* text, int kind, int selected);
 
 // ShowError's box: the text in light grey on red (colour) with OK.
 ResultCode PresentErrorBox(const char* text);

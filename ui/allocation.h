@@ -1,6 +1,6 @@
-// Allocation of the toolkit's short-lived records (saved screen areas,
-// dialog controls, work copies). It never throws: a failed allocation gives
-// null and the caller reports 518. Tests can make allocations fail on
+// Allocation of the toolkit's short-lived records (saved screen areas, dialog
+// controls, work copies). It never throws: a failed allocation gives null and
+// the caller reports RC_OUT_OF_MEMORY. Tests can make allocations fail on
 // purpose to exercise the out-of-memory paths.
 #pragma once
 

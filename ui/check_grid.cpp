@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int MESSAGE_NO_MEMORY = 1;
+constexpr MessageId MESSAGE_NO_MEMORY{1};
 constexpr std::uint8_t MARK_CHECKED = 16;
 
 int ItemAt(const CheckGrid& grid, int column, int row) {
@@ -116,8 +116,7 @@ ResultCode SetGridItems(CheckGrid& grid, const std::vector<std::string>& texts,
     grid.current = GRID_NO_ITEM;
     if (!FillContainers([&] { grid.items.resize(texts.size()); })) {
         grid.items.clear();
-        ShowMessageNumber(MESSAGE_NO_MEMORY);
-        return RC_OUT_OF_MEMORY;
+        return ShowMessageAndFail(MESSAGE_NO_MEMORY, RC_OUT_OF_MEMORY);
     }
     grid.rowsPerColumn = std::max(1, grid.y2 - grid.y1 - 1);
     grid.columnWidth = 0;
@@ -143,7 +142,7 @@ void DrawCheckGrid(const CheckGrid& grid, const GridColors& colors, bool focused
 
 KeyCode RunCheckGrid(CheckGrid& grid, const GridChange& onChange, const GridColors& colors,
                      KeyCode firstKey, int clickColumn, int clickRow) {
-    if (grid.items.empty()) return RC_EMPTY_LIST;
+    if (grid.items.empty()) return CodeNumber(RC_EMPTY_LIST);
     if (grid.current < 0 || grid.current >= GridCount(grid)) grid.current = 0;
     ControlInput input = StartControlInput(firstKey, clickColumn, clickRow);
     for (;;) {

@@ -51,7 +51,7 @@ GridColors DialogGridColors();
 // Lays the texts out in the frame, column by column from (x1 + 2, y1 + 1),
 // each next column columnWidth + 2 cells further right (columnWidth is the
 // longest text), links the natural neighbours and makes the first current.
-// 518 after message 1 when memory runs out.
+// RC_OUT_OF_MEMORY after message 1 when memory runs out.
 ResultCode SetGridItems(CheckGrid& grid, const std::vector<std::string>& texts,
                         const std::vector<int>& checked);
 
@@ -64,7 +64,7 @@ void DrawCheckGrid(const CheckGrid& grid, const GridColors& colors, bool focused
 // Home, Up, Left, Right, End and Down follow the links, Space toggles the
 // current item, a click on an item makes it current and toggles it; a click
 // outside the frame gives KEY_CLICK. firstKey (-1 for none) is handled
-// first. 541 (RC_EMPTY_LIST) at once for an empty grid.
+// first. RC_EMPTY_LIST at once for an empty grid.
 KeyCode RunCheckGrid(CheckGrid& grid, const GridChange& onChange, const GridColors& colors,
                      KeyCode firstKey, int clickColumn, int clickRow);
 

@@ -161,11 +161,12 @@ Control* HitTest(int column, int row) {
     return &nullControl;
 }
 
+// The focus hooks only draw: the focus moves whatever they give.
 void FocusControl(Control& control) {
     if (focusedControl != nullptr && focusedControl->onBlur != nullptr)
-        focusedControl->onBlur(*focusedControl);
+        static_cast<void>(focusedControl->onBlur(*focusedControl));
     focusedControl = &control;
-    if (control.onFocus != nullptr) control.onFocus(control);
+    if (control.onFocus != nullptr) static_cast<void>(control.onFocus(control));
 }
 
 void DrawHotLabel(const char* label, int x, int y, int textColor, int backColor, int hotColor) {

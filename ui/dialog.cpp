@@ -16,7 +16,7 @@ namespace {
 
 const char* LabelOf(const DialogRow& row) { return row.label != nullptr ? row.label : ""; }
 
-constexpr int MESSAGE_NO_MEMORY = 1;
+constexpr MessageId MESSAGE_NO_MEMORY{1};
 
 ResultCode FieldGetsFocus(Control&) {
     MakeOkButtonDefault();
@@ -159,8 +159,7 @@ ResultCode CreateControls(DialogRun& run) {
         Control* c = AllocateRecord<Control>();
         if (c == nullptr) {
             FreeDialogControls(run);
-            ShowMessageNumber(MESSAGE_NO_MEMORY);
-            return RC_OUT_OF_MEMORY;
+            return ShowMessageAndFail(MESSAGE_NO_MEMORY, RC_OUT_OF_MEMORY);
         }
         run.controls[i] = c;
         run.declaredAvailable[i] = true;
@@ -297,7 +296,8 @@ void Begin(DialogRun& run) {
     FollowAvailability(run, true);
     if (Control* first = FirstFocus(run)) {
         focusedControl = first;
-        if (first->onFocus != nullptr) first->onFocus(*first);
+        // A focus hook only draws.
+        if (first->onFocus != nullptr) static_cast<void>(first->onFocus(*first));
     }
     Pause(shape.openPauseMs);
 }
@@ -380,7 +380,7 @@ void Press(DialogRun& run, Control& control) {
     const ResultCode rc = PressControl(run, control);
     if (!run.finished) FollowAvailability(run, true);
     if (rc != RC_OK && !run.finished && focusedControl->onFocus != nullptr)
-        focusedControl->onFocus(*focusedControl);
+        static_cast<void>(focusedControl->onFocus(*focusedControl));  // it only draws
 }
 
 // Fields, lists and grids run their own editor while they have the focus,
@@ -467,7 +467,8 @@ int FieldColumn(const DialogRow& row) {
 ResultCode PressControl(DialogRun& run, Control& control) {
     if (control.kind == CONTROL_CHECK_BOX) {
         // A check box's row may act on its new state.
-        CheckBoxToggle(control);
+        const ResultCode toggled = CheckBoxToggle(control);
+        if (toggled != RC_OK) return toggled;
         const int row = run.row(control);
         return row != NO_LINK ? run.dialog->Press(run, row) : RC_OK;
     }

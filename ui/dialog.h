@@ -296,9 +296,9 @@ protected:
     ~Dialog() = default;
 };
 
-// Runs a dialog from open to close. RC_OK after OK, 540 after Cancel, Esc
-// or the close box, or what a step passed to Finish; 518 when memory ran
-// out (shown).
+// Runs a dialog from open to close. RC_OK after OK, RC_USER_STOPPED after
+// Cancel, Esc or the close box, or what a step passed to Finish;
+// RC_OUT_OF_MEMORY when memory ran out (shown).
 ResultCode RunDialogShape(const DialogShape& shape, Dialog& dialog);
 
 template <typename Values>

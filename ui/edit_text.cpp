@@ -72,10 +72,21 @@ bool Refused(const EditField& field, int ch) {
     return field.refusedChars != nullptr && std::strchr(field.refusedChars, ch) != nullptr;
 }
 
+bool TakesCharacter(const EditField& field, int ch) {
+    return PassesClass(field.charClass, ch) && !Refused(field, ch);
+}
+
+// A key the field has no use for: a character it does not take, or a byte
+// beyond ASCII.
+bool IgnoresKey(const EditField& field, KeyCode key) {
+    if (key >= 32 && key < 127) return !TakesCharacter(field, key);
+    return key >= 127 && key < 256;
+}
+
 // A full field takes no further character: the text stays as typed and the
 // bell says so, rather than the last character being replaced.
 void TypeCharacter(EditState& s, int ch) {
-    if (!PassesClass(s.field.charClass, ch) || Refused(s.field, ch)) return;
+    if (!TakesCharacter(s.field, ch)) return;
     const bool overwrites = !insertMode && s.offset < s.length;
     if (!overwrites && s.length >= s.field.maxLength) {
         RingBell();
@@ -167,7 +178,8 @@ bool EndsEditing(KeyCode key) {
         case KEY_DOWN:
         case KEY_ALT_F4:
         case KEY_CTRL_END:
-        case KEY_CTRL_HOME: return true;
+        case KEY_CTRL_HOME:
+        case KEY_QUIT: return true;
         default: return false;
     }
 }
@@ -242,7 +254,8 @@ KeyCode EditText(EditField& field, KeyCode firstKey, int clickColumn, int clickR
     for (;;) {
         if (key == -1) key = GetKey();
         if (field.upperCase == 1 && key < 128) key = std::toupper(key);
-        if (field.replaceProposed != 0 && key != KEY_F1) {
+        // Only a key the field takes uses the offer up.
+        if (field.replaceProposed != 0 && key != KEY_F1 && !IgnoresKey(field, key)) {
             field.replaceProposed = 0;
             if (key >= 32 && key < 127) ReplaceProposedText(s);
         }

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr int MESSAGE_CANNOT_CHANGE_DIRECTORY = 58;
-constexpr int MESSAGE_NO_PATTERN_MATCH = 60;
-constexpr int MESSAGE_NO_NAME_MATCH = 61;
-constexpr int MESSAGE_EMPTY_EPS_NAME = 30;
-constexpr int MESSAGE_EMPTY_MAILPIECE_NAME = 29;
-constexpr int MESSAGE_EMPTY_PAPER_NAME = 64;
+constexpr MessageId MESSAGE_CANNOT_CHANGE_DIRECTORY{58};
+constexpr MessageId MESSAGE_NO_PATTERN_MATCH{60};
+constexpr MessageId MESSAGE_NO_NAME_MATCH{61};
+constexpr MessageId MESSAGE_EMPTY_EPS_NAME{30};
+constexpr MessageId MESSAGE_EMPTY_MAILPIECE_NAME{29};
+constexpr MessageId MESSAGE_EMPTY_PAPER_NAME{64};
 constexpr int NAME_MAX_LENGTH = 252;
 
 struct BrowserKind {
@@ -30,7 +30,7 @@ struct BrowserKind {
     const char* title;
     const char* pattern;
     int helpTopic;
-    int emptyNameMessage;
+    MessageId emptyNameMessage;
 };
 
 constexpr BrowserKind OPEN_KINDS[] = {
@@ -104,7 +104,7 @@ void CopyNameToField(DialogRun& run, BrowserValues& v, int row) {
 
 // The lists from one listing of the current directory (the pattern has no
 // directory part then). An empty Files or Directories list is no failure;
-// only a lack of memory (518, shown) is.
+// only a lack of memory (RC_OUT_OF_MEMORY, shown) is.
 ResultCode FillLists(BrowserValues& v, const std::vector<DirectoryEntry>& entries) {
     ResultCode rc = v.rows->files != NO_LINK ? FillFilesFrom(v.files.box, entries, v.pattern) : RC_OK;
     if (rc == RC_OUT_OF_MEMORY) return rc;
@@ -116,12 +116,14 @@ ResultCode FillLists(BrowserValues& v, const std::vector<DirectoryEntry>& entrie
 // The lists, the directory line and the field after a change of the
 // current directory. The Open browser starts again from its pattern; the
 // Save As browser keeps the name part the user typed.
-void AfterDirectoryChange(DialogRun& run, BrowserValues& v, const std::vector<DirectoryEntry>& entries) {
+ResultCode AfterDirectoryChange(DialogRun& run, BrowserValues& v, const std::vector<DirectoryEntry>& entries) {
     v.pattern = NamePart(v.pattern);
-    FillLists(v, entries);
+    const ResultCode filled = FillLists(v, entries);
     RefreshLists(run, v);
-    ShowDirectory(v.rows->directoryX, 8, v.rows->directoryWidth);
+    // An unreadable directory leaves its line blank: nothing more to say.
+    static_cast<void>(ShowDirectory(v.rows->directoryX, 8, v.rows->directoryWidth));
     SetFieldText(v, v.rows->files != NO_LINK ? v.pattern : NamePart(FieldText(v)));
+    return filled;
 }
 
 // A directory that can be entered but not read would leave the user in
@@ -138,30 +140,27 @@ ResultCode EnterDirectory(DialogRun& run, BrowserValues& v) {
     const std::string directory = DirectoryOfItem(SelectedText(v.directories.box));
     std::vector<DirectoryEntry> entries;
     if (directory.empty() || !EnterReadableDirectory(directory, entries)) {
-        ShowMessageNumber(MESSAGE_CANNOT_CHANGE_DIRECTORY);
+        const ResultCode shown = ShowMessageNumber(MESSAGE_CANNOT_CHANGE_DIRECTORY);
         run.Finish(RC_USER_STOPPED);
-        return RC_OK;
+        return shown;
     }
-    AfterDirectoryChange(run, v, entries);
-    return RC_OK;
+    return AfterDirectoryChange(run, v, entries);
 }
 
 ResultCode EnterDrive(DialogRun& run, BrowserValues& v) {
     const std::string drive = DriveOfItem(SelectedText(v.drives.box));
     const std::string target = ExpandHome(drive);
     std::vector<DirectoryEntry> entries;
-    if (!drive.empty() && EnterReadableDirectory(target, entries)) {
-        AfterDirectoryChange(run, v, entries);
-        return RC_OK;
-    }
+    if (!drive.empty() && EnterReadableDirectory(target, entries)) return AfterDirectoryChange(run, v, entries);
     FormatMessage("Kestrova can't change to Drive %c:. Please make sure that there is a disk in the disk "
                   "drive and that the disk-drive door (if any) is closed. Then try changing drives again.",
                   drive.empty() ? '?' : drive[0]);
-    ShowError();
-    // The drive of the directory that stayed current is selected again.
-    FillDrives(v.drives.box);
+    const ResultCode shown = ShowErrorAndFail(RC_DIRECTORY_UNREADABLE);
+    // The drive of the directory that stayed current is selected again; a
+    // lack of memory for that has been shown, and the drive is the failure.
+    static_cast<void>(FillDrives(v.drives.box));
     RefreshListControl(run.control(v.rows->drives));
-    return RC_DIRECTORY_UNREADABLE;
+    return shown;
 }
 
 bool IsPlainFile(const std::string& path) { return FileExists(path) && !IsDirectory(path); }
@@ -169,25 +168,26 @@ bool IsPlainFile(const std::string& path) { return FileExists(path) && !IsDirect
 // The names in the text's directory that its name part matches.
 std::vector<std::string> MatchingNames(const std::string& text) {
     ListBox matches;
-    FillFiles(matches, text);
+    // A lack of memory has been shown and leaves no match.
+    static_cast<void>(FillFiles(matches, text));
     return matches.items;
 }
 
 ResultCode ShowNotValid(const std::string& text) {
     FormatMessage("%s is not a valid file name or path name. Please type a different name", text.c_str());
-    ShowError();
-    return RC_INVALID;
+    return ShowErrorAndFail(RC_INVALID);
 }
 
 ResultCode OpenChosen(DialogRun& run, BrowserValues& v, const std::string& path) {
-    if (path.size() > BROWSER_PATH_MAX) return ShowNotValid(path);
+    if (!FitsPathLimits(path)) return ShowNotValid(path);
     const ResultCode rc = v.read(path);
     if (rc != RC_OK) {
-        ShowError();
+        const ResultCode shown = ShowErrorAndFail(rc);
         FocusName(run, v);
-        FillFiles(v.files.box, v.pattern);
+        // The read is the failure; a lack of memory for the list has been shown.
+        static_cast<void>(FillFiles(v.files.box, v.pattern));
         RefreshListControl(run.control(v.rows->files));
-        return rc;
+        return shown;
     }
     v.chosenPath = path;
     run.Finish(RC_OK);
@@ -215,9 +215,9 @@ ResultCode ApplyOpen(DialogRun& run, BrowserValues& v) {
     if (matches.size() == 1 && !typedPattern)
         return OpenChosen(run, v, FullPathOf(DirectoryPart(text) + matches[0]));
     v.pattern = text;
-    FillFiles(v.files.box, v.pattern);
+    const ResultCode filled = FillFiles(v.files.box, v.pattern);
     RefreshListControl(run.control(v.rows->files));
-    return RC_STAY_IN_PROGRAM;
+    return filled == RC_OK ? RC_STAY_IN_PROGRAM : filled;
 }
 
 // The name part's first four characters: the port it was taken for.
@@ -244,11 +244,13 @@ void ShowSaveFailure(int kind, ResultCode rc, const std::string& text) {
                           name);
             break;
         case RC_EMPTY_NAME:
-            if (const BrowserKind* k = FindKind(SAVE_KINDS, kind)) ShowMessageNumber(k->emptyNameMessage);
+            // The failure explained is the caller's to pass up, whatever the showing gives.
+            if (const BrowserKind* k = FindKind(SAVE_KINDS, kind))
+                static_cast<void>(ShowMessageNumber(k->emptyNameMessage));
             return;
-        default: return;  // the writer has shown it (536, 501)
+        default: return;  // the writer has shown it (RC_WRITE_FAILED, RC_DATA_NOT_AS_EXPECTED)
     }
-    ShowError();
+    static_cast<void>(ShowError());
 }
 
 namespace {
@@ -259,7 +261,7 @@ ResultCode CheckTypedName(const BrowserValues& v, const std::string& text) {
     }
     // "*" and "?" are legal in Linux names, but a name typed with them is
     // a pattern left in the field, not a name to write.
-    if (!IsValidFileName(text) || HasWildcard(text) || FullPathOf(text).size() > BROWSER_PATH_MAX)
+    if (!IsValidFileName(text) || HasWildcard(text) || !FitsPathLimits(FullPathOf(text)))
         return ShowNotValid(text);
     return RC_OK;
 }
@@ -303,7 +305,7 @@ void Prepare(DialogRun& run, BrowserValues& v) {
 }
 
 void Draw(DialogRun&, const BrowserValues& v) {
-    ShowDirectory(v.rows->directoryX, 8, v.rows->directoryWidth);
+    static_cast<void>(ShowDirectory(v.rows->directoryX, 8, v.rows->directoryWidth));  // blank when unreadable
     DrawEditField(v.name);
 }
 

@@ -14,31 +14,26 @@ constexpr int BROWSE_MAILPIECE = 101;
 constexpr int BROWSE_PAPER_POSITION = 102;
 constexpr int BROWSE_EPS_EXPORT = 103;
 
-// The Save As browser's result when it was left without writing.
-constexpr ResultCode RC_NOT_WRITTEN = 27;
-
 // Reads a chosen file into the current records. On failure messageBuffer
 // holds the text that the browser shows.
 using BrowserReader = ResultCode (*)(const std::string& path);
-// Writes the current records to a file; with overwriteCheck an existing
-// file gives 542 and is not touched. It shows its own write failures (536).
+// Writes the current records to a file; with overwriteCheck an existing file
+// gives RC_TARGET_EXISTS and is not touched. It shows its own write failures
+// (RC_WRITE_FAILED).
 using BrowserWriter = ResultCode (*)(const std::string& path, bool overwriteCheck);
 // The check an export passes before anything is written (RC_OK: go on).
 using BrowserCheck = ResultCode (*)();
 
 // Blanks `width` cells at (x, y) and writes the current directory there; a
-// longer one as "..." and its last width - 3 characters. 507 when the
-// current directory cannot be read.
+// longer one as "..." and its last width - 3 characters.
+// RC_DIRECTORY_UNREADABLE when the current directory cannot be read.
 ResultCode ShowDirectory(int x, int y, int width);
 
-// The longest full path a chosen file may have: the records that keep the
-// current file names hold no more.
-constexpr std::size_t BROWSER_PATH_MAX = 255;
-
 // The Open browser for kind 101 or 102. On RC_OK the file was read,
-// `chosenPath` is its full path (the caller makes it the current mailpiece
-// or paper/position file name) and the browser's directory stays current;
-// otherwise (540) the directory current before is made current again.
+// `chosenPath` is its full path (the caller makes it the current mailpiece or
+// paper/position file name) and the browser's directory stays current;
+// otherwise (RC_USER_STOPPED) the directory current before is made current
+// again.
 ResultCode OpenBrowser(int kind, BrowserReader read, std::string& chosenPath);
 
 // The Save As browser for kind 101, 102 or 103: RC_OK (100) when the file
@@ -52,7 +47,8 @@ ResultCode SaveAsBrowser(int kind, BrowserWriter write, std::string& chosenPath,
                          const std::string& firstText = "", BrowserCheck check = nullptr);
 
 // Shows why a save or export to `name` failed, for the codes the writer
-// leaves to its caller: 526, 527, 528, 530 and 543 (536 it has shown).
+// leaves to its caller: RC_EMPTY_NAME, RC_CANNOT_OPEN, RC_CANNOT_CREATE,
+// RC_PORT_NAME_AS_FILE and RC_PROGRAM_FILE (RC_WRITE_FAILED it has shown).
 void ShowSaveFailure(int kind, ResultCode rc, const std::string& name);
 
 // The export's first name: the design's file name with its extension

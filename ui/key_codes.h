@@ -3,6 +3,8 @@
 // event codes (a click, a choice in a list, a request to quit).
 #pragma once
 
+#include "platform/result_code.h"
+
 using KeyCode = int;
 
 constexpr KeyCode KEY_NONE = 0;  // nothing for the loop to do
@@ -32,6 +34,7 @@ constexpr KeyCode KEY_CTRL_HOME = 375;
 constexpr KeyCode KEY_NEXT_PART = 500;  // a number part is complete, go on to the next
 constexpr KeyCode KEY_CLICK = 888;
 constexpr KeyCode KEY_CHOOSE = 889;
-constexpr KeyCode KEY_QUIT = 999;
+// The end of the program, as a command's RC_END_PROGRAM reaches the loop.
+constexpr KeyCode KEY_QUIT = CodeNumber(RC_END_PROGRAM);
 
 inline bool IsClick(KeyCode key) { return key == KEY_CLICK || key == KEY_CHOOSE; }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int MESSAGE_NO_MEMORY = 1;
+constexpr MessageId MESSAGE_NO_MEMORY{1};
 constexpr std::uint8_t MARK_UP = 30;
 constexpr std::uint8_t MARK_DOWN = 31;
 constexpr std::uint8_t MARK_SELECTED = 16;
@@ -135,8 +135,7 @@ ResultCode Refill(ListBox& list, Make make) {
     list.selected = -1;
     if (!FillContainers([&] { make(list.items); })) {
         list.items.clear();
-        ShowMessageNumber(MESSAGE_NO_MEMORY);
-        return RC_OUT_OF_MEMORY;
+        return ShowMessageAndFail(MESSAGE_NO_MEMORY, RC_OUT_OF_MEMORY);
     }
     if (!list.items.empty()) list.selected = 0;
     return RC_OK;
@@ -181,7 +180,7 @@ void DrawList(ListBox& list, const ListChange& onChange, const ListColors& color
 
 KeyCode RunList(ListBox& list, const ListChange& onChange, const ListColors& colors,
                 KeyCode firstKey, int clickColumn, int clickRow) {
-    if (list.items.empty()) return RC_EMPTY_LIST;
+    if (list.items.empty()) return CodeNumber(RC_EMPTY_LIST);
     ControlInput input = StartControlInput(firstKey, clickColumn, clickRow);
     for (;;) {
         NextControlInput(input);

@@ -55,19 +55,20 @@ void DrawList(ListBox& list, const ListChange& onChange, const ListColors& color
 // selection or scroll; a click on the selected item gives KEY_CHOOSE, a
 // click outside the frame KEY_CLICK. firstKey (-1 for none) is handled
 // before any key is read; a first click on the selected item only selects
-// it. An empty list gives 541 (RC_EMPTY_LIST) at once.
+// it. An empty list gives RC_EMPTY_LIST at once.
 KeyCode RunList(ListBox& list, const ListChange& onChange, const ListColors& colors,
                 KeyCode firstKey, int clickColumn, int clickRow);
 
 // The sources. Each replaces the list's items, selects the first (or the
-// current drive) and scrolls to the top; lack of memory shows message 1
-// and gives 518.
-// The names of the files matching a pattern (its directory part, or the
-// current directory), the pattern compared without regard to case; names
-// beginning with "." are left out; sorted in byte order. 546 when none.
+// current drive) and scrolls to the top; lack of memory shows message 1 and
+// gives RC_OUT_OF_MEMORY. The names of the files matching a pattern (its
+// directory part, or the current directory), the pattern compared without
+// regard to case; names beginning with "." are left out; sorted in byte
+// order. RC_NO_FILE_MATCHED when none.
 ResultCode FillFiles(ListBox& list, const std::string& pattern);
-// The subdirectories of the current directory, sorted, hidden ones left
-// out; ".." comes first, shown as "/.." (not at the root). 547 when none.
+// The subdirectories of the current directory, sorted, hidden ones left out;
+// ".." comes first, shown as "/.." (not at the root). RC_NO_DIRECTORY_MATCHED
+// when none.
 ResultCode FillDirectories(ListBox& list);
 // The same two from a listing already read: the files of `entries` that
 // namePattern (no directory part) matches, and the subdirectories of the

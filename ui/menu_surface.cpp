@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int MESSAGE_NO_MENU_GROUP = 50;
+constexpr MessageId MESSAGE_NO_MENU_GROUP{50};
 
 template <std::size_t N>
 bool Holds(Control* const (&group)[N], const Control* control) {
@@ -27,7 +27,9 @@ Control* FindHotLetter(Control* const (&group)[N], int letter) {
     return nullptr;
 }
 
-KeyCode Result(KeyCode key, ResultCode rc) { return rc == RC_OK ? key : rc; }
+// A handler's failure or RC_END_PROGRAM goes to the command loop in place
+// of the key.
+KeyCode Result(KeyCode key, ResultCode rc) { return rc == RC_OK ? key : CodeNumber(rc); }
 
 ResultCode Blur(Control& control) {
     return control.onBlur != nullptr ? control.onBlur(control) : RC_OK;
@@ -43,13 +45,15 @@ ResultCode Activate(Control& control) {
 
 ResultCode MoveAlong(Control* link) {
     if (link == nullptr) return RC_OK;
-    Blur(*focusedControl);
+    const ResultCode blurred = Blur(*focusedControl);
+    if (blurred != RC_OK) return blurred;
     MoveFocus(*focusedControl, link);
     return Focus(*focusedControl);
 }
 
 ResultCode SwitchMenuAndLayout() {
-    Blur(*focusedControl);
+    const ResultCode blurred = Blur(*focusedControl);
+    if (blurred != RC_OK) return blurred;
     if (uiMode == UI_MENU_BAR) {
         Control* target = menuSurface.layoutEntry != nullptr ? menuSurface.layoutEntry() : nullptr;
         if (target != nullptr) {
@@ -87,13 +91,10 @@ KeyCode HandleClick(KeyCode key) {
         CloseOpenMenus();
         return key;
     }
-    if (target == menuSurface.titleCloseBox) return Activate(*target);
+    if (target == menuSurface.titleCloseBox) return CodeNumber(Activate(*target));
     if (target == focusedControl) return Result(key, Activate(*target));
     const int group = MenuGroupOf(target);
-    if (group == 0) {
-        ShowMessageNumber(MESSAGE_NO_MENU_GROUP);
-        return key;
-    }
+    if (group == 0) return Result(key, ShowMessageNumber(MESSAGE_NO_MENU_GROUP));
     CloseMenusNotLeadingTo(group);
     MoveFocus(*focusedControl, target);
     SetUiMode(group);
@@ -114,7 +115,8 @@ KeyCode HandleHotLetter(KeyCode key) {
         default: break;
     }
     if (match != nullptr) {
-        Blur(*focusedControl);
+        const ResultCode blurred = Blur(*focusedControl);
+        if (blurred != RC_OK) return Result(key, blurred);
         MoveFocus(*focusedControl, match);
     }
     return Result(key, Focus(*focusedControl));
@@ -126,12 +128,14 @@ KeyCode OpenTitleMenu(KeyCode key, int letter) {
     Control* title = FindHotLetter(menuSurface.titles, letter);
     if (title == nullptr || uiMode == UI_DIALOG) return key;
     CloseOpenMenus();
-    Blur(*focusedControl);
+    const ResultCode blurred = Blur(*focusedControl);
+    if (blurred != RC_OK) return Result(key, blurred);
     MoveFocus(*focusedControl, title);
     SetUiMode(UI_MENU_BAR);
     DrawKeyHints();
-    const ResultCode rc = Focus(*title);
-    return rc != RC_OK ? rc : Result(key, Activate(*title));
+    const ResultCode focused = Focus(*title);
+    if (focused != RC_OK) return Result(key, focused);
+    return Result(key, Activate(*title));
 }
 
 }  // namespace
@@ -169,13 +173,13 @@ KeyCode DispatchSurfaceKey(KeyCode key) {
         case KEY_END: return Result(key, MoveAlong(focused.end));
         case KEY_RETURN:
         case KEY_SPACE: return Result(key, Activate(focused));
-        case KEY_ESC: return focused.onCancel != nullptr ? focused.onCancel(focused) : key;
+        case KEY_ESC: return focused.onCancel != nullptr ? CodeNumber(focused.onCancel(focused)) : key;
         case KEY_F10:
             if (uiMode != UI_MENU_BAR && uiMode != UI_LAYOUT_MENU) return key;
             return Result(key, SwitchMenuAndLayout());
         case KEY_ALT_F4:
             if (uiMode == UI_DIALOG || menuSurface.titleCloseBox == nullptr) return key;
-            return Activate(*menuSurface.titleCloseBox);
+            return CodeNumber(Activate(*menuSurface.titleCloseBox));
         case KEY_CLICK: return HandleClick(key);
         default: break;
     }

@@ -19,6 +19,7 @@ void CloseOpenMenus();
 // hints of the menu bar.
 void BackToFileTitle();
 
-// Handles one key or click on the menu surfaces; KEY_QUIT (999) means
-// leave the program.
+// Handles one key or click on the menu surfaces; a handler's failure comes
+// back as its CodeNumber in place of the key, and KEY_QUIT (a command's
+// RC_END_PROGRAM) means leave the program.
 KeyCode DispatchSurfaceKey(KeyCode key);

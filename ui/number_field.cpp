@@ -101,7 +101,7 @@ Step ApplyKey(NumberEdit& e, const Options& o, KeyCode key, KeyCode& result) {
         return STEP_END;
     } else if (IsExitLetter(o.exitLetters, key) || IsEndingKey(key)) {
         return STEP_END;
-    } else if (key == KEY_ESC || key == KEY_ALT_F4) {
+    } else if (key == KEY_ESC || key == KEY_ALT_F4 || key == KEY_QUIT) {
         return STEP_END_UNCHANGED;
     }
     return STEP_GO_ON;
@@ -125,8 +125,8 @@ KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, 
     char* work = AllocateRecords<char>(width + 3);
     if (work == nullptr) {
         FormatMessage("Out of memory in LetUserEditIntStr()");
-        ShowError();
-        return RC_OUT_OF_MEMORY;
+        // The failure comes back in the place of the key.
+        return CodeNumber(ShowErrorAndFail(RC_OUT_OF_MEMORY));
     }
     LoadWork(work, text, width);
     NumberEdit e{x, y, width, textColor, backColor, work,

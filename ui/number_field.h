@@ -17,7 +17,7 @@ constexpr int CURSOR_LAST_CELL = 11;
 // when the part is complete or "." was typed, KEY_LEFT when Backspace or
 // Left left the first cell, KEY_RIGHT past the last cell, a letter of
 // exitLetters, Tab, Enter, Shift+Tab, Up, Down or a click; Esc and Alt+F4
-// leave the text as it was. 518 (shown) when memory ran out.
+// leave the text as it was. RC_OUT_OF_MEMORY (shown) when memory ran out.
 KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, int dotExits,
                           int isSigned, int leftExits, int padKind, int cursorStart,
                           const char* exitLetters, int textColor, int backColor);

@@ -132,8 +132,9 @@ ResultCode SaveScreenRect(int x1, int y1, int x2, int y2, ScreenCopy& copy) {
         if (!reportingSaveFailure) {
             reportingSaveFailure = true;
             FormatMessage("Out of memory in SaveScreenRect()");
-            ShowError();
+            const ResultCode shown = ShowErrorAndFail(RC_OUT_OF_MEMORY);
             reportingSaveFailure = false;
+            return shown;
         }
         return RC_OUT_OF_MEMORY;
     }

@@ -118,7 +118,7 @@ extern int insertMode;
 // A saved screen area: the cells of its rectangle, row by row.
 using ScreenCopy = std::unique_ptr<Cell[]>;
 
-// RC_OK, or 518 after showing "Out of memory in SaveScreenRect()".
+// RC_OK, or RC_OUT_OF_MEMORY after showing "Out of memory in SaveScreenRect()".
 ResultCode SaveScreenRect(int x1, int y1, int x2, int y2, ScreenCopy& copy);
 // Writes the saved cells back and frees the copy.
 void RestoreScreenRect(int x1, int y1, int x2, int y2, ScreenCopy& copy);

@@ -6,6 +6,7 @@
 #include "messages/message_report.h"
 #include "output/dialogs/job_screen.h"
 #include "output/dialogs/separation_grid.h"
+#include "output/job_failure.h"
 #include "output/output_job.h"
 #include "platform/file_io.h"
 #include "ui/dialog.h"
@@ -16,8 +17,7 @@
 namespace {
 
 constexpr int HELP_EPS_OPTIONS = 172;
-constexpr int MESSAGE_PROLOG_MISSING = 48;
-constexpr int MESSAGE_NO_EXPORT_SEPARATION = 63;
+constexpr MessageId MESSAGE_NO_EXPORT_SEPARATION{63};
 constexpr int GROUP_ROTATION = 1;
 constexpr std::uint8_t STAMP_MARK = 254;
 // The colour slot of the mailpiece pictures' background.
@@ -83,7 +83,7 @@ void Prepare(DialogRun& run, EpsOptionsValues& v) {
     std::vector<int> checked;
     for (const std::string& text : v.entries.texts)
         checked.push_back(IsCurrentSeparation(text, v.entries.inksInUse) ? 1 : 0);
-    SetGridItems(v.grid.grid, v.entries.texts, checked);
+    AlreadyShown(SetGridItems(v.grid.grid, v.entries.texts, checked));
     v.grid.onChange = {KeepOneChecked, nullptr};
     const int selected = RotationItem();
     for (int i = 0; i < 4; ++i) {
@@ -150,10 +150,11 @@ const DialogSpec<EpsOptionsValues> EPS_OPTIONS_DIALOG = {.frame = {23, 4, 70, 21
 
 ResultCode WriteEpsFile(const std::string& path, bool overwriteCheck) {
     const ResultCode rc = RunDialogJob(JOB_EPS_FILE, path.c_str(), overwriteCheck ? 1 : 0);
+    // What is shown here or by the job the browser says nothing more about.
+    if (ShowJobFailure(rc, path.c_str())) return RC_DATA_NOT_AS_EXPECTED;
     switch (rc) {
-        case RC_PROLOG_MISSING: ShowMessageNumber(MESSAGE_PROLOG_MISSING); return RC_DATA_NOT_AS_EXPECTED;
-        // The file itself is never opened for reading: 527 is a font table
-        // that could not be, and the table has said so.
+        // The file itself is never opened for reading: RC_CANNOT_OPEN is a
+        // font table that could not be, and the table has said so.
         case RC_CANNOT_OPEN:
         case RC_CANNOT_READ:
         case RC_INVALID:

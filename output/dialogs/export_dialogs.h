@@ -16,9 +16,9 @@ ResultCode ExportNow();
 // directory; "*.EPS" for an untitled design.
 std::string ProposedExportName();
 
-// The Save As browser's writer for the export: the EPS job into `path`.
-// A failure the job has shown comes back as 501 so that the browser adds
-// nothing; the prolog's absence is told here (message 48).
+// The Save As browser's writer for the export: the EPS job into `path`. A
+// failure the job has shown comes back as RC_DATA_NOT_AS_EXPECTED so that the
+// browser adds nothing; the prolog's absence is told here (message 48).
 ResultCode WriteEpsFile(const std::string& path, bool overwriteCheck);
 
 // The handler of Export to EPS > Options.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int HELP_PAPER = 113;
 constexpr int HELP_DECIMALS = 299;
-constexpr ResultCode RC_BAD_WIDTH = 509;
-constexpr ResultCode RC_BAD_HEIGHT = 510;
 constexpr int GROUP_ORIENTATION = 1;
 constexpr char ORIENTATIONS[] = {'P', 'L', 'R', 'C'};
 
@@ -71,7 +69,7 @@ int CurrentEntry() {
 void Prepare(DialogRun& run, PaperValues& v) {
     const int entry = CurrentEntry();
     BindList(run.control(SIZES), v.sizes);
-    FillTexts(v.sizes.box, SizeListTexts(PaperSizes));
+    AlreadyShown(FillTexts(v.sizes.box, SizeListTexts(PaperSizes)));
     v.sizes.box.selected = entry;
     if (entry >= VisibleRows(v.sizes.box)) v.sizes.box.top = entry - VisibleRows(v.sizes.box) + 1;
     int width = 0, height = 0;
@@ -92,9 +90,9 @@ ResultCode ShowDecimalsHelp(DialogRun&, PaperValues&) {
 }
 
 ResultCode Refuse(DialogRun& run, int row, ResultCode code) {
-    ShowError();
+    const ResultCode shown = ShowErrorAndFail(code);
     FocusControl(run.control(row));
-    return code;
+    return shown;
 }
 
 std::string Shown(PaperValues& v, int whole) {

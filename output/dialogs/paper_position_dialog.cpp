@@ -24,9 +24,9 @@
 namespace {
 
 constexpr int HELP_PAPER_POSITION = 112;
-constexpr int MESSAGE_SAVE_BEFORE_OPENING = 66;
-constexpr int MESSAGE_SAVE_DESIGN_FIRST = 68;
-constexpr int MESSAGE_SETTINGS_RESET = 73;
+constexpr MessageId MESSAGE_SAVE_BEFORE_OPENING{66};
+constexpr MessageId MESSAGE_SAVE_DESIGN_FIRST{68};
+constexpr MessageId MESSAGE_SETTINGS_RESET{73};
 constexpr int NAME_X = 53, NAME_Y = 6, NAME_WIDTH = 24;
 
 enum { NEW, OPEN, SAVE, SAVE_AS, PAPER, POSITION, OK, CANCEL, HELP, ITEM_COUNT };
@@ -69,16 +69,17 @@ ResultCode SaveDesignAs() {
 // A file names its mailpiece: a design never saved cannot be named.
 ResultCode SaveUntitledDesignFirst() {
     if (!IsUntitledDesign() || isClean) return RC_OK;
-    ShowMessageNumber(MESSAGE_SAVE_DESIGN_FIRST);
+    // The Save As browser opens whether or not the notice could be read.
+    AlreadyShown(ShowMessageNumber(MESSAGE_SAVE_DESIGN_FIRST));
     return SaveDesignAs();
+
 }
 
 ResultCode PressNew(DialogRun&, PaperPositionValues&) {
     paperPosition = configuredPaperPosition;
     SetName(PaperSizes.entries[CustomEntryIndex(PaperSizes)], sizeof(SizeEntry), CUSTOM_SIZE_ENTRY);
     SetName(paperFileName, sizeof paperFileName, UNTITLED_PAPER);
-    ShowMessageNumber(MESSAGE_SETTINGS_RESET);
-    return Redrawn(RC_OK);
+    return Redrawn(ShowMessageNumber(MESSAGE_SETTINGS_RESET));
 }
 
 // What an open that fails puts back.
@@ -115,9 +116,9 @@ ResultCode OpenNamedDesign(const PaperPositionValues& v, const OpenedBefore& bef
                       "Paper/nUp file that you are attempting to open.",
                       name.c_str());
     }
-    ShowError();
+    const ResultCode shown = ShowErrorAndFail(rc);
     PutBack(before);
-    return rc;
+    return shown;
 }
 
 ResultCode PressOpen(DialogRun&, PaperPositionValues& v) {
@@ -168,7 +169,7 @@ void Draw(DialogRun&, const PaperPositionValues&) { DrawFileName(); }
 
 void AfterClose(const PaperPositionValues& v, ResultCode) {
     if (v.designOpened && v.hooks->redrawDesign != nullptr) v.hooks->redrawDesign();
-    DrawIdFileLine();
+    AlreadyShown(DrawIdFileLine());
 }
 
 // The mailpiece saved beside the new file: asked before another file of
@@ -223,7 +224,7 @@ ResultCode WritePaperAndDesign(const std::string& path, bool overwriteCheck) {
     if (rc != RC_OK) return rc;
     // The paper file is written: a mailpiece that could not be saved beside
     // it has been shown and does not undo it.
-    SaveDesignBeside(path);
+    AlreadyShown(SaveDesignBeside(path));
     return RC_OK;
 }
 

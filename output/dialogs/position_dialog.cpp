@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int HELP_POSITION = 114;
-constexpr ResultCode RC_BAD_ACROSS = 513;
-constexpr ResultCode RC_BAD_DOWN = 514;
 
 enum {
     ACROSS, DOWN, CENTERED,
@@ -106,9 +104,9 @@ ResultCode RefuseCount(DialogRun& run, int row, const NumberField& field, const 
     FormatMessage("%s for \"Number of mailpieces %s.\" \"Number of mailpieces %s\" must be at least 1. "
                   "Please type a valid number.",
                   said, what, what);
-    ShowError();
+    const ResultCode shown = ShowErrorAndFail(code);
     FocusControl(run.control(row));
-    return code;
+    return shown;
 }
 
 // A length the records cannot hold is refused at its field.
@@ -116,9 +114,9 @@ ResultCode RefuseTooLarge(DialogRun& run, int row, PositionValues& v, const char
     FormatMessage("%s.%s\" is too large for \"%s\". Please type %d.%03d\" or less.",
                   PartText(PartOf(v, row)).c_str(), PartText(PartOf(v, row + 1)).c_str(), name,
                   INCH_PARTS_MAX / 1000, INCH_PARTS_MAX % 1000);
-    ShowError();
+    const ResultCode shown = ShowErrorAndFail(RC_INVALID);
     FocusControl(run.control(row));
-    return RC_INVALID;
+    return shown;
 }
 
 ResultCode Apply(DialogRun& run, PositionValues& v) {

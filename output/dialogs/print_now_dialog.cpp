@@ -8,6 +8,7 @@
 #include "messages/message_buffer.h"
 #include "messages/message_report.h"
 #include "output/dialogs/job_screen.h"
+#include "output/job_failure.h"
 #include "output/output_job.h"
 #include "ui/dialog.h"
 #include "ui/key_hints.h"
@@ -17,10 +18,8 @@
 namespace {
 
 constexpr int HELP_PRINT_NOW = 111;
-constexpr int MESSAGE_NO_COPIES = 32;
-constexpr int MESSAGE_NOT_PRINTED = 31;
-constexpr int MESSAGE_PROLOG_MISSING = 48;
-constexpr ResultCode RC_PORT_NOT_READY = 531;
+constexpr MessageId MESSAGE_NO_COPIES{32};
+constexpr MessageId MESSAGE_NOT_PRINTED{31};
 
 enum { COPIES, OK, CANCEL, HELP, ITEM_COUNT };
 
@@ -39,15 +38,6 @@ void Prepare(DialogRun& run, PrintNowValues& v) {
 }
 
 void Draw(DialogRun&, const PrintNowValues& v) { DrawNumberField(v.copies); }
-
-// The port did not take the job: the dialog stays open for another try.
-ResultCode ShowPortNotResponding(ResultCode rc) {
-    FormatMessage("Printer port %s is not responding. Make sure that the printer is turned on, on "
-                  "line, and loaded with paper; and make sure that the cable connections are tight.",
-                  printerSetup.portName);
-    ShowError();
-    return rc;
-}
 
 // The job, and again without the overwrite check when the configured
 // output names a file that exists and the user wants it replaced.
@@ -79,19 +69,14 @@ ResultCode Apply(DialogRun& run, PrintNowValues& v) {
     }
     printOptions.copies = static_cast<std::int16_t>(copies);
     const ResultCode rc = PrintAsked(run, kind);
-    switch (rc) {
-        case RC_OK: ShowKeyHintNotice(std::string("Sent to ") + printerSetup.portName); return rc;
-        case RC_USER_STOPPED: return rc;
-        case RC_PROLOG_MISSING: ShowMessageNumber(MESSAGE_PROLOG_MISSING); return rc;
-        case RC_PORT_CANNOT_OPEN:
-        case RC_PORT_NOT_READY: return ShowPortNotResponding(rc);
-        case RC_DOES_NOT_FIT:
-        case RC_WRITE_FAILED: return rc;  // shown where it happened
-        default:
-            ShowMessageNumber(MESSAGE_NOT_PRINTED);
-            run.Finish(rc);
-            return rc;
-    }
+    if (rc == RC_OK) ShowKeyHintNotice(std::string("Sent to ") + printerSetup.portName);
+    if (rc == RC_OK || rc == RC_USER_STOPPED) return rc;
+    // A failure the user can mend keeps the dialog open for another try:
+    // the block not fitting and a failed write were shown where they happened.
+    if (ShowJobFailure(rc, printerSetup.portName) || rc == RC_DOES_NOT_FIT || rc == RC_WRITE_FAILED)
+        return rc;
+    run.Finish(ShowMessageAndFail(MESSAGE_NOT_PRINTED, rc));
+    return rc;
 }
 
 using Row = DialogRows<PrintNowValues>;

@@ -4,7 +4,7 @@
 
 #include "platform/result_code.h"
 
-// The handler of Print > Print now. RC_OK after printing; 540 after
+// The handler of Print > Print now. RC_OK after printing; RC_USER_STOPPED after
 // Cancel or a question answered No; another code when the job failed and
 // the dialog closed (message 31 shown).
 ResultCode PrintNowDialog();

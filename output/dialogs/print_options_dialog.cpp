@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int HELP_PRINT_OPTIONS = 115;
-constexpr int MESSAGE_NO_SEPARATION = 62;
+constexpr MessageId MESSAGE_NO_SEPARATION{62};
 constexpr int GROUP_EXPOSURE = 1;
 constexpr int GROUP_REVERSE = 2;
 
@@ -61,7 +61,7 @@ void Prepare(DialogRun& run, PrintOptionsValues& v) {
     v.entries = BuildSeparationEntries(true);
     std::vector<int> checked;
     for (const std::string& text : v.entries.texts) checked.push_back(ChoiceChecks(text, v.entries.inksInUse));
-    SetGridItems(v.grid.grid, v.entries.texts, checked);
+    AlreadyShown(SetGridItems(v.grid.grid, v.entries.texts, checked));
     v.grid.onChange = {KeepCheckingRules, nullptr};
     run.control(POSITIVE).state = printOptions.exposure != 'N';
     run.control(NEGATIVE).state = printOptions.exposure == 'N';

@@ -45,8 +45,8 @@ int IndexOf(const std::vector<std::string>& names, const char* text) {
 void Prepare(DialogRun& run, PrinterSetupValues& v) {
     BindList(run.control(PRINTERS), v.printers);
     BindList(run.control(PORTS), v.ports);
-    FillTexts(v.printers.box, PRINTER_NAMES);
-    FillTexts(v.ports.box, PORT_NAMES);
+    AlreadyShown(FillTexts(v.printers.box, PRINTER_NAMES));
+    AlreadyShown(FillTexts(v.ports.box, PORT_NAMES));
     v.printers.box.selected = IsPclType(printerSetup.printerType) ? 0 : 1;
     v.ports.box.selected = IndexOf(PORT_NAMES, printerSetup.portName);
 }
@@ -64,7 +64,7 @@ ResultCode Apply(DialogRun& run, PrinterSetupValues& v) {
 
 // The design measured with the new type's widths shows at once.
 void AfterClose(const PrinterSetupValues& v, ResultCode result) {
-    if (result == RC_OK && v.typeChanged) DrawPreview();
+    if (result == RC_OK && v.typeChanged) AlreadyShown(DrawPreview());
 }
 
 using Row = DialogRows<PrinterSetupValues>;
@@ -132,7 +132,8 @@ ResultCode ApplyPrinterSetup(const char* printerType, const char* portName) {
     const ResultCode saved = WriteConfiguration(CANNOT_SAVE_TEXT);
     if (saved != RC_OK) {
         PutBack(before);
-        if (typeChanged) LoadFontList(FontTableKind(printerSetup.printerType));
+        // The table of before was loaded once: the save's failure is the one to report.
+        if (typeChanged) AlreadyShown(LoadFontList(FontTableKind(printerSetup.printerType)));
         return saved;
     }
     if (typeChanged) {
@@ -140,7 +141,7 @@ ResultCode ApplyPrinterSetup(const char* printerType, const char* portName) {
         SetLayoutPrinterType(printerType);
         // Quietly: the preview's redraw lays the design out again and shows
         // a refusal once.
-        ComputeLayout(false);
+        static_cast<void>(ComputeLayout(false));
     }
     return RC_OK;
 }

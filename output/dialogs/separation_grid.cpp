@@ -49,7 +49,7 @@ void AddInksNamed(const std::string& name, std::int16_t* list, int& count) {
     list[count] = LIST_END;
 }
 
-ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, int message) {
+ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, MessageId message) {
     if (run.control(gridRow).available) FocusControl(run.control(gridRow));
     return RefuseWithMessage(message, RC_INVALID);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/message_id.h"
 #include "platform/result_code.h"
 #include "ui/check_grid.h"
 #include "ui/control.h"
@@ -31,7 +32,7 @@ struct DialogRun;
 
 // Nothing checked: the message, and the focus on the grid when it can
 // have it; the refusal's code.
-ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, int message);
+ResultCode RefuseNothingChecked(DialogRun& run, int gridRow, MessageId message);
 
 // The first ink in use of that name (as the grid shows it), or
 // SEPARATION_COMPOSITE when none has it.

@@ -112,6 +112,53 @@ TEST_F(CommandLineTest, FailuresSayWhyAndLeaveFilesAlone) {
     EXPECT_EQ(ReadWholeFile(old), "old");
 }
 
+// A name longer than the system takes, or a --to longer than the printer
+// setup keeps, is a usage error: nothing is written under a cut name.
+TEST_F(CommandLineTest, ANameTooLongIsRefusedAsUsage) {
+    const std::string longName = directory.File(std::string(300, 'n'));
+    const std::string longPath = directory.File(std::string(150, 'd') + "/" + std::string(150, 'n'));
+    ASSERT_EQ(mkdir(directory.File(std::string(150, 'd')).c_str(), 0700), 0);
+    const std::string eps = directory.File("OUT.EPS");
+    const std::string cases[] = {
+        "print " + design + " --to " + longName,
+        "print " + design + " --to " + longPath,
+        "export " + design + " " + longName,
+        "export " + longName + " " + eps,
+        "print " + design + " --paper " + longName + " --to " + eps,
+        "proof " + design + " " + longName + ".pdf",
+        "check " + longName,
+    };
+    for (const std::string& arguments : cases) {
+        EXPECT_EQ(Kvx(arguments), 2) << arguments;
+        EXPECT_EQ(said.rfind("kvx: ", 0), 0u) << said;
+        EXPECT_NE(said.find("file name too long"), std::string::npos) << said;
+    }
+    std::vector<DirectoryEntry> entries;
+    ASSERT_TRUE(ListDirectory(directory.path(), entries));
+    for (const DirectoryEntry& entry : entries) EXPECT_LE(entry.name.size(), 150u) << entry.name;
+    EXPECT_FALSE(FileExists(eps));
+}
+
+// A named pipe as the output is refused at once with a message, instead of
+// holding the program until something reads it; the ports' devices are
+// still the ports'.
+TEST_F(CommandLineTest, ANamedPipeIsRefusedAtOnce) {
+    const std::string pipe = directory.File("PIPE.EPS");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string cases[] = {
+        "export " + design + " " + pipe + " --overwrite",
+        "export " + design + " " + pipe,
+        "print " + design + " --to " + pipe + " --overwrite",
+    };
+    for (const std::string& arguments : cases) {
+        // timeout ends a program that blocks with status 124.
+        const int status = Kvx(arguments, "timeout 1");
+        EXPECT_NE(status, 0) << arguments;
+        EXPECT_NE(status, 124) << arguments;
+        EXPECT_NE(said.find("PIPE.EPS"), std::string::npos) << said;
+    }
+}
+
 // A copy of the program beside its run-time files but one: the job ends
 // before a byte is written, with one message that names the file.
 TEST_F(CommandLineTest, AMissingRunTimeFileIsOneMessageAndNoOutput) {

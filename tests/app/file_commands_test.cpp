@@ -55,7 +55,7 @@ protected:
         InstallMainScreen(MainScreenParts());
         InstallDesignHooks();
         menuSurface = MenuSurface{};
-        BuildMenus();
+        static_cast<void>(BuildMenus());
         before_ = CurrentDirectory();
         root_ = ResolvedPath(scratch_.path());
         if (root_.back() == '/') root_.pop_back();
@@ -184,6 +184,47 @@ TEST_F(FileCommandsTest, SavingOverAFileAsksAndNoKeepsIt) {
     EXPECT_TRUE(isClean);
 }
 
+// Two sessions on one design: a Save over a file that another session
+// saved since this one read or saved it asks first. No (the selected
+// answer) leaves the other's file and this design unsaved; Yes replaces
+// it. A file changed in its time alone counts as changed.
+TEST_F(FileCommandsTest, SavingOverAFileChangedSinceAsksFirst) {
+    const std::string path = root_ + "/shared.kvx";
+    ChangeDesign();
+    // Save as leaves the File menu open on its item: Esc closes it.
+    Run(Then(Then(FILE_SAVE_AS, Named("shared.kvx")), {KEY_ESC}));
+    ASSERT_TRUE(isClean);
+    const std::string ours = ReadWholeFile(path);
+    const struct {
+        const char* what;
+        bool sameSize;
+    } changes[] = {{"another design saved over it", false}, {"only its time changed", true}};
+    for (const auto& change : changes) {
+        const std::string theirs = change.sameSize ? ours : ours + "their change\n";
+        WriteWholeFile(path, theirs);
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+        if (change.sameSize) {
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        std::strcpy(mailpiece.permit.permitNumber, "5150");
+        isClean = false;
+        ShownErrors shown;
+        Run(Then(FILE_SAVE, {KEY_RETURN}));
+        EXPECT_EQ(ReadWholeFile(path), theirs) << change.what;
+        EXPECT_FALSE(isClean) << change.what;
+        Run(Then(FILE_SAVE, {'Y', KEY_RETURN}));
+        EXPECT_NE(ReadWholeFile(path).find("\n5150\n"), std::string::npos) << change.what;
+        EXPECT_TRUE(isClean) << change.what;
+        EXPECT_TRUE(shown.empty()) << change.what;
+    }
+    // Unchanged since this session saved it: Save asks nothing.
+    std::strcpy(mailpiece.permit.permitNumber, "6160");
+    isClean = false;
+    Run(FILE_SAVE);
+    EXPECT_NE(ReadWholeFile(path).find("\n6160\n"), std::string::npos);
+    EXPECT_TRUE(isClean);
+}
+
 TEST_F(FileCommandsTest, APortNameIsRefusedWithTheBrowserStillOpen) {
     ShownErrors shown;
     ChangeDesign();
@@ -235,7 +276,7 @@ TEST_F(FileCommandsTest, NewStopsWhenTheSaveItAskedForDoesNotHappen) {
 
 TEST_F(FileCommandsTest, ExitYesSavesAndQuitsOnlyWhenSaved) {
     ChangeDesign();
-    EXPECT_EQ(Run(Then(FILE_EXIT, {KEY_RETURN, KEY_ESC})), RC_STAY_IN_PROGRAM);
+    EXPECT_EQ(Run(Then(FILE_EXIT, {KEY_RETURN, KEY_ESC})), CodeNumber(RC_STAY_IN_PROGRAM));
     EXPECT_FALSE(isClean);
     EXPECT_EQ(uiMode, UI_MENU_BAR);
     EXPECT_EQ(Run(Then(Then(FILE_EXIT, {KEY_RETURN}), Named("last.kvx"))), KEY_QUIT);
@@ -345,6 +386,13 @@ TEST_F(FileCommandsTest, ANewerRecoveryFileIsOfferedWhenTheDesignIsOpened) {
         EXPECT_TRUE(FileExists(design) && FileExists(design + "~")) << c.name;
         EXPECT_EQ(console_->PendingInput(), 0u) << c.name;
     }
+    // The recovered copy taken, Save writes it over the design at once.
+    WriteDesignAndRecovery(design, 60);
+    console_->QueueKey(KEY_RETURN);
+    ASSERT_EQ(OpenNamedDesign(design.c_str()), RC_OK);
+    Run(FILE_SAVE);
+    EXPECT_NE(ReadWholeFile(design).find("\n2222\n"), std::string::npos);
+    EXPECT_TRUE(isClean);
 }
 
 TEST_F(FileCommandsTest, TheOpenBrowserOffersTheRecoveryFileToo) {

@@ -38,8 +38,8 @@ protected:
         InstallMainScreen(hooks);
         mailpiece = Mailpiece{};
         isClean = true;
-        BuildMenus();
-        DrawMainScreen();
+        static_cast<void>(BuildMenus());
+        static_cast<void>(DrawMainScreen());
         FocusControl(FileTitle());
         SetHelpPresenter(help);
     }

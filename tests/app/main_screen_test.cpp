@@ -95,8 +95,8 @@ TEST_F(MainScreenTest, EveryAreaAtItsCellsAndColours) {
 TEST_F(MainScreenTest, MonochromeShowsFocusReversed) {
     console_ = &UseHeadlessConsole(false);
     InitToolkit(startInfo_);
-    BuildMenus();
-    DrawMainScreen();
+    static_cast<void>(BuildMenus());
+    static_cast<void>(DrawMainScreen());
     FocusControl(FileTitle());
     EXPECT_EQ(AttrAt(2, 1), Attr(0, 7));    // the close mark in slot 3 on slot 5
     EXPECT_EQ(AttrAt(18, 2), Attr(0, 7));   // File focused: reversed
@@ -314,7 +314,7 @@ TEST_F(MainScreenTest, AfterAChangeAltF4AsksAndDontQuitStays) {
 TEST_F(MainScreenTest, EscOnFileAsksAboutUnsavedChanges) {
     isClean = false;
     Keys({KEY_ESC, 'd', KEY_RETURN});
-    EXPECT_EQ(DispatchSurfaceKey(GetKey()), RC_STAY_IN_PROGRAM);
+    EXPECT_EQ(DispatchSurfaceKey(GetKey()), CodeNumber(RC_STAY_IN_PROGRAM));
     EXPECT_EQ(uiMode, UI_MENU_BAR);
 }
 
@@ -323,7 +323,7 @@ TEST_F(MainScreenTest, TheTitleRowCloseBoxQuits) {
     isClean = false;
     console_->QueueClick(1, 1);
     Keys({KEY_ESC});
-    EXPECT_EQ(DispatchSurfaceKey(GetKey()), RC_STAY_IN_PROGRAM);
+    EXPECT_EQ(DispatchSurfaceKey(GetKey()), CodeNumber(RC_STAY_IN_PROGRAM));
 }
 
 TEST_F(MainScreenTest, FileNewShowsMessage72) {

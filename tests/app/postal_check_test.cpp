@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -123,6 +126,42 @@ TEST_F(PostalCheckTest, AFailingRuleIsReportedWithExitStatusOne) {
     EXPECT_NE(printed.find("FAIL"), std::string::npos);
     // The export refuses the size, as the screen does.
     EXPECT_EQ(Kvx("export " + design + " " + directory.File("OUT.EPS") + " --anyway"), EXIT_STATUS_REFUSED);
+}
+
+// The design's texts are Latin-1 and its name any bytes: the JSON is UTF-8
+// that parses back to the same characters, and the text report shows a
+// control as "\x1b" instead of sending it to the terminal.
+TEST_F(PostalCheckTest, EveryTextAndNameReadsBackFromTheJsonAndNoneActsOnTheTerminal) {
+    std::strcpy(mailpiece.permit.permitCity, "MONTR\xC9" "AL");
+    const struct {
+        const char* name;      // as saved
+        const char* utf8;      // as the JSON gives it back
+        const char* reported;  // as the text report shows it
+    } cases[] = {
+        {"CARD\x1b]0;retitled\x07\x1b[2J.KVX", "CARD\x1b]0;retitled\x07\x1b[2J.KVX",
+         "CARD\\x1b]0;retitled\\x07\\x1b[2J.KVX"},
+        {"CARTE-\xC3\xA9t\xC3\xA9.KVX", "CARTE-\xC3\xA9t\xC3\xA9.KVX", "CARTE-\xC3\xA9t\xC3\xA9.KVX"},
+        {"CARTE-\xE9t\xE9.KVX", "CARTE-\xC3\xA9t\xC3\xA9.KVX", "CARTE-\xE9t\xE9.KVX"},
+        {"C1-\xC2\x9B" "2J-\x9B" "2J.KVX", "C1-\xC2\x9B" "2J-\xC2\x9B" "2J.KVX", "C1-\\xc2\\x9b2J-\\x9b2J.KVX"},
+    };
+    for (const auto& c : cases) {
+        design = directory.File(c.name);
+        Save();
+        const std::string quoted = "'" + design + "'";
+        ASSERT_EQ(Kvx("check " + quoted + " --json"), 0) << said;
+        JsonValue document;
+        std::string error;
+        ASSERT_TRUE(ParseJson(printed, document, error)) << error << "\n" << printed;
+        EXPECT_EQ(document["design"].text, directory.File(c.utf8));
+        for (const JsonValue& rule : document["rules"].items) {
+            if (rule["id"].text == "brm.permit_city") {
+                EXPECT_EQ(rule["measured"].text, "\"MONTR\xC3\x89" "AL\"");
+            }
+        }
+        ASSERT_EQ(Kvx("check " + quoted), 0) << said;
+        EXPECT_EQ(printed.find_first_of("\x1b\x07"), std::string::npos) << printed;
+        EXPECT_EQ(printed.rfind("Postal rules for " + directory.File(c.reported) + " (", 0), 0u) << printed;
+    }
 }
 
 TEST_F(PostalCheckTest, ThePrinterTypeDecidesHowTheFimPrints) {
@@ -296,6 +335,36 @@ TEST_F(PostalCheckTest, AFailingGhostscriptLeavesNoHalfWrittenProof) {
     std::remove(pdf.c_str());
     Kvx("proof " + design + " " + pdf, path);
     EXPECT_EQ(said, "kvx: Ghostscript could not make the proof " + pdf + ".\n");
+}
+
+// kvx proof ended by a signal while Ghostscript works passes the signal on
+// to it and leaves no proof, not even a hidden one. The Ghostscript here
+// signals kvx itself, notes the signal it gets in turn, and gives up on its
+// own after a few seconds.
+TEST_F(PostalCheckTest, ASignalEndingAProofReachesGhostscript) {
+    std::string bin = directory.File("bin/");
+    ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+    const std::string noted = directory.File("noted");
+    const std::string pdf = directory.File("PROOF.pdf");
+    const struct {
+        const char* name;
+        int number;
+    } signals[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+    for (const auto& [name, number] : signals) {
+        std::string script = "#!/bin/sh\n";
+        for (const char* each : {"TERM", "INT", "HUP"})
+            script += std::string("trap 'echo ") + each + " > " + noted + "; exit 1' " + each + "\n";
+        script += std::string("kill -") + name + " $PPID\nfor i in 1 2 3 4 5 6 7 8 9 10; do sleep 0.5; done\n";
+        WriteWholeFile(bin + "gs", script);
+        ASSERT_EQ(chmod((bin + "gs").c_str(), 0700), 0);
+        std::remove(noted.c_str());
+        // The shell that runs kvx tells its end by a signal as 128 + the signal.
+        EXPECT_EQ(Kvx("proof " + design + " " + pdf, "PATH=" + bin + ":/usr/bin:/bin"), 128 + number) << name;
+        for (int attempt = 0; attempt < 500 && !FileExists(noted); ++attempt) usleep(10000);
+        EXPECT_EQ(ReadWholeFile(noted), std::string(name) + "\n");
+        EXPECT_FALSE(FileExists(pdf)) << name;
+        EXPECT_EQ(HiddenFiles(), 0) << name;
+    }
 }
 
 // ---- The check against the printed bars ----------------------------------

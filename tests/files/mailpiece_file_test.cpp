@@ -374,7 +374,7 @@ TEST_P(MailpieceDamageTest, IsRefusedWithItsTextAndChangesNothing) {
 const std::string farTooLong(5000, '2');
 
 #define CASE(what, line, replacement, truncate, code, tail) \
-    DamageCase { what, line, replacement, truncate, code, tail }
+    DamageCase { what, line, replacement, truncate, ResultCode{code}, tail }
 
 const DamageCase damageCases[] = {
     CASE("invalid type", 2, "15", false, 502,
@@ -472,7 +472,7 @@ const DamageCase damageCases[] = {
     CASE("line far too long", 11, farTooLong.c_str(), false, 502,
          "File %s is not a valid mailpiece file - it contains an invalid mail-address pos."),
     CASE("empty file", 1, "", true, 532,
-         "File %s is is not a valid mailpiece file - it contains an invalid mailpiece type."),
+         "File %s is not a valid mailpiece file - it contains an invalid mailpiece type."),
 };
 
 #undef CASE

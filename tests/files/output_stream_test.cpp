@@ -1,6 +1,8 @@
 #include "files/output_stream.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -57,6 +59,22 @@ TEST_F(OutputStreamTest, NamesThatMayNotBeWrittenAreRefused) {
     EXPECT_EQ(OpenOutput(elsewhere.File("no/such/dir/CARD.EPS"), false, output), RC_CANNOT_CREATE);
     EXPECT_EQ(OpenOutput(elsewhere.File("KVX.PS"), false, output), RC_OK);
     EXPECT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_TRUE(shownErrors.empty());
+}
+
+// What is not a regular file is never written as a file: a named pipe
+// would hold the program in its open until something read it, and a
+// device would swallow the output. The ports' own devices are the ports'.
+TEST_F(OutputStreamTest, ATargetThatIsNotARegularFileIsRefused) {
+    const std::string pipe = elsewhere.File("CARD.EPS");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(symlink(pipe.c_str(), elsewhere.File("LINKED.EPS").c_str()), 0);
+    for (const std::string& name : {pipe, elsewhere.File("LINKED.EPS"), std::string("/dev/null")}) {
+        for (bool overwriteCheck : {false, true}) {
+            Output output;
+            EXPECT_EQ(OpenOutput(name, overwriteCheck, output), RC_CANNOT_CREATE) << name;
+        }
+    }
     EXPECT_TRUE(shownErrors.empty());
 }
 
@@ -129,6 +147,37 @@ TEST_F(OutputStreamTest, ALargePostScriptJobReachesThePortWhole) {
     EXPECT_EQ(CloseOutput(output), RC_OK);
     EXPECT_GT(expected.size(), 200000u);
     EXPECT_EQ(ReadWholeFile(PortFile()), expected);
+}
+
+// A port that prints into a file gets the job as a save gets a design:
+// whole, or not at all. A write failing at any byte of the job leaves the
+// last job's file as it was and nothing beside it.
+TEST_F(OutputStreamTest, APortMappedToAFileGetsTheWholeJobOrKeepsTheLastOne) {
+    MapPorts("cat");
+    std::snprintf(printerSetup.printerType, sizeof printerSetup.printerType, "PCL5");
+    const std::vector<std::string> pieces = {"\033E\033&l0O\n", "raster row\n", "\033E\n"};
+    std::string job;
+    for (const std::string& piece : pieces) job += piece;
+    WriteWholeFile(PortFile(), "the last job\n");
+    std::vector<DirectoryEntry> before;
+    ASSERT_TRUE(ListDirectory(scratch.path(), before));
+    for (long failAt = 0; failAt <= static_cast<long>(job.size()); ++failAt) {
+        const bool whole = failAt == static_cast<long>(job.size());
+        InjectWriteFailure(whole ? -1 : failAt);
+        Output output;
+        ASSERT_EQ(OpenOutput("LPT2:", false, output), RC_OK);
+        ResultCode written = RC_OK;
+        for (const std::string& piece : pieces)
+            if (written == RC_OK) written = Write(output, piece.c_str());
+        const ResultCode closed = CloseOutput(output);
+        InjectWriteFailure(-1);
+        EXPECT_EQ(written == RC_OK && closed == RC_OK, whole) << failAt;
+        EXPECT_EQ(ReadWholeFile(PortFile()), whole ? job : "the last job\n") << failAt;
+        std::vector<DirectoryEntry> after;
+        ASSERT_TRUE(ListDirectory(scratch.path(), after));
+        EXPECT_EQ(after.size(), before.size()) << failAt;
+    }
+    EXPECT_EQ(shownErrors.size(), job.size());  // one for each failed job
 }
 
 TEST_F(OutputStreamTest, APortCommandReceivesTheJobOnItsInput) {

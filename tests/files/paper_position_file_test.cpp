@@ -168,7 +168,7 @@ TEST_P(PaperDamageTest, IsRefusedAndThePreviousSettingsStay) {
     std::string expected = c.code == RC_CANNOT_READ
                                ? "Kestrova is unable to read file " + path + "."
                                : "Kestrova can't open file " + path +
-                                     " bacause it is corrupted or because it is not a valid "
+                                     " because it is corrupted or because it is not a valid "
                                      "Paper/nUp file.";
     EXPECT_EQ(std::string(messageBuffer), expected);
     EXPECT_EQ(Fields(paperPosition), before);

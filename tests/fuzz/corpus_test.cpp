@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_run.h"
 #include "fuzz/fuzz_targets.h"
 #include "platform/file_io.h"
 #include "tests/support/test_support.h"
@@ -40,6 +41,13 @@ TEST(FuzzCorpusTest, EveryTargetHasACorpusAndADictionary) {
         EXPECT_FALSE(FileNames(CORPORA + name, false).empty()) << name;
         EXPECT_TRUE(FileExists(DICTIONARIES + name + ".dict")) << name;
     }
+}
+
+// Random key sessions reach every extended key through the dictionary.
+TEST(FuzzCorpusTest, TheScreenDictionaryNamesEveryKey) {
+    const std::string dictionary = ReadWholeFile(DICTIONARIES + "screen_keys.dict");
+    for (const std::string& name : ScriptKeyNames())
+        EXPECT_NE(dictionary.find("\"" + name + "\"\n"), std::string::npos) << name;
 }
 
 class FuzzCorpusRun : public testing::TestWithParam<std::string> {};

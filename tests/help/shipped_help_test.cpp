@@ -73,7 +73,7 @@ protected:
                 focusedControl = item;
                 SetUiMode(group.mode);
                 Queue({{KEY_F1}, {KEY_ESC}, {KEY_ESC}});
-                item->onActivate(*item);
+                static_cast<void>(item->onActivate(*item));
                 while (console_->PendingInput() > 0) GetKey();
             }
         }

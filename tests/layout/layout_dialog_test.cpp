@@ -13,7 +13,7 @@ struct TrialValues {
     Inch1000 length = 9500;
     const char* line1 = "ACME";
     bool wrote = false;
-    ResultCode refusedWith = 0;
+    ResultCode refusedWith{};
 };
 
 // A check that, like the address check, touches the design before it
@@ -79,7 +79,7 @@ TEST_F(LayoutOkTest, AcceptedChangeIsLaidOutAndUnsaved) {
     values.length = 10000;
     EXPECT_EQ(RunLayoutOk(run, values, TRIAL_OK), RC_OK);
     EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(values.refusedWith, 0);
+    EXPECT_EQ(values.refusedWith, ResultCode{0});
     EXPECT_EQ(mailpiece.settings.envelopeLength, 10000);
     EXPECT_EQ(mailpiece.layout.X1 - mailpiece.layout.X0, 10000);
     EXPECT_FALSE(isClean);

@@ -151,7 +151,7 @@ protected:
         return text;
     }
     static int AskNoFirst(const char* text) {
-        return StandardMessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO);
+        return StandardMessageBox(text, MESSAGE_BOX_YES_NO, SELECT_NO) == ANSWER_YES ? 1 : 0;
     }
 
     void Keys(const std::vector<int>& keys) {
@@ -196,7 +196,7 @@ protected:
                           addressWorkingLines[i]);
         }
         int lineCount = 0;
-        AnalyseAddress(replyKind, false, addressWorkingLines, lineCount);
+        static_cast<void>(AnalyseAddress(replyKind, false, addressWorkingLines, lineCount));
         mailpiece.address.lineCount = static_cast<std::int16_t>(lines.size());
     }
 
@@ -224,7 +224,7 @@ protected:
 
     // The text of a numbered message as the message file holds it.
     static std::string MessageText(int number) {
-        EXPECT_EQ(LoadMessage(number), RC_OK);
+        EXPECT_EQ(LoadMessage(MessageId{number}), RC_OK);
         return messageBuffer;
     }
 
@@ -246,9 +246,9 @@ protected:
         // The main screen starts a new design: the one made here replaces it.
         const Mailpiece design = mailpiece;
         InstallMainScreen(MainScreenHooks{});
-        BuildMenus();
+        static_cast<void>(BuildMenus());
         isClean = true;
-        DrawMainScreen();
+        static_cast<void>(DrawMainScreen());
         mailpiece = design;
         isClean = true;
         ShowDesign();

@@ -67,8 +67,8 @@ TEST_F(LayoutItemsTest, AMonochromeScreen) {
     const Mailpiece design = mailpiece;
     console_ = &UseHeadlessConsole(false);
     InitScreen(startInfo_);
-    BuildMenus();
-    DrawMainScreen();
+    static_cast<void>(BuildMenus());
+    static_cast<void>(DrawMainScreen());
     mailpiece = design;
     mailpiece.settings.BRMBlockType = BRM_BLOCK_LONG_LINES;
     ASSERT_EQ(ComputeLayout(false), RC_OK);

@@ -83,7 +83,7 @@ TEST_F(SizeTypeTest, OpeningShowsTheDesign) {
 TEST_F(SizeTypeTest, AnUnlistedSizeRewritesTheCustomEntry) {
     Size(MP_BUSINESS_ENVELOPE, 9000, 4000);
     Keys({KEY_ESC});
-    SizeTypeDialog();
+    static_cast<void>(SizeTypeDialog());
     EXPECT_STREQ(EnvelopeSizes.entries[CustomEntryIndex(EnvelopeSizes)], "Custom| 09000 04000");
 }
 
@@ -304,7 +304,7 @@ TEST_F(SizeTypeTest, ABreakdownThatCannotOpenChangesNothing) {
     // Courtesy Reply, then no memory for the breakdown's window when OK asks for it.
     SetHelpPresenter([](int) { FailAllocationsForTesting(0, 1000); });
     Keys({KEY_DOWN, KEY_F1, KEY_RETURN});
-    SizeTypeDialog();
+    static_cast<void>(SizeTypeDialog());
     FailAllocationsForTesting(0, 0);
     EXPECT_TRUE(SameDesign(mailpiece, before));
     EXPECT_EQ(ActiveControls()[0], nullptr);

@@ -55,7 +55,7 @@ TEST_F(MessageFileTest, FindsRecordsByNumber) {
         {7, "Ends the file without a line feed"},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(LoadMessage(c.number), RC_OK) << c.number;
+        ASSERT_EQ(LoadMessage(MessageId{c.number}), RC_OK) << c.number;
         EXPECT_EQ(std::string(messageBuffer), c.text) << c.number;
     }
     EXPECT_TRUE(shownErrors.empty());
@@ -63,19 +63,19 @@ TEST_F(MessageFileTest, FindsRecordsByNumber) {
 
 TEST_F(MessageFileTest, ReadsLinesEndedByCarriageReturnAndLineFeed) {
     WriteMessages(":5\r\nFirst half\r\nsecond half\r\n:6\r\nSix\r\n");
-    ASSERT_EQ(LoadMessage(5), RC_OK);
+    ASSERT_EQ(LoadMessage(MessageId{5}), RC_OK);
     EXPECT_STREQ(messageBuffer, "First half second half");
 }
 
 TEST_F(MessageFileTest, MissingNumberShowsTheMessageFileFault) {
     WriteMessages(":1\nOne\n:12\nTwelve\n");
-    EXPECT_EQ(LoadMessage(2), RC_DATA_NOT_AS_EXPECTED);
+    EXPECT_EQ(LoadMessage(MessageId{2}), RC_DATA_NOT_AS_EXPECTED);
     ASSERT_EQ(shownErrors.size(), 1u);
     EXPECT_EQ(shownErrors[0], MESSAGE_FILE_FAULT);
 }
 
 TEST_F(MessageFileTest, MissingFileShowsTheMessageFileFault) {
-    EXPECT_EQ(LoadMessage(1), RC_CANNOT_OPEN);
+    EXPECT_EQ(LoadMessage(MessageId{1}), RC_CANNOT_OPEN);
     ASSERT_EQ(shownErrors.size(), 1u);
     EXPECT_EQ(shownErrors[0], MESSAGE_FILE_FAULT);
 }
@@ -84,8 +84,23 @@ TEST_F(MessageFileTest, OverlongRecordIsCutToTheBuffer) {
     std::string text;
     for (int i = 0; i < 10; ++i) text += std::string(60, 'a' + i) + "\n";
     WriteMessages(":3\n" + text);
-    ASSERT_EQ(LoadMessage(3), RC_OK);
+    ASSERT_EQ(LoadMessage(MessageId{3}), RC_OK);
     EXPECT_EQ(std::strlen(messageBuffer), static_cast<std::size_t>(MESSAGE_BUFFER_SIZE - 1));
+}
+
+// A message longer than the buffer gives up its middle: its beginning and
+// the reason at its end stay.
+TEST_F(MessageFileTest, AnOverlongFormattedMessageKeepsItsBeginningAndEnd) {
+    const std::string path = "/home/" + std::string(400, 'p') + "/CARD.KVX";
+    FormatMessage("Kestrova can't open %s because it is not there.", path.c_str());
+    const std::string shown = messageBuffer;
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(MESSAGE_BUFFER_SIZE - 1));
+    EXPECT_EQ(shown.rfind("Kestrova can't open /home/ppp", 0), 0u) << shown;
+    EXPECT_NE(shown.find("p...p"), std::string::npos) << shown;
+    const std::string ending = "ppp/CARD.KVX because it is not there.";
+    EXPECT_EQ(shown.substr(shown.size() - ending.size()), ending) << shown;
+    FormatMessage("%s", "short");
+    EXPECT_STREQ(messageBuffer, "short");
 }
 
 TEST_F(MessageFileTest, FormatMessageTakesTheBufferItselfAsArgument) {
@@ -108,7 +123,7 @@ TEST_F(MessageFileTest, ShippedFileHoldsEveryMessage) {
                            60, 61, 62, 63, 64, 66, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78,
                            79, 80, 81};
     for (int number : numbers) {
-        ASSERT_EQ(LoadMessage(number), RC_OK) << number;
+        ASSERT_EQ(LoadMessage(MessageId{number}), RC_OK) << number;
         EXPECT_GT(std::strlen(messageBuffer), 10u) << number;
         EXPECT_LT(std::strlen(messageBuffer), static_cast<std::size_t>(MESSAGE_BUFFER_SIZE - 1))
             << number;

@@ -69,21 +69,21 @@ TEST(WrapText, LaysTextOutInTheRectangle) {
 TEST(WrapText, OverflowEndsTheLastRowWithDots) {
     ClearGrid();
     std::string text = Repeat("abcdefghi ", 31);  // 5 words a row, one word too many
-    WrapText(text.c_str(), X1, Y1, X2, Y2);
+    static_cast<void>(WrapText(text.c_str(), X1, Y1, X2, Y2));
     for (int row = Y1; row < Y2; ++row) EXPECT_EQ(RowText(row, X1, X2), Repeat("abcdefghi ", 5));
     EXPECT_EQ(RowText(Y2, X1, X2), Repeat("abcdefghi ", 5).substr(0, 47) + "...");
     EXPECT_EQ(RowText(Y2 + 1, X1, X2), std::string(50, ' '));
 
     ClearGrid();
     text = Repeat("abcdefgh ", 40);
-    WrapText(text.c_str(), X1, Y1, X2, Y2);
+    static_cast<void>(WrapText(text.c_str(), X1, Y1, X2, Y2));
     EXPECT_EQ(RowText(Y2, X1, X2), Repeat("abcdefgh ", 5) + "...  ");
 }
 
 TEST(WrapText, WordWiderThanTheRectangleGoesOnInTheNextRow) {
     ClearGrid();
     std::string text = "a " + std::string(60, 'w') + " end";
-    WrapText(text.c_str(), X1, Y1, X2, Y2);
+    static_cast<void>(WrapText(text.c_str(), X1, Y1, X2, Y2));
     EXPECT_EQ(RowText(Y1, X1, X2 + 1), "a" + std::string(50, ' '));
     EXPECT_EQ(RowText(Y1 + 1, X1, X2 + 1), std::string(50, 'w') + " ");
     EXPECT_EQ(RowText(Y1 + 2, X1, X2), std::string(10, 'w') + " end" + std::string(36, ' '));
@@ -112,7 +112,7 @@ TEST_F(PlainReportTest, ShowErrorWrapsToSeventySevenColumns) {
 TEST_F(PlainReportTest, ShowMessageNumberWritesTheGridAndTheTerminal) {
     WriteWholeFile(directory.File("KVX.MSG"), ":6\nThe configuration file is wrong.\n");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ShowMessageNumber(6), RC_OK);
+    EXPECT_EQ(ShowMessageNumber(MessageId{6}), RC_OK);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "The configuration file is wrong.\n");
     std::string text = "The configuration file is wrong.";
     EXPECT_EQ(RowText(3, 2, 78).substr((77 - text.size()) / 2, text.size()), text);
@@ -120,7 +120,7 @@ TEST_F(PlainReportTest, ShowMessageNumberWritesTheGridAndTheTerminal) {
 
 TEST_F(PlainReportTest, MissingMessageFileGivesTheRuntimeFilesNotice) {
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ShowMessageNumber(6), RC_CANNOT_OPEN);
+    EXPECT_EQ(ShowMessageNumber(MessageId{6}), RC_CANNOT_OPEN);
     std::string output = testing::internal::GetCapturedStdout();
     EXPECT_NE(output.find("The Kestrova message file, KVX.MSG, is missing"), std::string::npos);
     EXPECT_NE(output.find("The Kestrova runtime data files are missing\nor corrupted. Refer to the "
@@ -141,7 +141,7 @@ TEST_F(PlainReportTest, ReadyScreenUsesThePresenter) {
     screenReady = true;
     SetErrorPresenter(Present);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ShowMessageNumber(72), RC_OK);
+    EXPECT_EQ(ShowMessageNumber(MessageId{72}), RC_OK);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(presented, "A new mailpiece.");
     screenReady = false;

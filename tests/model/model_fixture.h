@@ -45,7 +45,7 @@ protected:
     // The text of a numbered message as the message file holds it.
     static std::string MessageText(int number) {
         std::string saved = messageBuffer;
-        EXPECT_EQ(LoadMessage(number), RC_OK);
+        EXPECT_EQ(LoadMessage(MessageId{number}), RC_OK);
         std::string text = messageBuffer;
         std::snprintf(messageBuffer, MESSAGE_BUFFER_SIZE, "%s", saved.c_str());
         return text;

@@ -131,7 +131,7 @@ TEST_F(OutputJobTest, ABlockThatCannotBeFittedIsRefused) {
     ShownErrors shown;
     EXPECT_EQ(FitBusinessReplyBlock(4500), RC_DOES_NOT_FIT);
     ASSERT_EQ(shown.size(), 1u);
-    LoadMessage(81);
+    static_cast<void>(LoadMessage(MessageId{81}));
     EXPECT_EQ(shown[0], messageBuffer);
     EXPECT_EQ(mailpiece.brmText.line.x, before.brmText.line.x);
     EXPECT_EQ(mailpiece.outline.outline.left, before.outline.outline.left);
@@ -151,7 +151,7 @@ TEST_F(OutputJobTest, ATextThatDoesNotFitIsShownOnceAndASizeIsNot) {
         EXPECT_EQ(Print(), "");
         EXPECT_EQ(result, RC_DOES_NOT_FIT);
         ASSERT_EQ(shown.size(), 1u) << shown.Joined();
-        LoadMessage(74);
+        static_cast<void>(LoadMessage(MessageId{74}));
         EXPECT_EQ(shown[0], messageBuffer);
         EXPECT_EQ(mailpiece.address.lines[0].size, before.address.lines[0].size);
     }

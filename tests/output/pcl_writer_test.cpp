@@ -221,8 +221,8 @@ class PclWriterTest : public ::testing::Test {
 
     ScratchDirectory directory;
     ShownErrors shown;
-    ResultCode result = 0;
-    ResultCode closed = 0;
+    ResultCode result{};
+    ResultCode closed{};
 };
 
 TEST_F(PclWriterTest, JobSetupCarriesPaperOrientationOffsetAndCopies) {
@@ -755,7 +755,8 @@ TEST_F(PclWriterTest, AFailedWriteEndsTheJobWithOneMessage) {
     EXPECT_EQ(closed, RC_WRITE_FAILED);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Kestrova can't write to LPT1:");
-    EXPECT_EQ(ReadWholeFile(directory.File("printed.pcl")).size(), 1000u);
+    // A port that prints into a file never gets a piece of a job.
+    EXPECT_FALSE(FileExists(directory.File("printed.pcl")));
 }
 
 TEST_F(PclWriterTest, AFontTextWithoutItsSizeFieldIsADamagedTable) {

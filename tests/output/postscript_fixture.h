@@ -132,5 +132,5 @@ protected:
     }
 
     ScratchDirectory directory;
-    ResultCode result = 0;
+    ResultCode result{};
 };

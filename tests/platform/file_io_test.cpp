@@ -65,7 +65,7 @@ TEST_F(FileIoTest, ACarriageReturnAtTheEndOfAFullBufferStillPairsWithItsLineFeed
     EXPECT_STREQ(line, "abcd\n");
     ASSERT_TRUE(ReadLine(in, line, sizeof line));
     EXPECT_STREQ(line, "next\n");
-    CloseFile(in);
+    static_cast<void>(CloseFile(in));
 }
 
 // A file from the old system may end its last line with a carriage return
@@ -80,7 +80,7 @@ TEST_F(FileIoTest, ACarriageReturnEndingTheFileIsDropped) {
         ASSERT_TRUE(ReadLine(in, line, size));
         EXPECT_STREQ(line, "last") << size;
         EXPECT_FALSE(ReadLine(in, line, size)) << size;
-        CloseFile(in);
+        static_cast<void>(CloseFile(in));
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(FileIoTest, AConverterWritesIntoAFileSavedOnlyWhenItSucceeded) {
         FileHandle* converter = OpenFilterCommand(c.words, out);
         ASSERT_NE(converter, nullptr) << c.words[0];
         WriteString(converter, "hello\n");
-        int closed = CloseFile(converter);
+        ResultCode closed = CloseFile(converter);
         EXPECT_EQ(closed == RC_OK, c.succeeds) << c.words.back();
         EXPECT_EQ(ReadWholeFile(path), "old\n");  // not before the file is closed
         if (closed == RC_OK) {
@@ -190,7 +190,7 @@ TEST_F(FileIoTest, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     EXPECT_EQ(WriteString(out, "more\n"), -1);
     InjectWriteFailure(-1);
     EXPECT_EQ(WriteString(out, "later\n"), -1);  // the file stays failed
-    EXPECT_EQ(CloseFile(out), -1);
+    EXPECT_EQ(CloseFile(out), RC_CLOSE_FAILED);
     EXPECT_EQ(ReadWholeFile(path), "old contents\n");
     std::vector<DirectoryEntry> entries;
     ListDirectory(scratch.path(), entries);
@@ -330,7 +330,7 @@ TEST_F(FileIoTest, LargeFilesGoOutAndComeBackWhole) {
     }
     EXPECT_FALSE(ReadLine(in, line, sizeof line));
     EXPECT_FALSE(ReadLine(in, line, sizeof line));
-    CloseFile(in);
+    static_cast<void>(CloseFile(in));
 
     in = OpenFile(path, OpenMode::READ);
     ASSERT_NE(in, nullptr);
@@ -342,7 +342,7 @@ TEST_F(FileIoTest, LargeFilesGoOutAndComeBackWhole) {
         if (got == 0) break;
         back.append(piece.data(), static_cast<std::size_t>(got));
     }
-    CloseFile(in);
+    static_cast<void>(CloseFile(in));
     EXPECT_EQ(back, text);
     EXPECT_EQ(TakeCriticalErrorStatus(), FILE_STATUS_OK);
 }
@@ -630,6 +630,160 @@ TEST(RunTimeFiles, EachComesFromTheFirstPlaceThatHoldsIt) {
     EXPECT_EQ(RunTimeFilePath("KVX.FOLDER"), bin + "KVX.FOLDER");
     std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", savedDirectory.c_str());
     setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+}
+
+// A printer command that notes its process id, takes the job and, only
+// once its input ended, says that it printed it.
+class PortCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string command = scratch.File("printer");
+        WriteWholeFile(command, "#!/bin/sh\necho $$ > " + scratch.File("command.pid") + "\ncat > " +
+                                    scratch.File("received") + "\necho whole > " + scratch.File("printed") +
+                                    "\n");
+        ASSERT_EQ(chmod(command.c_str(), 0700), 0);
+        WriteWholeFile(scratch.File("KVX.PRT"), "LPT1:  |" + command + "\nLPT2:  " + scratch.File("JOB.PRN") +
+                                                    "\nTIMEOUT  1\nLPT3:  |sleep 30\n");
+        std::snprintf(ProgramDirectory, sizeof ProgramDirectory, "%s", scratch.path().c_str());
+        TakeCriticalErrorStatus();
+    }
+    void TearDown() override { TakeCriticalErrorStatus(); }
+    // Sends more than any pipe holds, so that the command has started
+    // reading before the job is cut.
+    static void SendPartOfAJob(FileHandle* port) {
+        const std::string piece(64 * 1024, 'j');
+        for (int i = 0; i < 16; ++i) WriteBytes(port, piece.data(), piece.size());
+    }
+    // Whether the command's process has ended, once whatever collects it
+    // had its moment (an ended one that nobody collects counts as ended).
+    bool CommandGone() const {
+        const pid_t command = std::atoi(ReadWholeFile(scratch.File("command.pid")).c_str());
+        if (command <= 0) return false;
+        const auto ended = [command] {
+            const std::string stat = ReadWholeFile("/proc/" + std::to_string(command) + "/stat");
+            const std::size_t name = stat.rfind(')');
+            return stat.empty() || (name != std::string::npos && stat.compare(name, 3, ") Z") == 0);
+        };
+        for (int attempt = 0; attempt < 500 && !ended(); ++attempt) usleep(10000);
+        return ended();
+    }
+    ScratchDirectory scratch;
+};
+
+// A one-shot job ended by a signal mid-job: the port's old file stays,
+// nothing is left beside it, and the printer command is stopped before it
+// sees the end of its input.
+TEST_F(PortCommandTest, ASignalMidJobLeavesNoPieceOfIt) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    WriteWholeFile(scratch.File("JOB.PRN"), "the last job\n");
+    for (const char* port : {"LPT1:", "LPT2:"}) {
+        for (int number : {SIGTERM, SIGHUP, SIGINT}) {
+            EXPECT_EXIT(
+                {
+                    InstallJobSignalHandlers();
+                    FileHandle* job = OpenPort(port, false);
+                    if (job == nullptr) std::_Exit(2);
+                    SendPartOfAJob(job);
+                    raise(number);
+                    std::_Exit(3);
+                },
+                testing::KilledBySignal(number), "")
+                << port;
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(scratch.File("JOB.PRN")), "the last job\n");
+    std::vector<DirectoryEntry> entries;
+    ASSERT_TRUE(ListDirectory(scratch.path(), entries));
+    // "..", the printer, its map, JOB.PRN and what the command noted.
+    EXPECT_EQ(entries.size(), 6u);
+    EXPECT_TRUE(CommandGone());
+    EXPECT_FALSE(FileExists(scratch.File("printed")));
+}
+
+// On the screen a termination signal is only noted: the job fails when it
+// next sends its bytes and the command is stopped, not left to print a cut
+// job.
+TEST_F(PortCommandTest, ASignalNotedMidJobStopsTheCommand) {
+    InstallSignalHandlers();
+    ClearPendingTerminationSignal();
+    FileHandle* job = OpenPort("LPT1:", false);
+    ASSERT_NE(job, nullptr);
+    SendPartOfAJob(job);
+    raise(SIGTERM);
+    WriteString(job, "showpage\n");
+    EXPECT_NE(CloseFile(job), RC_OK);
+    ClearPendingTerminationSignal();
+    EXPECT_TRUE(CommandGone());
+    EXPECT_FALSE(FileExists(scratch.File("printed")));
+}
+
+// A write that fails half-way (the disk under a spooler filled up) also
+// stops the command before its input closes.
+TEST_F(PortCommandTest, AFailedWriteStopsTheCommand) {
+    FileHandle* job = OpenPort("LPT1:", false);
+    ASSERT_NE(job, nullptr);
+    SendPartOfAJob(job);
+    InjectWriteFailure(10);
+    EXPECT_LT(WriteString(job, "showpage\nshowpage\n"), 0);
+    InjectWriteFailure(-1);
+    EXPECT_NE(CloseFile(job), RC_OK);
+    EXPECT_EQ(TakeCriticalErrorStatus(), FILE_STATUS_DEVICE_ERROR);
+    EXPECT_TRUE(CommandGone());
+    EXPECT_FALSE(FileExists(scratch.File("printed")));
+}
+
+// A command that stops reading fails the job after the map's TIMEOUT
+// instead of holding the program, and does not outlive it.
+TEST_F(PortCommandTest, ACommandThatStopsReadingFailsTheJob) {
+    FileHandle* job = OpenPort("LPT3:", false);
+    ASSERT_NE(job, nullptr);
+    const std::string piece(64 * 1024, 'j');
+    bool failed = false;
+    for (int i = 0; i < 64 && !failed; ++i) failed = WriteBytes(job, piece.data(), piece.size()) < 0;
+    EXPECT_TRUE(failed);
+    EXPECT_NE(CloseFile(job), RC_OK);
+    EXPECT_EQ(TakeCriticalErrorStatus(), FILE_STATUS_DEVICE_ERROR);
+    std::string running;
+    RunCommand("pgrep -x -P " + std::to_string(getpid()) + " sleep", running);
+    EXPECT_EQ(running, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A random session's files stay in their directory: nothing outside it is
+// opened, listed, entered or made, by any path that leads out.
+TEST(FileConfinementTest, NothingOutsideTheDirectoryIsReached) {
+    ScratchDirectory outside;
+    const std::string inside = outside.File("inside/");
+    ASSERT_TRUE(MakeDirectories(inside));
+    WriteWholeFile(outside.File("OUTSIDE.KVX"), "x\n");
+    const std::string before = CurrentDirectory();
+    ASSERT_TRUE(ChangeDirectory(inside));
+    ConfineFilesTo(inside);
+    for (const std::string& path : {outside.File("OUTSIDE.KVX"), std::string("../OUTSIDE.KVX"),
+                                    inside + "../OUTSIDE.KVX", std::string("/etc/passwd")}) {
+        EXPECT_EQ(OpenFile(path, OpenMode::READ), nullptr) << path;
+        EXPECT_EQ(OpenFile(path, OpenMode::WRITE_TEXT), nullptr) << path;
+    }
+    std::vector<DirectoryEntry> entries;
+    EXPECT_FALSE(ListDirectory("..", entries));
+    EXPECT_FALSE(ListDirectory("/", entries));
+    EXPECT_FALSE(ChangeDirectory("/"));
+    EXPECT_FALSE(ChangeDirectory(".."));
+    EXPECT_FALSE(MakeDirectories(outside.File("made/")));
+    FileHandle* saved = OpenFile("CARD.KVX", OpenMode::WRITE_TEXT);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(CloseFile(saved), RC_OK);
+    EXPECT_TRUE(ListDirectory(".", entries));
+    EXPECT_TRUE(MakeDirectories(inside + "sub/deeper"));
+    EXPECT_TRUE(ChangeDirectory("sub"));
+    EXPECT_TRUE(ChangeDirectory(".."));
+    ConfineFilesTo("");
+    EXPECT_TRUE(ChangeDirectory(before));
+    EXPECT_EQ(ReadWholeFile(inside + "CARD.KVX"), "");
+    EXPECT_FALSE(FileExists(outside.File("made")));
 }
 
 }  // namespace

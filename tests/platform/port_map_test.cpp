@@ -39,3 +39,17 @@ TEST(PortMapTest, ALongCommentLineIsNeverSplitIntoAMapping) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PortMapTest, TheTimeoutIsTheMapsOwnWhenItIsInRange) {
+    const struct {
+        const char* map;
+        int seconds;
+    } cases[] = {{"LPT1:  |lp -o raw\n", 30},  {"TIMEOUT  5\n", 5},    {"TIMEOUT\t3600\r\n", 3600},
+                 {"TIMEOUT  0\n", 30},         {"TIMEOUT  3601\n", 30}, {"TIMEOUT  5s\n", 30},
+                 {"# TIMEOUT  5\n", 30},       {"TIMEOUT  -2\n", 30}};
+    for (const auto& c : cases) EXPECT_EQ(PortMapTimeoutSeconds(c.map), c.seconds) << c.map;
+}
+
+}  // namespace

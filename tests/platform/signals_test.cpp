@@ -38,7 +38,7 @@ TEST(SignalsDeathTest, AJobEndedByASignalLeavesNoUnfinishedFile) {
                 InstallJobSignalHandlers();
                 FileHandle* kept = OpenFile(scratch.File("KEPT.EPS"), OpenMode::WRITE_TEXT);
                 WriteString(kept, "whole\n");
-                CloseFile(kept);
+                static_cast<void>(CloseFile(kept));
                 FileHandle* file = OpenFile(scratch.File("CARD.EPS"), OpenMode::WRITE_TEXT);
                 WriteString(file, "%!PS-Adobe-2.0 EPSF-1.2\n");
                 raise(number);

@@ -198,7 +198,7 @@ TEST_F(PreviewTest, MonochromePostageBlockHidesOnlyItsWhitePart) {
     EXPECT_EQ(Cells(69, 8, 7), Blanks(7));
     mailpiece.postageBlock.boxInk = 0;
     mailpiece.postageBlock.textInk = INK_WHITE;
-    DrawPostageBlockPreview();
+    static_cast<void>(DrawPostageBlockPreview());
     EXPECT_EQ(Cells(69, 6, 7), V + Blanks(5) + V);
     EXPECT_EQ(Cells(69, 7, 7), V + Blanks(5) + V);
     EXPECT_EQ(Cells(69, 5, 7), "\u250c" + Repeat(H, 5) + "\u2510");
@@ -211,11 +211,11 @@ TEST_F(PreviewTest, BusinessAddressColumnFollowsItsPlacement) {
     Draw();
     for (TextLine& line : mailpiece.address.lines) line.x = mailpiece.brmText.line.x + 200;
     mailpiece.address.bounds.left = mailpiece.brmText.line.x + 200;
-    DrawAddressPreview();
+    static_cast<void>(DrawAddressPreview());
     EXPECT_EQ(Cells(22, 15, 16), "   ACME WIDGETS ");
     EXPECT_EQ(Cells(25, 17, 25), "SPRINGFIELD IL 62701-1234");
     ASSERT_EQ(ComputeLayout(false), RC_OK);
-    DrawAddressPreview();
+    static_cast<void>(DrawAddressPreview());
     EXPECT_EQ(Cells(22, 15, 16), " ACME WIDGETS   ");
     EXPECT_EQ(Cells(22, 17, 29), " SPRINGFIELD IL 62701-1234   ");
 }
@@ -237,8 +237,8 @@ TEST_F(PreviewTest, CourtesyPostnetBelowFollowsTheLineCount) {
     SetAddress(ADDRESS, "627011234");
     for (int i = 3; i < 6; ++i) mailpiece.address.lines[i].text[0] = '\0';
     ASSERT_EQ(ComputeLayout(false), RC_OK);
-    DrawAddressPreview();
-    DrawPostnetPreview();
+    static_cast<void>(DrawAddressPreview());
+    static_cast<void>(DrawPostnetPreview());
     EXPECT_EQ(Cells(27, 15, 26), Repeat(V, 26));
     for (int row : {16, 17, 18}) EXPECT_EQ(Cells(23, row, 45), Blanks(45)) << row;
 }
@@ -340,14 +340,14 @@ TEST_F(PreviewTest, BarThicknessesAndTheirRedraw) {
     Draw();
     mailpiece.settings.horizBarThickness = 188;
     ASSERT_EQ(ComputeLayout(false), RC_OK);
-    DrawBarsPreview();
+    static_cast<void>(DrawBarsPreview());
     for (int row = 9; row <= 15; ++row) {
         EXPECT_EQ(Cells(69, row, 7), Blanks(7)) << row;
         // Thick bars are whole cells in the ink's colour.
         EXPECT_EQ(Attr(72, row) >> 4, row % 2 == 1 ? 0 : 7) << row;
     }
     mailpiece.settings.horizBarThickness = 125;
-    DrawBarsPreview();
+    static_cast<void>(DrawBarsPreview());
     for (int row = 9; row <= 14; ++row) EXPECT_EQ(Cells(69, row, 7), Repeat(LO, 7)) << row;
     EXPECT_EQ(Attr(72, 15), 0x70);
 }
@@ -357,7 +357,7 @@ TEST_F(PreviewTest, ReturnAddressLines) {
     Draw();
     for (int row = 5; row <= 8; ++row) EXPECT_EQ(Cells(20, row, 19), Repeat(H, 19)) << row;
     mailpiece.settings.returnAddressLines = 3;
-    DrawReturnLinesPreview();
+    static_cast<void>(DrawReturnLinesPreview());
     EXPECT_EQ(Cells(20, 7, 19), Repeat(H, 19));
     EXPECT_EQ(Cells(20, 8, 19), Blanks(19));
 }
@@ -450,7 +450,7 @@ TEST_F(PreviewTest, PerimeterRedrawClearsMarksThatWereTurnedOff) {
     s.bleed = 0;
     s.trimMarks = s.cornerMarks = s.registrationMarks = s.idText = 0;
     ASSERT_EQ(ComputeLayout(false), RC_OK);
-    DrawPerimeterMarks();
+    static_cast<void>(DrawPerimeterMarks());
     for (int row : {3, 4, 23, 24}) EXPECT_EQ(Cells(15, row, 66), Blanks(66)) << row;
     for (int row = 5; row <= 22; ++row) {
         EXPECT_EQ(Cells(15, row, 4), Blanks(4)) << row;
@@ -462,7 +462,7 @@ TEST_F(PreviewTest, FileNameChangeRedrawsFieldAndIdLine) {
     mailpiece.settings.idText = 1;
     Draw();
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "designs/CARD.KVX");
-    DrawIdFileLine();
+    static_cast<void>(DrawIdFileLine());
     EXPECT_EQ(Cells(2, 16, 12), "CARD.KVX    ");
     EXPECT_EQ(Cells(46, 23, 29), "CARD.KVX 2:07pm 12/23/26" + Blanks(5));
 }

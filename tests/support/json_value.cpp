@@ -31,11 +31,44 @@ private:
         at_ += w.size();
         return true;
     }
+    // A character above 0x7F, raw in the document: only as valid UTF-8.
+    bool Utf8Sequence(std::string& out) {
+        const unsigned char lead = static_cast<unsigned char>(text_[at_ - 1]);
+        const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        if (length == 0 || lead > 0xF4 || at_ - 1 + length > text_.size()) return false;
+        long code = lead & (0x7F >> length);
+        for (std::size_t i = 0; i + 1 < length; ++i) {
+            const unsigned char next = static_cast<unsigned char>(text_[at_ + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        const long least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        out.append(text_, at_ - 1, length);
+        at_ += length - 1;
+        return true;
+    }
+    static void AppendUtf8(std::string& out, long code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
     bool String(std::string& out) {
         if (!Take('"')) return false;
         while (at_ < text_.size() && text_[at_] != '"') {
             char ch = text_[at_++];
             if (static_cast<unsigned char>(ch) < 0x20) return false;
+            if (static_cast<unsigned char>(ch) >= 0x80) {
+                if (!Utf8Sequence(out)) return false;
+                continue;
+            }
             if (ch != '\\') {
                 out += ch;
                 continue;
@@ -49,8 +82,8 @@ private:
             } else if (escape == 'u' && at_ + 4 <= text_.size()) {
                 long code = std::strtol(text_.substr(at_, 4).c_str(), nullptr, 16);
                 at_ += 4;
-                if (code > 0x7F) return false;  // the program escapes only control bytes
-                out += static_cast<char>(code);
+                if (code >= 0xD800 && code <= 0xDFFF) return false;  // the program writes no pairs
+                AppendUtf8(out, code);
             } else {
                 return false;
             }

@@ -2,7 +2,13 @@
 // their own, and whole-file I/O.
 #pragma once
 
+#include <ostream>
 #include <string>
+
+#include "platform/result_code.h"
+
+// A failing expectation prints a code as its number.
+inline std::ostream& operator<<(std::ostream& out, ResultCode code) { return out << CodeNumber(code); }
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes.

@@ -28,7 +28,7 @@ std::string PicturedRow(int row) { return Pictured(row, 1, SCREEN_COLUMNS); }
 
 class AlertBoxTest : public ToolkitTest {
 protected:
-    int Ask(int kind, int selected = SELECT_YES) {
+    ResultCode Ask(int kind, int selected = SELECT_YES) {
         return MessageBox("Save the changes?", kind, selected, SlotColor(SLOT_BOX_TEXT),
                           SlotColor(SLOT_BOX_BACK), SlotColor(SLOT_BOX_BACK),
                           SlotColor(SLOT_BOX_TEXT));
@@ -65,7 +65,7 @@ TEST_F(AlertBoxTest, OkBoxClosesOnItsKeysAndClicksOnly) {
 struct QuestionCase {
     const char* name;
     std::vector<Input> inputs;
-    int answer;
+    ResultCode answer;
 };
 
 TEST_F(AlertBoxTest, YesNoBoxAnswersAsSelected) {
@@ -85,6 +85,7 @@ TEST_F(AlertBoxTest, YesNoBoxAnswersAsSelected) {
         {"click on No", {Click(60, 17)}, ANSWER_NO},
         {"click on the right end of No", {Click(67, 18)}, ANSWER_NO},
         {"click on Yes", {{'n'}, Click(31, 16)}, ANSWER_YES},
+        {"a request to quit answers No", {{KEY_QUIT}}, ANSWER_NO},
     };
     for (const QuestionCase& c : cases) {
         Queue(c.inputs);
@@ -110,6 +111,7 @@ TEST_F(AlertBoxTest, YesNoDontQuitBoxAnswersAsSelected) {
         {"click on No", {Click(42, 16)}, ANSWER_NO},
         {"click on Yes", {{'d'}, Click(38, 18)}, ANSWER_YES},
         {"the close box does nothing", {Click(22, 8), {KEY_RETURN}}, ANSWER_YES},
+        {"a request to quit does not quit", {{KEY_QUIT}}, ANSWER_DONT_QUIT},
     };
     for (const QuestionCase& c : cases) {
         Queue(c.inputs);
@@ -128,7 +130,7 @@ TEST_F(AlertBoxTest, InitialSelectionIsTheCallers) {
 struct CursorCase {
     int kind, selected;
     int column;  // of the cursor on row 17, and of the selected button's hot letter
-    int answer;  // of Enter
+    ResultCode answer;  // of Enter
 };
 
 TEST_F(AlertBoxTest, CursorSitsOnTheSelectedButtonsHotLetter) {
@@ -168,7 +170,7 @@ TEST_F(AlertBoxTest, EveryBoxLeavesTheScreenAndModeAsTheyWere) {
         const auto before = AllCells();
         for (int kind : {MESSAGE_BOX_OK, MESSAGE_BOX_YES_NO, MESSAGE_BOX_YES_NO_QUIT}) {
             Queue({{KEY_RETURN}});
-            Ask(kind);
+            static_cast<void>(Ask(kind));
             EXPECT_TRUE(SameCells(before, AllCells())) << kind << " " << color;
             EXPECT_EQ(uiMode, UI_FILE_MENU);
             EXPECT_EQ(Screen().cursorShape, CURSOR_HIDDEN);
@@ -179,7 +181,7 @@ TEST_F(AlertBoxTest, EveryBoxLeavesTheScreenAndModeAsTheyWere) {
 TEST_F(AlertBoxTest, ThreeButtonBoxAsDrawn) {
     SetHelpPresenter(TakePicture);
     Queue({{KEY_F1}, {KEY_RETURN}});
-    Ask(MESSAGE_BOX_YES_NO_QUIT);
+    static_cast<void>(Ask(MESSAGE_BOX_YES_NO_QUIT));
     ASSERT_EQ(picture.size(), 2000u);
     EXPECT_EQ(Pictured(8, 21, 26), "╔═[■]═");
     EXPECT_EQ(Pictured(20, 21, 22), "╚═");
@@ -195,7 +197,7 @@ TEST_F(AlertBoxTest, ThreeButtonBoxAsDrawn) {
 TEST_F(AlertBoxTest, SelectedButtonColours) {
     SetHelpPresenter(TakePicture);
     Queue({{KEY_F1}, {KEY_RETURN}});
-    Ask(MESSAGE_BOX_YES_NO_QUIT);
+    static_cast<void>(Ask(MESSAGE_BOX_YES_NO_QUIT));
     EXPECT_EQ(PicturedAttr(29, 17), Attr(4, 7));   // selected: red on light grey
     EXPECT_EQ(PicturedAttr(28, 17), Attr(4, 7));   // its hot letter alike
     EXPECT_EQ(PicturedAttr(47, 17), Attr(7, 4));   // unselected: the box's colours
@@ -206,12 +208,12 @@ TEST_F(AlertBoxTest, LongMessageWrapsAndEndsWithDots) {
     SetHelpPresenter(TakePicture);
     const std::string fiftyOne(51, 'x');
     Queue({{KEY_F1}, {KEY_RETURN}});
-    MessageBox((std::string("Word ") + std::string(46, 'y')).c_str(), MESSAGE_BOX_OK, 0, 7, 4, 4, 7);
+    static_cast<void>(MessageBox((std::string("Word ") + std::string(46, 'y')).c_str(), MESSAGE_BOX_OK, 0, 7, 4, 4, 7));
     EXPECT_EQ(Pictured(10, 23, 27), "Word ");
     std::string many;
     for (int i = 0; i < 70; ++i) many += "word ";
     Queue({{KEY_F1}, {KEY_RETURN}});
-    MessageBox(many.c_str(), MESSAGE_BOX_OK, 0, 7, 4, 4, 7);
+    static_cast<void>(MessageBox(many.c_str(), MESSAGE_BOX_OK, 0, 7, 4, 4, 7));
     EXPECT_NE(PicturedRow(15).find("..."), std::string::npos);
     EXPECT_EQ(PicturedRow(16).find("word"), std::string::npos);
 }

@@ -106,8 +106,8 @@ TEST_F(CheckGridTest, ClicksAndKeysItDoesNotHandleAreReturned) {
     CheckGrid empty;
     empty.x2 = 10;
     empty.y2 = 4;
-    SetGridItems(empty, {}, {});
-    EXPECT_EQ(RunCheckGrid(empty, {}, DialogGridColors(), -1, 0, 0), RC_EMPTY_LIST);
+    static_cast<void>(SetGridItems(empty, {}, {}));
+    EXPECT_EQ(RunCheckGrid(empty, {}, DialogGridColors(), -1, 0, 0), CodeNumber(RC_EMPTY_LIST));
 }
 
 TEST_F(CheckGridTest, MonochromeMarksCheckedItems) {
@@ -139,7 +139,7 @@ enum { GRID, GRID_OK, GRID_CANCEL };
 
 void PrepareGrid(DialogRun& run, SeparationValues& v) {
     BindGrid(run.control(GRID), v.inks);
-    SetGridItems(v.inks.grid, INKS, {1, 0, 0, 0, 0, 0, 0});
+    static_cast<void>(SetGridItems(v.inks.grid, INKS, {1, 0, 0, 0, 0, 0, 0}));
 }
 
 ResultCode ApplyGrid(DialogRun&, SeparationValues& v) {

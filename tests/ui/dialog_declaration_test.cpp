@@ -19,7 +19,7 @@ struct PositionValues {
 };
 
 // What the after-close step saw.
-ResultCode closedWith = 0;
+ResultCode closedWith{};
 std::string screenAfterClose;
 
 void Prepare(DialogRun& run, PositionValues& v) {
@@ -143,7 +143,7 @@ TEST_F(DialogDeclarationTest, GroupBoxesAndTextsAreDrawnFromTheDeclaration) {
         plain = CellAt(24, 8).attr;
         hot = CellAt(34, 8).attr;
     });
-    Run({KEY_F1, KEY_ESC});
+    static_cast<void>(Run({KEY_F1, KEY_ESC}));
     EXPECT_EQ(box, "\xE2\x94\x8C Position of FIM bar code \xE2\x94\x80\xE2\x94\x80\xE2\x94\x90");
     EXPECT_EQ(text, "Where the FIM stands ");
     EXPECT_EQ(plain, SlotColor(SLOT_DIALOG_TEXT) + 16 * SlotColor(SLOT_DIALOG_BACK));

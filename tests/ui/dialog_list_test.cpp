@@ -32,10 +32,10 @@ void NoteLeave(ListBox& box, void* context) {
 void Prepare(DialogRun& run, ChooserValues& v) {
     BindList(run.control(COLORS), v.colors);
     BindList(run.control(STYLES), v.styles);
-    FillTexts(v.colors.box, v.colorNames);
+    static_cast<void>(FillTexts(v.colors.box, v.colorNames));
     v.colors.onChange = {NoteColor, &v};
     v.colors.onLeave = {NoteLeave, &v};
-    FillTexts(v.styles.box, {"Normal", "Bold"});
+    static_cast<void>(FillTexts(v.styles.box, {"Normal", "Bold"}));
 }
 
 ResultCode ChooseStyle(DialogRun& run, ChooserValues& v) {

@@ -17,7 +17,7 @@ struct Values {
     EditField name;
     int applied = 0;
     bool refuse = false;
-    int inner = 0;
+    ResultCode inner{};
     int position = 0;  // 0 top, 1 bottom
     int centred = 0;
 };
@@ -135,7 +135,7 @@ TEST_F(DialogTest, Row25NamesTheKeysOfTheFocusedControl) {
     SetHelpPresenter([](int) { rows.push_back(Cells(25, 16, 43)); });
     const std::string before = Cells(25, 1, 80);
     Keys({KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_ESC});
-    Run();
+    EXPECT_EQ(Run(), RC_USER_STOPPED);
     EXPECT_EQ(rows, (std::vector<std::string>{"Tab:next  Enter:OK          ", "Up/Down:choose  Tab:next    ",
                                               "Space:check  Tab:next       ", "Enter:press  Tab:next       "}));
     EXPECT_EQ(Cells(25, 1, 80), before);
@@ -172,7 +172,7 @@ TEST_F(DialogTest, RadioMarksAsDrawn) {
         top = Cells(6, 4, 11);
         bottom = Cells(7, 4, 13);
     });
-    Run();
+    static_cast<void>(Run());
     EXPECT_EQ(top, "( ) Top ");
     EXPECT_EQ(bottom, "(\xE2\x96\xA0) Bottom");
 }
@@ -239,7 +239,7 @@ TEST_F(DialogTest, DefaultButtonLooksInColour) {
     SetHelpPresenter([](int) { looks.push_back({CellAt(11, 12).attr, CellAt(22, 12).attr}); });
     // On the field, then on Cancel, then on OK.
     Keys({KEY_F1, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_F1, KEY_SHIFT_TAB, KEY_F1, KEY_ESC});
-    Run();
+    static_cast<void>(Run());
     ASSERT_EQ(looks.size(), 3u);
     EXPECT_EQ(looks[0].first, Attr(4, 7));    // default OK: red on light grey
     EXPECT_EQ(looks[0].second, Attr(14, 3));  // Cancel normal
@@ -255,7 +255,7 @@ TEST_F(DialogTest, DefaultButtonLooksInMonochrome) {
     looks.clear();
     SetHelpPresenter([](int) { looks.push_back(CellAt(11, 12).attr); });
     Keys({KEY_F1, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_F1, KEY_ESC});
-    Run();
+    static_cast<void>(Run());
     ASSERT_EQ(looks.size(), 2u);
     EXPECT_EQ(looks[0], Attr(7, 0));  // plain while another control has the focus
     EXPECT_EQ(looks[1], Attr(0, 7));  // reversed with the focus
@@ -271,7 +271,7 @@ TEST_F(DialogTest, ClosingPutsBackTheScreenTheFocusAndTheMode) {
         const auto before = AllCells();
         insertMode = 1;
         Keys({KEY_INS, KEY_ESC});
-        Run();
+        static_cast<void>(Run());
         EXPECT_EQ(FirstDifference(before, AllCells()), "") << color;
         EXPECT_EQ(focusedControl, &opener_);
         EXPECT_EQ(uiMode, UI_FILE_MENU);
@@ -324,7 +324,7 @@ TEST_F(DialogTest, AfterANestedDialogTheOuterCursorShowsWhereItWas) {
     });
     // On More... before and after its inner dialog ran and was cancelled.
     Keys({KEY_SHIFT_TAB, KEY_F1, KEY_SPACE, KEY_ESC, KEY_F1, KEY_ESC});
-    Run();
+    static_cast<void>(Run());
     ASSERT_EQ(looks.size(), 2u);
     EXPECT_EQ(looks[0], (CursorLook{CURSOR_UNDERLINE, 38, 12}));
     EXPECT_EQ(looks[1], looks[0]);
@@ -416,7 +416,7 @@ TEST_F(DialogTest, CollectHotKeysListsTheLettersInOrder) {
         letters = buffer;
     });
     Keys({KEY_F1, KEY_ESC});
-    Run();
+    static_cast<void>(Run());
     EXPECT_EQ(letters, "NTBCOCM");
 }
 

@@ -49,6 +49,8 @@ TEST_F(EditTextTest, AProposedTextGoesWithTheFirstCharacterTyped) {
         {"Del first edits it", "*.KVX", 20, 40, {{KEY_DEL}, {'x'}, {KEY_RETURN}}, "x.KVX"},
         {"F1 leaves the offer standing", "*.KVX", 20, 40, Typed("", {{KEY_F1}, {'a'}, {KEY_RETURN}}),
          "a"},
+        {"a byte the field refuses leaves it standing", "*.KVX", 20, 40,
+         {{0xE9}, {0x80}, {0x7F}, {'X'}, {'.'}, {'K'}, {KEY_RETURN}}, "X.K"},
     };
     for (const EditCase& c : cases) {
         insertMode = 1;
@@ -58,6 +60,16 @@ TEST_F(EditTextTest, AProposedTextGoesWithTheFirstCharacterTyped) {
         EXPECT_STREQ(field_.text, c.expected) << c.name;
         EXPECT_EQ(field_.replaceProposed, 0) << c.name;
     }
+}
+
+// A character the field's own rules refuse does not use the offer up
+// either: the next one it takes still replaces the proposed name.
+TEST_F(EditTextTest, ARefusedCharacterLeavesTheProposedTextStanding) {
+    Field("CARD.KVX", 20, 40);
+    field_.refusedChars = "\\";
+    field_.replaceProposed = 1;
+    EXPECT_EQ(Edit(Typed("\\x", {{KEY_RETURN}})), KEY_RETURN);
+    EXPECT_STREQ(field_.text, "x");
 }
 
 TEST_F(EditTextTest, KeysEditTheText) {
@@ -123,7 +135,7 @@ TEST_F(EditTextTest, CharacterClassesAndUpperCase) {
 
 TEST_F(EditTextTest, EndingKeysAreReturned) {
     for (int key : {KEY_TAB, KEY_SHIFT_TAB, KEY_UP, KEY_DOWN, KEY_ESC, KEY_ALT_F4, KEY_CTRL_END,
-                    KEY_CTRL_HOME, KEY_RETURN}) {
+                    KEY_CTRL_HOME, KEY_RETURN, KEY_QUIT}) {
         Field("x", 10, 40);
         EXPECT_EQ(Edit({{key}}), key);
         EXPECT_EQ(console_->PendingInput(), 0u);

@@ -124,7 +124,7 @@ TEST_F(FileBrowserTest, ALongDirectoryIsShownByItsEnd) {
     onHelp = [] { TakeRows(8, 8, 37, 72); };
     Key(KEY_F1);
     Key(KEY_ESC);
-    OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_);
+    static_cast<void>(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_));
     const std::string shown = (root_ + "/" + deep).substr(root_.size() + deep.size() + 1 - 31);
     EXPECT_EQ(taken, "..." + shown + "  \n");
 }
@@ -237,6 +237,46 @@ TEST_F(FileBrowserTest, AFailedReadIsShownAndTheBrowserStaysOpen) {
     ASSERT_TRUE(focused);
     EXPECT_EQ(focusKind, CONTROL_FIELD);
     EXPECT_EQ(chosen_, "nothing yet");
+}
+
+// A reader whose refusal names the whole path, as the design reader does.
+ResultCode RefuseNamingThePath(const std::string& path) {
+    reads.push_back(path);
+    FormatMessage("File %s is not a valid mailpiece file.", path.c_str());
+    return RC_INVALID;
+}
+
+// A design deeper than 255 bytes of path is opened like any other, and
+// when it cannot be read the message keeps its reason in sight: the path
+// gives up its middle.
+TEST_F(FileBrowserTest, ALongPathOpensAndItsRefusalKeepsTheReason) {
+    std::string deep = root_;
+    for (int level = 0; level < 3; ++level) {
+        deep += "/" + std::string(100, static_cast<char>('a' + level));
+        ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+    }
+    WriteWholeFile(deep + "/CARD.KVX", "x\n");
+    ChangeDirectory(deep);
+    const std::string path = deep + "/CARD.KVX";
+    ASSERT_GT(path.size(), 300u);
+    Key(KEY_TAB);
+    Key(KEY_RETURN);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
+    EXPECT_EQ(reads, std::vector<std::string>{path});
+    EXPECT_EQ(chosen_, path);
+
+    reads.clear();
+    ShownErrors shown;
+    Key(KEY_TAB);
+    Key(KEY_RETURN);
+    Key(KEY_ESC);
+    EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RefuseNamingThePath, chosen_), RC_USER_STOPPED);
+    EXPECT_EQ(reads, std::vector<std::string>{path});
+    const std::string message = shown.Joined();
+    EXPECT_EQ(message.rfind("File " + root_.substr(0, 20), 0), 0u) << message;
+    EXPECT_NE(message.find("..."), std::string::npos) << message;
+    const std::string ending = "/CARD.KVX is not a valid mailpiece file.";
+    EXPECT_EQ(message.substr(message.size() - ending.size()), ending) << message;
 }
 
 TEST_F(FileBrowserTest, DirectoriesAreEnteredAndLeftAndCancelGoesBack) {
@@ -424,6 +464,14 @@ TEST_F(FileBrowserTest, ANameTypedStraightAwayTakesThePatternsPlace) {
     EXPECT_EQ(OpenBrowser(BROWSE_MAILPIECE, RecordRead, chosen_), RC_OK);
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0], root_ + "/CARD.KVX");
+    // A first key the field refuses (a byte beyond ASCII) leaves the
+    // pattern to give way to the name typed after it.
+    Key(0xE9);
+    Type("X.KVX");
+    Key(KEY_RETURN);
+    EXPECT_EQ(SaveAsBrowser(BROWSE_MAILPIECE, RecordWrite, chosen_), RC_OK);
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[1].path, root_ + "/X.KVX");
 }
 
 TEST_F(FileBrowserTest, CancelPutsTheDirectoryBack) {

@@ -122,7 +122,7 @@ TEST_F(ListBoxTest, TheClickThatStartsTheListOnlySelects) {
 
 TEST_F(ListBoxTest, AnEmptyListEndsAtOnce) {
     ListBox list = MakeList(0);
-    EXPECT_EQ(Run(list, {{KEY_DOWN}}), RC_EMPTY_LIST);
+    EXPECT_EQ(Run(list, {{KEY_DOWN}}), CodeNumber(RC_EMPTY_LIST));
     EXPECT_EQ(console_->PendingInput(), 2u);
 }
 
@@ -270,7 +270,7 @@ TEST_F(ListSourceTest, DirectoriesPutTheParentFirstAndHideDotNames) {
 TEST_F(ListSourceTest, TheRootHasNoParentEntry) {
     ChangeDirectory("/");
     ListBox list = MakeList(0);
-    FillDirectories(list);
+    static_cast<void>(FillDirectories(list));
     ASSERT_FALSE(list.items.empty());
     EXPECT_NE(list.items[0], "/..");
 }
@@ -284,7 +284,7 @@ TEST_F(ListSourceTest, DrivesSelectTheOneTheDirectoryLiesUnder) {
     EXPECT_EQ(list.items, (std::vector<std::string>{" [/] ", " [~] "}));
     EXPECT_EQ(list.selected, 1);
     ChangeDirectory("/");
-    FillDrives(list);
+    static_cast<void>(FillDrives(list));
     EXPECT_EQ(list.selected, 0);
     EXPECT_EQ(DriveOfItem(list.items[1]), "~");
 }

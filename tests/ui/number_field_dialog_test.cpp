@@ -94,7 +94,7 @@ TEST_F(NumberFieldTest, TheTwoPartsHandOverToEachOther) {
 TEST_F(NumberFieldTest, ThePartsSitInsideTheirLabel) {
     static std::string row;
     SetHelpPresenter([](int) { row = Cells(4, 4, 17); });
-    Run({{'7'}, {KEY_F1}, {KEY_ESC}});
+    static_cast<void>(Run({{'7'}, {KEY_F1}, {KEY_ESC}}));
     SetHelpPresenter(nullptr);
     // F1 shows help from inside the integer part's editing, which goes on
     // with the "7" typed into its first cell.

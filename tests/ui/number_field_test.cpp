@@ -73,6 +73,8 @@ TEST_F(IntFieldTest, EditingEndsAndNormalisesAsTheOptionsSay) {
          {{'9'}, {KEY_ESC}}, KEY_ESC, "12"},
         {"Alt+F4 leaves the text as it was", "12", 2, 0, 0, 0, 0, PAD_INTEGER, F,
          {{'9'}, {KEY_ALT_F4}}, KEY_ALT_F4, "12"},
+        {"a request to quit leaves the text as it was", "12", 2, 0, 0, 0, 0, PAD_INTEGER, F,
+         {{'9'}, {KEY_QUIT}}, KEY_QUIT, "12"},
         {"a typed blank keeps the editing going from the first cell", "123", 3, 0, 0, 0, 0,
          PAD_INTEGER, F, {{KEY_RIGHT}, {' '}, {KEY_TAB}, {'5'}, {'5'}, {KEY_TAB}}, KEY_TAB,
          "553"},
@@ -110,7 +112,7 @@ TEST_F(IntFieldTest, NoMemoryForTheWorkCopyLeavesTheTextAlone) {
     FailAllocationsForTesting(0, 1);
     char text[4] = "12";
     EXPECT_EQ(LetUserEditIntStr(X, Y, text, 2, 1, 1, 0, 0, PAD_INTEGER, F, "", 15, 2),
-              RC_OUT_OF_MEMORY);
+              CodeNumber(RC_OUT_OF_MEMORY));
     EXPECT_STREQ(text, "12");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Out of memory in LetUserEditIntStr()");

@@ -82,7 +82,7 @@ TEST_F(OptionsTest, APcl5PrinterSkipsTheExposureItems) {
     static std::uint8_t dim = 0;
     SetHelpPresenter([](int) { dim = CellAt(33, 13).attr; });
     Keys({KEY_F1, KEY_ESC});
-    PrintOptionsDialog();
+    static_cast<void>(PrintOptionsDialog());
     EXPECT_EQ(dim, SlotColor(SLOT_DIALOG_DIM) + 16 * SlotColor(SLOT_DIALOG_BACK));
 }
 

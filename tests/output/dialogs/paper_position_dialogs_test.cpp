@@ -196,7 +196,7 @@ TEST_F(PaperFileTest, AFileWhoseMailpieceIsMissingPutsEverythingBack) {
     for (int i = 0; i < 8; ++i) console_->QueueKey(KEY_DEL);
     Type("GONE.PPN");
     Keys({KEY_RETURN, KEY_ESC, KEY_ESC});
-    Run();
+    static_cast<void>(Run());
     EXPECT_EQ(Shown().Joined(), "Kestrova is unable to open file " + directory.File("GONE.KVX") +
                                     ", which is the mailpiece file associated with the Paper/nUp file that "
                                     "you are attempting to open.");
@@ -214,7 +214,7 @@ TEST_F(PaperFileTest, AFullDiskOnSaveKeepsTheOldFile) {
     InjectWriteFailure(20);
     // Save... (Shift+Tab twice from Paper...) writes the named file again.
     Keys({KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_RETURN, KEY_ESC});
-    Run();
+    static_cast<void>(Run());
     InjectWriteFailure(-1);
     EXPECT_EQ(Shown().Joined(), "Kestrova can't write to " + paper);
     EXPECT_EQ(ReadWholeFile(paper), before);
