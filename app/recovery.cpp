@@ -67,11 +67,12 @@ bool RecoveredCopyWanted(const std::string& path) {
     if (!IsNewerThanItsDesign(recovery, path)) return false;
     const std::string shown = NamePart(recovery);
     if (FileExists(path)) {
-        FormatMessage("%s holds changes that were not saved when Kestrova last ended, and it is newer than %s. "
+        // Both names early in the text, where the wrapping leaves them whole.
+        FormatMessage("%s is newer than %s: it holds the changes that were not saved when Kestrova last ended. "
                       "Open the recovered copy instead?",
                       shown.c_str(), NamePart(path).c_str());
     } else {
-        FormatMessage("%s holds changes that were not saved when Kestrova last ended. Open the recovered copy?",
+        FormatMessage("%s holds the changes that were not saved when Kestrova last ended. Open the recovered copy?",
                       shown.c_str());
     }
     return StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES) == ANSWER_YES;
