@@ -31,6 +31,14 @@ void KeepMailpieceFileName(const std::string& path) {
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", path.c_str());
 }
 
+// The identification line above the paper reaches under the File menu:
+// with it shown, the design is drawn again and the open menus over it.
+ResultCode ShowNewFileName() {
+    if (!mailpiece.settings.idText) return DrawIdFileLine();
+    const ResultCode rc = DrawPreview();
+    return rc != RC_OK ? rc : RedrawOpenMenus();
+}
+
 void ShowSavedNotice() { ShowKeyHintNotice("Saved " + NamePart(mailpieceFileName)); }
 
 // The opened design on the screen, or a new one when it cannot be laid out.
@@ -77,7 +85,7 @@ ResultCode SaveAsCommand() {
     if (rc == RC_OK) {
         KeepMailpieceFileName(path);
         isClean = true;
-        AlreadyShown(DrawIdFileLine());
+        AlreadyShown(ShowNewFileName());
         ShowSavedNotice();
     }
     return rc;

@@ -26,6 +26,7 @@
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "preview/preview_colors.h"
+#include "preview/preview.h"
 #include "preview/side_panel.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
@@ -152,6 +153,15 @@ TEST_F(FileCommandsTest, SaveAsPutsALongNameCutIntoTheIdText) {
     // Row 23: the identification line below the paper; twelve cells of the name.
     EXPECT_EQ(Cells(23, 46, 58), "a-long-desig ");
     EXPECT_EQ(SidePanelName(), "a-long-desig");
+    // The identification line above the paper is drawn under the File menu,
+    // which stays whole, and is there once the menu has closed.
+    for (int row = 3; row <= 13; ++row) EXPECT_EQ(Cells(row, 16, 16) + Cells(row, 35, 35), row == 3 ? "┌┐" : row == 13 ? "└┘" : row == 8 || row == 11 ? "├┤" : "││") << row;
+    EXPECT_EQ(Cells(4, 16, 35), "│ New              │");
+    Run({KEY_ESC});
+    const auto closed = AllCells();
+    ASSERT_EQ(DrawPreview(), RC_OK);
+    FocusControl(FileTitle());
+    EXPECT_TRUE(SameCells(closed, AllCells())) << FirstDifference(closed, AllCells());
 }
 
 TEST_F(FileCommandsTest, SaveOnAnUntitledDesignIsSaveAs) {
