@@ -57,7 +57,8 @@ std::string PlacesText(const std::vector<std::string>& places) {
 // design was never saved at all.
 bool IsNewerThanItsDesign(const std::string& recovery, const std::string& path) {
     const FileStamp written = StampOf(recovery), saved = StampOf(path);
-    return written.exists && (!saved.exists || written.modifiedNanoseconds > saved.modifiedNanoseconds);
+    return written.exists &&
+           (!saved.exists || written.modifiedNanoseconds > saved.modifiedNanoseconds);
 }
 
 // Yes is selected: opening the recovered copy loses nothing, as both
@@ -68,11 +69,12 @@ bool RecoveredCopyWanted(const std::string& path) {
     const std::string shown = NamePart(recovery);
     if (FileExists(path)) {
         // Both names early in the text, where the wrapping leaves them whole.
-        FormatMessage("%s is newer than %s: it holds the changes that were not saved when Kestrova last ended. "
-                      "Open the recovered copy instead?",
+        FormatMessage("%s is newer than %s: it holds the changes that were not saved when "
+                      "Kestrova last ended. Open the recovered copy instead?",
                       shown.c_str(), NamePart(path).c_str());
     } else {
-        FormatMessage("%s holds the changes that were not saved when Kestrova last ended. Open the recovered copy?",
+        FormatMessage("%s holds the changes that were not saved when Kestrova last ended. "
+                      "Open the recovered copy?",
                       shown.c_str());
     }
     return StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES) == ANSWER_YES;
@@ -95,7 +97,8 @@ ResultCode ReadDesignOrRecoveredCopy(const std::string& path) {
 }
 
 ResultCode OfferUntitledRecovery() {
-    return RecoveredCopyWanted(UNTITLED_MAILPIECE) ? ReadRecoveredCopy(UNTITLED_MAILPIECE) : RC_USER_STOPPED;
+    if (!RecoveredCopyWanted(UNTITLED_MAILPIECE)) return RC_USER_STOPPED;
+    return ReadRecoveredCopy(UNTITLED_MAILPIECE);
 }
 
 ResultCode WriteRecoveryFile() {

@@ -13,9 +13,9 @@
 #include "model/text_trim.h"
 #include "model/zip_code.h"
 #include "preview/preview.h"
-#include "ui/key_hints.h"
 #include "ui/dialog.h"
 #include "ui/edit_text.h"
+#include "ui/key_hints.h"
 
 namespace {
 

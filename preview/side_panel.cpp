@@ -75,7 +75,8 @@ void DrawFileNameField() {
 void DrawUnsavedMark() {
     const int after = FILE_FIELD_LEFT + static_cast<int>(ShownFileName().size());
     const std::uint8_t fieldAttr = SlotAttr(SLOT_FILE_NAME_TEXT, SLOT_FILE_NAME_BACK);
-    if (after < FILE_FIELD_LEFT + FILE_FIELD_CELLS) PutCellAt(after, FILE_FIELD_ROW, CH_BLANK, fieldAttr);
+    if (after < FILE_FIELD_LEFT + FILE_FIELD_CELLS)
+        PutCellAt(after, FILE_FIELD_ROW, CH_BLANK, fieldAttr);
     PutCellAt(FILE_FIELD_LEFT + FILE_FIELD_CELLS, FILE_FIELD_ROW, CH_BLANK,
               SlotAttr(SLOT_LAYOUT_TEXT, SLOT_LAYOUT_BACK));
     if (!isClean) PutCellAt(after, FILE_FIELD_ROW, UNSAVED_MARK, fieldAttr);

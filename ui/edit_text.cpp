@@ -93,7 +93,8 @@ void TypeCharacter(EditState& s, int ch) {
         return;
     }
     if (insertMode && s.offset < s.length) {
-        std::memmove(s.text + s.offset + 1, s.text + s.offset, static_cast<std::size_t>(s.length - s.offset));
+        std::memmove(s.text + s.offset + 1, s.text + s.offset,
+                     static_cast<std::size_t>(s.length - s.offset));
         ++s.length;
     } else if (s.offset >= s.length) {
         s.length = s.offset + 1;

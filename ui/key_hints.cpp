@@ -16,10 +16,11 @@ void DrawHint(int column, const char* key, const char* words) {
             SlotColor(SLOT_HINT_BACK));
 }
 
-void BlankWords() {
-    const std::string blanks(WORDS_CELLS, ' ');
-    WriteAt(WORDS_COLUMN, 25, blanks.c_str(), SlotColor(SLOT_HINT_WORDS), SlotColor(SLOT_HINT_BACK));
+void WriteWords(const std::string& text) {
+    WriteAt(WORDS_COLUMN, 25, text.c_str(), SlotColor(SLOT_HINT_WORDS), SlotColor(SLOT_HINT_BACK));
 }
+
+void BlankWords() { WriteWords(std::string(WORDS_CELLS, ' ')); }
 
 // "Tab:next  Enter:OK": each key up to its colon in the keys' colour, as
 // the F1 and Alt+F4 hints show them.
@@ -29,7 +30,8 @@ void DrawKeyWords(const std::string& text) {
     for (std::size_t i = 0; i < text.size() && column < WORDS_COLUMN + WORDS_CELLS; ++i, ++column) {
         if (text.compare(i, 2, "  ") == 0) inKey = true;
         const int slot = inKey && text[i] != ' ' ? SLOT_HINT_KEYS : SLOT_HINT_WORDS;
-        PutCellAt(column, 25, static_cast<std::uint8_t>(text[i]), CellAttribute(SlotColor(slot), SlotColor(SLOT_HINT_BACK)));
+        const std::uint8_t attr = CellAttribute(SlotColor(slot), SlotColor(SLOT_HINT_BACK));
+        PutCellAt(column, 25, static_cast<std::uint8_t>(text[i]), attr);
         if (text[i] == ':') inKey = false;
     }
 }
@@ -57,7 +59,7 @@ void DrawKeyHintLine() {
 void DrawKeyHints() {
     BlankWords();
     if (!notice.empty()) {
-        WriteAt(WORDS_COLUMN, 25, notice.c_str(), SlotColor(SLOT_HINT_WORDS), SlotColor(SLOT_HINT_BACK));
+        WriteWords(notice);
     } else if (uiMode == UI_MENU_BAR) {
         DrawHint(20, "F10:", "Layout Menu");
     } else if (uiMode == UI_LAYOUT_MENU) {

@@ -171,8 +171,8 @@ std::string ProposedExportName() {
 
 ResultCode ExportNow() {
     std::string written;
-    const ResultCode rc =
-        SaveAsBrowser(BROWSE_EPS_EXPORT, WriteEpsFile, written, ProposedExportName(), CheckBeforeExport);
+    const ResultCode rc = SaveAsBrowser(BROWSE_EPS_EXPORT, WriteEpsFile, written,
+                                        ProposedExportName(), CheckBeforeExport);
     if (rc == RC_OK) ShowKeyHintNotice("Exported " + NamePart(written));
     return rc;
 }

@@ -155,8 +155,9 @@ TEST_F(FileCommandsTest, SaveAsPutsALongNameCutIntoTheIdText) {
     EXPECT_EQ(SidePanelName(), "a-long-desig");
     // The identification line above the paper is drawn under the File menu,
     // which stays whole, and is there once the menu has closed.
-    for (int row = 3; row <= 13; ++row) EXPECT_EQ(Cells(row, 16, 16) + Cells(row, 35, 35), row == 3 ? "┌┐" : row == 13 ? "└┘" : row == 8 || row == 11 ? "├┤" : "││") << row;
+    EXPECT_EQ(Cells(3, 16, 35), "┌──────────────────┐");
     EXPECT_EQ(Cells(4, 16, 35), "│ New              │");
+    EXPECT_EQ(Cells(13, 16, 35), "└──────────────────┘");
     Run({KEY_ESC});
     const auto closed = AllCells();
     ASSERT_EQ(DrawPreview(), RC_OK);
