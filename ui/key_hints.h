@@ -1,7 +1,10 @@
-// The key-hint line on row 25 of the main screen.
+// The key-hint line on row 25: the main screen's keys, a command's word
+// of success, and the keys of a dialog's focused control.
 #pragma once
 
 #include <string>
+
+struct Control;
 
 // Draws the whole line: F10 (for the current UI mode), F1 and Alt+F4.
 void DrawKeyHintLine();
@@ -19,6 +22,5 @@ void EndKeyHintNotice();
 // In a dialog, the same place names the keys the focused control takes,
 // a few words such as "Up/Down:field  Enter:next"; an editor whose keys
 // differ from its kind's names its own.
-struct Control;
 void ShowKeysOf(const Control& control);
 void ShowControlKeys(const std::string& keys);
