@@ -9,9 +9,12 @@
 #include "app/headless_run.h"
 #include "app/recovery.h"
 #include "files/configuration.h"
+#include "files/mailer_id_file.h"
 #include "model/char_widths.h"
 #include "model/elements.h"
+#include "model/imb_code.h"
 #include "model/mailpiece.h"
+#include "model/mp_type.h"
 #include "model/size_lists.h"
 #include "model/zip_code.h"
 #include "output/font_table.h"
@@ -159,11 +162,28 @@ ResultCode ReadSettings() {
     return RC_OK;
 }
 
+namespace {
+
+// Business Reply pieces must bear an Intelligent Mail barcode: a new design
+// starts with one, numbered with this user's Mailer ID. A design read from
+// a file keeps the code it was saved with.
+void StartWithIntelligentMail() {
+    PostnetElement& code = mailpiece.postnet;
+    code.barCode = BAR_CODE_IMB;
+    code.imb = ImbFields{};
+    std::snprintf(code.imb.serviceType, sizeof code.imb.serviceType, "%s",
+                  DefaultServiceType(ReplyKind(mailpiece.layout.type)));
+    TakeLastMailerId(code.imb);
+}
+
+}  // namespace
+
 void StartUntitledDesign(const char* printerType) {
     ResetMailpieceContent();
     mailpiece.settings = DefaultSettings;
     SetDefaultInks();
     SetDefaultFonts(printerType);
+    StartWithIntelligentMail();
 }
 
 ResultCode StartUp(ScreenStartInfo& startInfo, const char* programPath) {

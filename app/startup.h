@@ -49,7 +49,8 @@ void ShutDown(const ScreenStartInfo& startInfo);
 // current copy; the first failure's code (already shown).
 ResultCode ReadSettings();
 // The design every run, every New and every command-line job starts from:
-// untitled, the default settings, inks and fonts of that printer type.
+// untitled, the default settings, inks and fonts of that printer type, an
+// Intelligent Mail barcode with the Mailer ID this user last used.
 void StartUntitledDesign(const char* printerType);
 
 // File > Open, Save and Save as, as the menus run them: the main screen's

@@ -467,7 +467,8 @@ ResultCode ReadPrinterType(MailpieceReading& reading) {
 
 // What follows line 47: nothing for a design with POSTNET (anything else
 // there is left alone, as it always was), or the marker and the four
-// fields of an Intelligent Mail barcode, which must all be good.
+// fields of an Intelligent Mail barcode, which must all be good (the
+// Mailer ID and serial number may both wait to be typed).
 ResultCode ReadImb(MailpieceReading& reading) {
     std::string line;
     if (NextLine(reading.file, LINE_MAX, line) != LineRead::GOOD || line != IMB_MARKER) return RC_OK;
@@ -478,7 +479,7 @@ ResultCode ReadImb(MailpieceReading& reading) {
     if (rc == RC_OK) rc = ReadText(reading, texts, imb.mailerId, sizeof imb.mailerId);
     if (rc == RC_OK) rc = ReadText(reading, texts, imb.serialNumber, sizeof imb.serialNumber);
     if (rc != RC_OK) return rc;
-    if (!ImbFieldsProblem(imb).empty()) return Refuse(reading, RC_INVALID, TEXT_IMB);
+    if (!ImbFieldsProblem(imb, true).empty()) return Refuse(reading, RC_INVALID, TEXT_IMB);
     reading.piece.postnet.barCode = BAR_CODE_IMB;
     return RC_OK;
 }

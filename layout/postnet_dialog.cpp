@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/mailer_id_file.h"
 #include "layout/element_choice.h"
 #include "layout/imb_fields_dialog.h"
 #include "layout/layout_dialog.h"
@@ -29,6 +30,11 @@ MPType BusinessTypeWith(MPType type, bool postnet) {
 
 bool IsBusinessReply() { return ReplyKind(mailpiece.layout.type) == REPLY_BUSINESS; }
 
+// Business Reply answered No prints no code at all.
+bool ImbChosen(const PostnetValues& v) { return v.barCode == BAR_CODE_IMB && (v.create || !IsBusinessReply()); }
+
+// The Mailer ID and serial number accepted here start the user's next
+// new design.
 ResultCode WritePostnetChoice(DialogRun&, PostnetValues& v) {
     MPType& type = mailpiece.layout.type;
     int position = v.position;
@@ -39,12 +45,19 @@ ResultCode WritePostnetChoice(DialogRun&, PostnetValues& v) {
     mailpiece.settings.postnetPosition = static_cast<std::int16_t>(position);
     mailpiece.postnet.barCode = v.barCode;
     mailpiece.postnet.imb = v.imb;
-    return RC_OK;
+    return ImbChosen(v) ? KeepMailerId(v.imb) : RC_OK;
 }
 
-// The fields dialog checks them; a design read from elsewhere is checked here.
+// The fields dialog checks them; a design read from elsewhere is checked
+// here. A code without a Mailer ID yet (a new design's, before this user
+// ever typed one) opens the fields dialog for it; Cancel there keeps this
+// dialog open.
 ResultCode CheckImbFields(DialogRun&, PostnetValues& v) {
-    if (v.barCode != BAR_CODE_IMB) return RC_OK;
+    if (!ImbChosen(v)) return RC_OK;
+    if (v.imb.mailerId[0] == '\0') {
+        const ResultCode rc = ImbFieldsDialog(v.imb);
+        return rc == RC_NESTED_CANCELLED ? RC_USER_STOPPED : rc;
+    }
     const std::string problem = ImbFieldsProblem(v.imb);
     if (problem.empty()) return RC_OK;
     FormatMessage("%s", problem.c_str());

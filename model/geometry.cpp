@@ -729,3 +729,5 @@ ResultCode ComputeLayout(bool showMessages) {
 ResultCode ComputeLayoutOfAnySize(bool showMessages) {
     return LayOutDesign(mailpiece, LayoutRules{layoutPrinterType, false, showMessages});
 }
+
+bool IsLegendSize(int points) { return points == 10 || points == 14 || points == 19 || points == 21; }

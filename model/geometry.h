@@ -40,3 +40,8 @@ ResultCode CheckSize(Inch1000 length, Inch1000 height, bool showMessages);
 
 // The em height of a point size, round(p * 1000 / 72).
 Inch1000 EmHeight(int points);
+
+// True for a size the layout gives the BUSINESS REPLY MAIL text: 10 or 14
+// points on the labels, 19 or 21 on envelopes and cards. The printers'
+// width measurements know these sizes.
+bool IsLegendSize(int points);

@@ -2,6 +2,7 @@
 
 #include <zint.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -102,9 +103,28 @@ ResultCode EncodeImb(const std::string& tracking, const std::string& routing, Im
     return RC_OK;
 }
 
-std::string ImbFieldsProblem(const ImbFields& fields) {
+const char* const* ReplyServiceTypes(int replyKind) {
+    // Business Reply: 708, or 502 with Origin Confirm. Courtesy Reply: 703,
+    // or the First-Class 700 it shared before 703 was given to it.
+    static const char* const business[REPLY_SERVICE_TYPES] = {"708", "502", ""};
+    static const char* const courtesy[REPLY_SERVICE_TYPES] = {"703", "700", ""};
+    return replyKind == REPLY_COURTESY ? courtesy : business;
+}
+
+const char* DefaultServiceType(int replyKind) { return ReplyServiceTypes(replyKind)[0]; }
+
+void FollowReplyKind(ImbFields& fields, int oldKind, int newKind) {
+    if (oldKind == newKind || std::strcmp(fields.serviceType, DefaultServiceType(oldKind)) != 0) return;
+    std::snprintf(fields.serviceType, sizeof fields.serviceType, "%s", DefaultServiceType(newKind));
+}
+
+std::string ImbFieldsProblem(const ImbFields& fields, bool mailerIdMayWait) {
     const std::string id = fields.barcodeId, service = fields.serviceType;
-    const std::string mailer = fields.mailerId, serial = fields.serialNumber;
+    std::string mailer = fields.mailerId, serial = fields.serialNumber;
+    if (mailerIdMayWait && mailer.empty() && serial.empty()) {
+        mailer = "000000";
+        serial = "000000000";
+    }
     if (!IsDigitsOfLength(id, 2) || id[1] > '4')
         return "The barcode identifier must be 2 digits, the second 0 to 4 (00 for reply mail).";
     if (!IsDigitsOfLength(service, 3))
@@ -129,9 +149,13 @@ std::string ImbRoutingCode(const Mailpiece& mp) {
     return digits;
 }
 
+bool ImbMailerIdMissing(const Mailpiece& mp) {
+    return mp.postnet.barCode == BAR_CODE_IMB && HasPostnet(mp.layout.type) && mp.postnet.imb.mailerId[0] == '\0';
+}
+
 bool PrintsImb(const Mailpiece& mp) {
     return mp.postnet.barCode == BAR_CODE_IMB && HasPostnet(mp.layout.type) &&
-           mp.postnet.zipDigits[0] != '\0';
+           mp.postnet.zipDigits[0] != '\0' && !ImbMailerIdMissing(mp);
 }
 
 ResultCode DesignImbStates(const Mailpiece& mp, bool showMessages, ImbStates& states) {

@@ -44,9 +44,22 @@ std::string ImbCodeProblem(const std::string& tracking, const std::string& routi
 // shown) when they cannot be.
 ResultCode EncodeImb(const std::string& tracking, const std::string& routing, ImbStates& states);
 
+// The service type identifiers of reply mail, by reply kind (REPLY_BUSINESS,
+// REPLY_COURTESY): the one a new code gets first, then the others the
+// Postal Service accepts for that kind; an empty text ends the list.
+constexpr int REPLY_SERVICE_TYPES = 3;
+const char* const* ReplyServiceTypes(int replyKind);
+// The service type a new code of the kind gets: 708 or 703.
+const char* DefaultServiceType(int replyKind);
+// On a change of reply kind the service type follows it when it was the
+// old kind's default; one the user typed stays.
+void FollowReplyKind(ImbFields& fields, int oldKind, int newKind);
+
 // Why a design's tracking fields are not valid, naming the field and its
-// rule; empty when they are.
-std::string ImbFieldsProblem(const ImbFields& fields);
+// rule; empty when they are. With mailerIdMayWait a code whose Mailer ID
+// and serial number are both still empty (a new design's, saved before
+// the user typed them) is judged on its other fields.
+std::string ImbFieldsProblem(const ImbFields& fields, bool mailerIdMayWait = false);
 // The 20 digits of the tracking code: barcode identifier, service type,
 // Mailer ID, serial number.
 std::string ImbTrackingCode(const ImbFields& fields);
@@ -54,8 +67,13 @@ std::string ImbTrackingCode(const ImbFields& fields);
 // point of a Business Reply piece, which carries its ZIP+4.
 std::string ImbRoutingCode(const Mailpiece& mp);
 
+// True when the design's type carries a bar code, the IMb is chosen and no
+// Mailer ID has been given it yet.
+bool ImbMailerIdMissing(const Mailpiece& mp);
 // True when the design prints an Intelligent Mail barcode: its type has a
-// bar code, the IMb is chosen and the address gave a ZIP Code.
+// bar code, the IMb is chosen, the address gave a ZIP Code and the code has
+// a Mailer ID. Without one (a new design before the user has typed any)
+// the piece prints without a code, as it prints without a missing address.
 bool PrintsImb(const Mailpiece& mp);
 // The bar states of the design's code; an invalid field is shown when
 // showMessages is set (otherwise only put into messageBuffer) and gives

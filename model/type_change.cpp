@@ -5,6 +5,7 @@
 
 #include "model/elements.h"
 #include "model/geometry.h"
+#include "model/imb_code.h"
 #include "model/mp_type.h"
 #include "model/postage_texts.h"
 #include "model/size_lists.h"
@@ -76,12 +77,13 @@ struct TypeChangeMemory {
     MPType type;
     std::int16_t postnetPosition;
     char postageText[POSTAGE_CHOICE_SIZE];
+    ImbFields imb;
     InkIndex outlineInk, brmTextInk, permitInk, horizBarsInk, postagePaidInk, returnAddressInk;
 };
 
 TypeChangeMemory Remember() {
     const Mailpiece& mp = mailpiece;
-    TypeChangeMemory memory{mp.layout.type, mp.settings.postnetPosition, {},
+    TypeChangeMemory memory{mp.layout.type, mp.settings.postnetPosition, {}, mp.postnet.imb,
                             mp.outline.ink, mp.brmText.ink, mp.permit.ink,
                             mp.horizBars.ink, mp.postagePaid.ink, mp.returnAddress.ink};
     std::memcpy(memory.postageText, mp.postageBlock.chosenText, POSTAGE_CHOICE_SIZE);
@@ -93,6 +95,7 @@ void Restore(const TypeChangeMemory& memory) {
     mp.layout.type = memory.type;
     mp.settings.postnetPosition = memory.postnetPosition;
     std::memcpy(mp.postageBlock.chosenText, memory.postageText, POSTAGE_CHOICE_SIZE);
+    mp.postnet.imb = memory.imb;
     mp.outline.ink = memory.outlineInk;
     mp.brmText.ink = memory.brmTextInk;
     mp.permit.ink = memory.permitInk;
@@ -111,6 +114,7 @@ ResultCode ApplyTypeChange(int kindChoice, int formChoice, const char* selectedE
     bool courtesy = ReplyKind(mp.layout.type) == REPLY_COURTESY;
     if (!courtesy) mp.settings.postnetPosition = 1;
     AdjustPostageText(memory.type, mp.layout.type);
+    FollowReplyKind(mp.postnet.imb, ReplyKind(memory.type), ReplyKind(mp.layout.type));
 
     Inch1000 oldLength = 0, oldHeight = 0;
     ResultCode rc = GetMPHorzVert(oldLength, oldHeight);

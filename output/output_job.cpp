@@ -8,6 +8,7 @@
 #include "model/char_widths.h"
 #include "model/font_numbers.h"
 #include "model/geometry.h"
+#include "model/imb_code.h"
 #include "model/mp_type.h"
 #include "output/block_placement.h"
 #include "output/brm_block_fit.h"
@@ -154,7 +155,8 @@ bool RequiredInfoQuestion(JobKind kind) {
     bool missingNumber = business && m.permit.permitNumber[0] == 0;
     bool missingCity = business && m.permit.permitCity[0] == 0;
     bool missingState = business && m.permit.permitState[0] == 0;
-    if (!missingAddress && !missingNumber && !missingCity && !missingState) return false;
+    bool missingMailerId = ImbMailerIdMissing(m);
+    if (!missingAddress && !missingNumber && !missingCity && !missingState && !missingMailerId) return false;
 
     char text[MESSAGE_BUFFER_SIZE] =
         "Some of the required information hasn't been entered for this mailpiece. The following "
@@ -164,6 +166,7 @@ bool RequiredInfoQuestion(JobKind kind) {
     if (missingNumber) AppendMissing(text, sizeof text, first, " PERMIT NUMBER");
     if (missingCity) AppendMissing(text, sizeof text, first, " PERMIT CITY");
     if (missingState) AppendMissing(text, sizeof text, first, " PERMIT STATE");
+    if (missingMailerId) AppendMissing(text, sizeof text, first, " MAILER ID");
     if (IsPrintJob(kind))
         FormatMessage("%s. Do you want to print the mailpiece anyway?", text);
     else

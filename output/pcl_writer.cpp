@@ -7,6 +7,7 @@
 #include "files/configuration.h"
 #include "files/file_name_check.h"
 #include "model/char_widths.h"
+#include "model/geometry.h"
 #include "model/zip_code.h"
 #include "output/block_placement.h"
 #include "output/font_table.h"
@@ -33,9 +34,11 @@ ResultCode LegendWidth(FontIndex font, int size, FontStyle style, Inch1000& widt
         {{2890, 3040, 2700, 2950}, {2850, 2885, 2885, 2875}},
         {{3222, 3350, 3000, 3250}, {3165, 3170, 3190, 3190}},
     };
-    if (size != 19 && size != 21) return RefuseWithMessage(MESSAGE_BRM_SIZE, RC_DATA_NOT_AS_EXPECTED);
+    if (!IsLegendSize(size)) return RefuseWithMessage(MESSAGE_BRM_SIZE, RC_DATA_NOT_AS_EXPECTED);
     int group = (font == 0 || font == 2 || font == 3) ? 1 : 0;
-    width = widths[size == 19 ? 0 : 1][group][style <= STYLE_BOLD_ITALIC ? style : STYLE_NORMAL];
+    width = widths[size == 21 ? 1 : 0][group][style <= STYLE_BOLD_ITALIC ? style : STYLE_NORMAL];
+    // The label sizes (10 and 14 points) scale the 19-point width.
+    if (size < 19) width = static_cast<Inch1000>(width * size / 19);
     return RC_OK;
 }
 

@@ -129,6 +129,7 @@ const char* UnitName(RuleUnit unit) {
     case UNIT_PER_INCH: return "bars/in";
     case UNIT_DIGITS: return "digits";
     case UNIT_ELEMENTS: return "elements";
+    case UNIT_POINTS: return "pt";
     default: return "text";
     }
 }

@@ -11,7 +11,7 @@
 
 enum RuleVerdict { RULE_PASS, RULE_FAIL, RULE_WARNING };
 
-enum RuleUnit { UNIT_INCH, UNIT_RATIO, UNIT_PER_INCH, UNIT_DIGITS, UNIT_TEXT, UNIT_ELEMENTS };
+enum RuleUnit { UNIT_INCH, UNIT_RATIO, UNIT_PER_INCH, UNIT_DIGITS, UNIT_TEXT, UNIT_ELEMENTS, UNIT_POINTS };
 
 // One rule measured on the design.
 struct RuleResult {
@@ -25,7 +25,7 @@ struct RuleResult {
     std::string measured;     // "0.031 in", "5 digits (12345)", "none"
     std::string allowed;      // "0.023-0.039 in", "9 digits", "filled"
     RuleVerdict verdict = RULE_PASS;
-    const char* source = "";  // "DMM 708.9"
+    const char* source = "";  // "DMM 202.8"
 };
 
 // Measures the current design, laid out by LayOutAsJob for a job of `kind`

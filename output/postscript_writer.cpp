@@ -10,6 +10,7 @@
 #include "files/file_name_check.h"
 #include "files/mailpiece_file.h"
 #include "files/output_stream.h"
+#include "model/geometry.h"
 #include "model/zip_code.h"
 #include "output/block_placement.h"
 #include "output/font_table.h"
@@ -598,6 +599,8 @@ int PermitTextSize(int permitSize, int permitFont, int brmSize, int brmFont, int
 double BrmTextPoints(int font, int size, FontStyle style) {
     // Widths of "BUSINESS REPLY MAIL" in points: 19 pt Normal/Italic,
     // 19 pt Bold/Bold-Italic, 21 pt Normal/Italic, 21 pt Bold/Bold-Italic.
+    // A scalable font's width grows with its size: the label sizes (10 and
+    // 14 points) are the 19-point width scaled.
     static const double widths[7][4] = {
         {188.385, 189.24, 208.215, 209.16},  {223.82, 231.42, 247.38, 255.78},
         {213.294, 217.474, 235.746, 240.366}, {174.901, 178.329, 193.312, 197.1},
@@ -605,10 +608,11 @@ double BrmTextPoints(int font, int size, FontStyle style) {
         // Times-Roman at 21 points is 207.955 x 21 / 19.
         {207.955, 217.474, 229.845, 240.366},
     };
-    if (size != 19 && size != 21) return 0;
+    if (!IsLegendSize(size)) return 0;
     if (font < 0 || font > 6) font = 6;
     bool bold = style == STYLE_BOLD || style == STYLE_BOLD_ITALIC;
-    return widths[font][(size == 21 ? 2 : 0) + (bold ? 1 : 0)];
+    if (size == 21) return widths[font][2 + (bold ? 1 : 0)];
+    return widths[font][bold ? 1 : 0] * size / 19.0;
 }
 
 double PostScriptBarTop(const PlanMark& mark, const Rect& bar) {

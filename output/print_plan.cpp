@@ -227,7 +227,10 @@ void PlanImb(Planning& p) {
 void PlanPostnet(Planning& p) {
     const PostnetElement& postnet = p.mp.postnet;
     if (!p.Prints(postnet.ink) || !HasPostnet(p.mp.layout.type) || postnet.zipDigits[0] == 0) return;
-    if (postnet.barCode == BAR_CODE_IMB) return PlanImb(p);
+    if (postnet.barCode == BAR_CODE_IMB) {
+        if (PrintsImb(p.mp)) PlanImb(p);
+        return;
+    }
     PostnetBarList bars;
     p.plan.status = PostnetBars(postnet.zipDigits, bars);
     if (p.plan.status != RC_OK) return;

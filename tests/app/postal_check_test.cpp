@@ -10,13 +10,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "tests/app/command_line_fixture.h"
+#include "tests/support/fresh_design.h"
 #include "tests/output/grey_page.h"
 #include "tests/support/json_value.h"
 
@@ -24,6 +27,13 @@ namespace {
 
 class PostalCheckTest : public CommandLineTest {
 protected:
+    // The design as today's rules want it: an Intelligent Mail barcode.
+    void SetUp() override {
+        CommandLineTest::SetUp();
+        UseImb();
+        Save();
+    }
+
     // kvx check --json, parsed; the rules by id.
     std::map<std::string, JsonValue> CheckJson(int& status, JsonValue& document,
                                                const std::string& options = "") {
@@ -69,10 +79,15 @@ TEST_F(PostalCheckTest, TheReportListsEveryRuleAndItsJsonReadsBack) {
     EXPECT_DOUBLE_EQ(width["value"].number, 0.031);
     EXPECT_NEAR(width["low"].number, 0.02325, 1e-9);
     EXPECT_NEAR(width["high"].number, 0.03925, 1e-9);
-    EXPECT_EQ(rules["zip.form"]["measured"].text, "12345-6789");
-    EXPECT_EQ(rules["postnet.left"]["value"].number, 3.875);
-    EXPECT_EQ(rules["barcode.kind"]["result"].text, "warning");
+    EXPECT_EQ(rules["imb.routing"]["measured"].text, "12345-6789");
+    EXPECT_EQ(rules["imb.left"]["value"].number, 3.875);
+    EXPECT_EQ(rules["barcode.kind"]["result"].text, "pass");
     EXPECT_NE(rules["barcode.kind"]["allowed"].text.find("Intelligent Mail barcode"), std::string::npos);
+    // The light backdrop behind the FIM and the code prints in their zones.
+    for (const char* zone : {"fim.clear_zone", "imb.quiet_zone", "barcode.clear_zone"}) {
+        EXPECT_EQ(rules[zone]["result"].text, "warning") << zone;
+        EXPECT_EQ(rules[zone]["measured"].text, "light backdrop") << zone;
+    }
 
     // The text report: a heading, the column titles, a line a rule, a count.
     ASSERT_EQ(Kvx("check " + design), 0) << said;
@@ -85,7 +100,7 @@ TEST_F(PostalCheckTest, TheReportListsEveryRuleAndItsJsonReadsBack) {
         << printed;
     for (const JsonValue& rule : document["rules"].items)
         EXPECT_NE(printed.find("\n" + rule["rule"].text + "  "), std::string::npos) << rule["rule"].text;
-    EXPECT_NE(printed.find(" rules: " + std::to_string(lines - 4) + " pass, 0 fail, 1 warning\n"),
+    EXPECT_NE(printed.find(" rules: " + std::to_string(lines - 6) + " pass, 0 fail, 3 warnings\n"),
               std::string::npos)
         << printed;
 }
@@ -126,6 +141,137 @@ TEST_F(PostalCheckTest, AFailingRuleIsReportedWithExitStatusOne) {
     EXPECT_NE(printed.find("FAIL"), std::string::npos);
     // The export refuses the size, as the screen does.
     EXPECT_EQ(Kvx("export " + design + " " + directory.File("OUT.EPS") + " --anyway"), EXIT_STATUS_REFUSED);
+}
+
+// A design changed from the passing one, and what today's rules say of
+// it: the rule, its verdict and what its measure reads.
+struct Verdict {
+    const char* what;
+    void (*change)();
+    const char* rule;
+    const char* result;
+    const char* measured;
+    int status;            // of kvx check
+};
+
+void AddressLines(std::initializer_list<const char*> lines) {
+    AddressElement& address = mailpiece.address;
+    int count = 0;
+    for (TextLine& line : address.lines) line.text[0] = '\0';
+    for (const char* line : lines) std::snprintf(address.lines[count++].text, TEXT_LINE_SIZE, "%s", line);
+    address.lineCount = static_cast<std::int16_t>(count);
+}
+
+void SixLongLines() {
+    mailpiece.layout.type = MP_BUSINESS_CARD;
+    mailpiece.settings.cardLength = 5000;
+    mailpiece.settings.cardHeight = 3500;
+    AddressLines({"ACME WIDGETS AND GADGETS INTERNATIONAL", "ORDER PROCESSING DEPARTMENT 1234",
+                  "ATTENTION CUSTOMER SERVICE REPLIES", "BUILDING SEVEN ROOM 1234 FLOOR 2", "123 MAIN ST",
+                  "ANYTOWN NY 12345-6789"});
+}
+
+TEST_F(PostalCheckTest, TodaysRulesGiveTheseVerdicts) {
+    const Verdict cases[] = {
+        {"POSTNET on Business Reply", [] { mailpiece.postnet.barCode = BAR_CODE_POSTNET; }, "barcode.kind", "FAIL",
+         "POSTNET", 1},
+        {"Business Reply without a bar code", [] { mailpiece.layout.type = MP_BUSINESS_ENVELOPE_NO_POSTNET; },
+         "barcode.kind", "FAIL", "none", 1},
+        {"FIM B on Business Reply", [] { mailpiece.layout.type = MP_BUSINESS_ENVELOPE_NO_POSTNET; }, "fim.letter",
+         "FAIL", "FIM B", 1},
+        {"IMb with barcode identifier 44", [] { std::strcpy(mailpiece.postnet.imb.barcodeId, "44"); },
+         "imb.barcode_id", "FAIL", "44", 1},
+        {"Business Reply with service type 703", [] { std::strcpy(mailpiece.postnet.imb.serviceType, "703"); },
+         "imb.service_type", "warning", "703", 0},
+        {"no Mailer ID yet", [] { mailpiece.postnet.imb.mailerId[0] = mailpiece.postnet.imb.serialNumber[0] = 0; },
+         "imb.fields", "FAIL", "The Mailer ID must be 6 digits, or 9 digits beginning with 9.", 1},
+        {"POSTNET on Courtesy Reply",
+         [] {
+             mailpiece.layout.type = MP_COURTESY_ENVELOPE;
+             std::strcpy(mailpiece.postnet.zipDigits, "12345678923");
+             mailpiece.postnet.barCode = BAR_CODE_POSTNET;
+         },
+         "barcode.kind", "warning", "POSTNET", 0},
+        {"Courtesy Reply with service type 703",
+         [] {
+             mailpiece.layout.type = MP_COURTESY_ENVELOPE;
+             std::strcpy(mailpiece.postnet.zipDigits, "12345678923");
+             std::strcpy(mailpiece.postnet.imb.serviceType, "703");
+         },
+         "imb.service_type", "pass", "703", 0},
+        {"address laid out below 8 points", SixLongLines, "address.size", "FAIL", "6 pt (lines 1, 2, 3, 4, 5, 6)",
+         1},
+        {"bars ending below the delivery line's capitals",
+         [] {
+             mailpiece.settings.envelopeHeight = 3500;
+             AddressLines({"123 MAIN ST", "ANYTOWN NY 12345-6789"});
+         },
+         "bars.above_address", "FAIL", "-0.025 in", 1},
+        {"bar code in red", [] { mailpiece.postnet.ink = 1; }, "ink.codes", "warning", "bar code in Red", 0},
+    };
+    for (const Verdict& c : cases) {
+        MakeDesign();
+        UseImb();
+        c.change();
+        Save();
+        int status = 0;
+        JsonValue document;
+        std::map<std::string, JsonValue> rules = CheckJson(status, document);
+        EXPECT_EQ(status, c.status) << c.what << "\n" << printed;
+        ASSERT_EQ(rules.count(c.rule), 1u) << c.what << "\n" << printed;
+        EXPECT_EQ(rules[c.rule]["result"].text, c.result) << c.what;
+        EXPECT_EQ(rules[c.rule]["measured"].text, c.measured) << c.what;
+        EXPECT_FALSE(rules[c.rule]["source"].text.empty()) << c.what;
+    }
+}
+
+// The label forms at lengths that give the BUSINESS REPLY LABEL text each
+// size the layout has: 10, 14, 19 and 21 points.
+struct LabelCase {
+    MPType type;
+    Inch1000 length, height;
+    int legendPoints;
+};
+
+TEST_F(PostalCheckTest, EveryLabelTypePassesItsRulesAndPrints) {
+    const LabelCase cases[] = {
+        {MP_BUSINESS_FORM3, 4200, 3000, 10},
+        {MP_BUSINESS_FORM4, 4500, 3000, 14},
+        {MP_BUSINESS_FORM3_NO_POSTNET, 6000, 4000, 19},
+        {MP_BUSINESS_FORM4_NO_POSTNET, 9500, 4125, 21},
+    };
+    for (const LabelCase& c : cases) {
+        const std::string what = "type " + std::to_string(c.type);
+        MailpieceSettings& s = mailpiece.settings;
+        mailpiece.layout.type = c.type;
+        (c.type % 10 == 3 ? s.form3Length : s.form4Length) = c.length;
+        (c.type % 10 == 3 ? s.form3Height : s.form4Height) = c.height;
+        Save();
+        for (const char* printer : {"PS1", "PCL5"}) {
+            int status = 0;
+            JsonValue document;
+            std::map<std::string, JsonValue> rules = CheckJson(status, document, std::string("--printer ") + printer);
+            EXPECT_EQ(status, 0) << what << " " << printer << "\n" << printed;
+            EXPECT_EQ(rules.count("piece.length"), 0u) << what;  // labels have no size rules
+            EXPECT_EQ(Kvx("print " + design + " --printer " + printer + " --to " + directory.File("LABEL.PRN") +
+                          " --overwrite"),
+                      0)
+                << what << " " << printer << ": " << said;
+        }
+        std::string eps = directory.File("LABEL.EPS");
+        ASSERT_EQ(Kvx("export " + design + " " + eps + " --overwrite"), 0) << what << ": " << said;
+        EXPECT_NE(ReadWholeFile(eps).find("/Helvetica-Bold " + std::to_string(c.legendPoints) + " "),
+                  std::string::npos)
+            << what;
+        std::string text;
+        ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) +
+                                 " -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=txtwrite -sOutputFile=- " + eps,
+                             text),
+                  0)
+            << what << ": " << text;
+        EXPECT_NE(text.find("BUSINESS REPLY LABEL"), std::string::npos) << what << ": " << text;
+        EXPECT_NE(text.find("FIRST-CLASS MAIL PERMIT NO. 1234"), std::string::npos) << what << ": " << text;
+    }
 }
 
 // The design's texts are Latin-1 and its name any bytes: the JSON is UTF-8
@@ -416,17 +562,17 @@ TEST_F(PostalCheckTest, TheMeasurementsAgreeWithTheBarsGhostscriptPrints) {
         {"IMb", true, 72, 65, "imb.", "imb.tracker"},
     };
     for (const BarCodeCase& c : cases) {
-        if (c.imb) {
-            PostnetElement& code = mailpiece.postnet;
-            code.barCode = BAR_CODE_IMB;
-            std::strcpy(code.imb.mailerId, "123456");
-            std::strcpy(code.imb.serialNumber, "000000042");
-            Save();
-        }
+        if (c.imb)
+            UseImb();
+        else
+            mailpiece.postnet.barCode = BAR_CODE_POSTNET;
+        Save();
         int status = 0;
         JsonValue document;
         std::map<std::string, JsonValue> rules = CheckJson(status, document);
-        ASSERT_EQ(status, 0) << c.what << ": " << said << printed;
+        // POSTNET is measured all the same; on Business Reply it is what fails.
+        ASSERT_EQ(status, c.imb ? 0 : 1) << c.what << ": " << said << printed;
+        EXPECT_EQ(rules["barcode.kind"]["result"].text, c.imb ? "pass" : "FAIL") << c.what;
         auto value = [&](const std::string& id) { return rules[id]["value"].number; };
         std::string eps = directory.File("CARD.EPS");
         ASSERT_EQ(Kvx("export " + design + " " + eps + " --overwrite"), 0) << said;

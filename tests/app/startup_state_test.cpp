@@ -10,10 +10,12 @@
 
 #include "app/startup.h"
 #include "files/configuration.h"
+#include "files/mailer_id_file.h"
 #include "model/char_widths.h"
 #include "model/mailpiece.h"
 #include "model/size_lists.h"
 #include "output/font_table.h"
+#include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "tests/support/test_support.h"
 #include "messages/message_report.h"
@@ -71,6 +73,31 @@ TEST_F(StartupStateTest, PostScriptPrinter) {
     EXPECT_EQ(fontList.count, 7);
     EXPECT_GT(PaperSizes.count, 1);
     EXPECT_STREQ(PaperSizes.entries[PaperSizes.count - 1], CUSTOM_SIZE_ENTRY);
+}
+
+// Business Reply must carry the Intelligent Mail barcode: every new design
+// starts with one, numbered with the Mailer ID this user last gave one.
+TEST_F(StartupStateTest, ANewDesignCarriesAnImbWithTheMailerIdLastKept) {
+    ScratchDirectory config;
+    TemporaryConfigHome configHome(config.path());
+    ASSERT_EQ(Start(), RC_OK);
+    StartUntitledDesign("PS1");
+    const PostnetElement& code = mailpiece.postnet;
+    EXPECT_EQ(code.barCode, BAR_CODE_IMB);
+    EXPECT_STREQ(code.imb.barcodeId, "00");
+    EXPECT_STREQ(code.imb.serviceType, "708");
+    EXPECT_STREQ(code.imb.mailerId, "") << "none kept yet";
+
+    ImbFields typed = code.imb;
+    std::strcpy(typed.mailerId, "123456");
+    std::strcpy(typed.serialNumber, "000000042");
+    ASSERT_EQ(KeepMailerId(typed), RC_OK);
+    StartUntitledDesign("PS1");
+    EXPECT_STREQ(code.imb.mailerId, "123456");
+    EXPECT_STREQ(code.imb.serialNumber, "000000042");
+    // Kept for the user, never among the program directory's defaults.
+    EXPECT_EQ(ReadWholeFile(directory.File("KVX.DEF")).find("123456"), std::string::npos);
+    EXPECT_TRUE(FileExists(config.File("kestrova/KVX.MID")));
 }
 
 TEST_F(StartupStateTest, PclPrinter) {

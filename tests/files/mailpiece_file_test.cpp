@@ -12,6 +12,7 @@
 #include "model/mailpiece.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "tests/support/fresh_design.h"
 #include "tests/support/test_support.h"
 #include "messages/message_file.h"
 
@@ -604,12 +605,7 @@ class ImbDesignFileTest : public MailpieceFileTest {
 protected:
     std::vector<std::string> ImbLines() {
         MakeRichDesign();
-        PostnetElement& code = mailpiece.postnet;
-        code.barCode = BAR_CODE_IMB;
-        std::strcpy(code.imb.barcodeId, "00");
-        std::strcpy(code.imb.serviceType, "703");
-        std::strcpy(code.imb.mailerId, "912345678");
-        std::strcpy(code.imb.serialNumber, "000042");
+        UseImb("703", "912345678", "000042");
         std::string path = Path("imb.kvx");
         EXPECT_EQ(SaveMailpiece(path, false), RC_OK);
         return FileLines(path);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "files/mailer_id_file.h"
 #include "tests/layout/layout_fixture.h"
 #include "tests/support/shown_errors.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -13,6 +15,10 @@ enum { YES, NO, LOWER_RIGHT, ABOVE_ADDRESS, BELOW_ADDRESS, COLORS, ZOOM, OK, CAN
 
 class PostnetDialogTest : public LayoutDialogTest {
 protected:
+    // The Mailer ID an accepted code keeps goes to a settings folder of the test's own.
+    ScratchDirectory config_;
+    TemporaryConfigHome configHome_{config_.path()};
+
     void Open(const std::vector<int>& keys) { OpenWithKeys(LAYOUT_POSTNET, keys); }
     void SetType(MPType type) {
         if (type >= MP_COURTESY_ENVELOPE) {
@@ -157,6 +163,32 @@ TEST_F(PostnetDialogTest, TheIntelligentMailBarcodeIsChosenWithItsTrackingFields
     // Clearing the box goes back to POSTNET.
     Open({'i', KEY_SPACE, KEY_RETURN});
     EXPECT_EQ(code.barCode, BAR_CODE_POSTNET);
+}
+
+// A new design carries the IMb before the user has a Mailer ID: OK asks
+// for the fields, and what is typed there is kept for the next design.
+TEST_F(PostnetDialogTest, OkWithoutAMailerIdAsksForItAndKeepsIt) {
+    std::snprintf(mailpiece.postnet.zipDigits, ZIP_DIGITS_SIZE, "123456789");
+    mailpiece.postnet.barCode = BAR_CODE_IMB;
+    ASSERT_EQ(ComputeLayout(false), RC_OK);
+    ShowDesign();
+    // Enter (OK): the fields dialog, the Mailer ID two fields on; OK, and the
+    // POSTNET dialog closes.
+    Open(Joined({{KEY_RETURN, KEY_TAB, KEY_TAB}, Typed("123456"), {KEY_TAB}, Typed("000000042"), {KEY_RETURN}}));
+    EXPECT_EQ(mailpiece.postnet.barCode, BAR_CODE_IMB);
+    EXPECT_STREQ(mailpiece.postnet.imb.mailerId, "123456");
+    EXPECT_FALSE(isClean);
+    ImbFields next;
+    TakeLastMailerId(next);
+    EXPECT_STREQ(next.mailerId, "123456");
+    EXPECT_STREQ(next.serialNumber, "000000042");
+
+    // Cancel in the fields dialog keeps the POSTNET dialog open; Esc leaves it.
+    mailpiece.postnet.imb = ImbFields{};
+    const std::string before = DesignText();
+    Open({KEY_RETURN, KEY_ESC, KEY_ESC});
+    EXPECT_EQ(DesignText(), before);
+    EXPECT_STREQ(mailpiece.postnet.imb.mailerId, "");
 }
 
 TEST_F(PostnetDialogTest, AMailerIdOfSevenDigitsIsRefusedOnItsField) {

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstring>
+
 #include "model/mp_type.h"
 #include "model/type_change.h"
 
@@ -209,6 +212,26 @@ TEST_F(MPTypeTest, SwitchingToCourtesyReplyClearsBusinessInksAndResetsFonts) {
     EXPECT_EQ(mp.settings.postnetPosition, 1);
 }
 
+TEST_F(MPTypeTest, TheServiceTypeFollowsTheReplyKindUnlessTyped) {
+    Mailpiece& mp = mailpiece;
+    struct Case {
+        MPType from;
+        const char* before;
+        int kind;
+        const char* after;
+    } cases[] = {
+        {MP_BUSINESS_ENVELOPE, "708", REPLY_COURTESY, "703"}, {31, "703", REPLY_BUSINESS, "708"},
+        {MP_BUSINESS_ENVELOPE, "502", REPLY_COURTESY, "502"}, {31, "700", REPLY_BUSINESS, "700"},
+        {MP_BUSINESS_ENVELOPE, "703", REPLY_BUSINESS, "703"},
+    };
+    for (const Case& c : cases) {
+        mp.layout.type = c.from;
+        std::snprintf(mp.postnet.imb.serviceType, sizeof mp.postnet.imb.serviceType, "%s", c.before);
+        ASSERT_EQ(ApplyTypeChange(c.kind, FORM_ENVELOPE, EnvelopeSizes.entries[7], {}), RC_OK) << c.before;
+        EXPECT_STREQ(mp.postnet.imb.serviceType, c.after) << c.before;
+    }
+}
+
 TEST_F(MPTypeTest, RefusedSizePutsTheDesignBack) {
     Mailpiece& mp = mailpiece;
     mp.layout.type = 32;
@@ -218,6 +241,7 @@ TEST_F(MPTypeTest, RefusedSizePutsTheDesignBack) {
     mp.settings.envelopeLength = 9500;
     mp.settings.envelopeHeight = 4125;
     SetPostageText("PLEASE PLACE POSTCARD POSTAGE HERE");
+    std::strcpy(mp.postnet.imb.serviceType, "703");
     ASSERT_EQ(ComputeLayout(false), RC_OK);
     std::string postage = mp.postageBlock.chosenText;
     Rect fim = mp.fim.bounds;
@@ -233,6 +257,7 @@ TEST_F(MPTypeTest, RefusedSizePutsTheDesignBack) {
     EXPECT_EQ(mp.settings.cardLength, 5500);
     EXPECT_EQ(mp.settings.cardHeight, 3500);
     EXPECT_EQ(std::string(mp.postageBlock.chosenText), postage);
+    EXPECT_STREQ(mp.postnet.imb.serviceType, "703");  // not moved to the Business Reply kind's
     EXPECT_EQ(mp.fim.bounds.left, fim.left);  // the placement is the old one
     EXPECT_STREQ(EnvelopeSizes.entries[12], "Custom|           0000  0000");
     EXPECT_TRUE(isClean);

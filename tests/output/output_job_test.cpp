@@ -68,6 +68,26 @@ TEST_F(OutputJobTest, MissingDataIsAskedTwice) {
     EXPECT_EQ(CheckRequiredInfo(JOB_EPS_FILE, JobScreen{}), RC_DECLINED);  // no screen: No
 }
 
+// A new design's Intelligent Mail barcode before this user ever typed a
+// Mailer ID: the question names it last, and the piece prints without it.
+TEST_F(OutputJobTest, AMissingMailerIdIsAskedAbout) {
+    MakeDesign();
+    mailpiece.postnet.barCode = BAR_CODE_IMB;
+    mailpiece.permit.permitState[0] = 0;
+    EXPECT_EQ(CheckRequiredInfo(JOB_PS_PRINT, ScriptedScreen({false})), RC_DECLINED);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("missing: PERMIT STATE, MAILER ID. Do you want to print"), std::string::npos) << asked[0];
+    // Without a bar code on the piece there is no Mailer ID to ask for.
+    mailpiece.layout.type = MP_BUSINESS_ENVELOPE_NO_POSTNET;
+    EXPECT_EQ(CheckRequiredInfo(JOB_PS_PRINT, ScriptedScreen({false})), RC_DECLINED);
+    EXPECT_EQ(asked[0].find("MAILER ID"), std::string::npos) << asked[0];
+    mailpiece.layout.type = MP_BUSINESS_ENVELOPE;
+    std::strcpy(mailpiece.permit.permitState, "NY");
+    std::strcpy(mailpiece.postnet.imb.mailerId, "123456");
+    std::strcpy(mailpiece.postnet.imb.serialNumber, "000000042");
+    EXPECT_EQ(CheckRequiredInfo(JOB_PS_PRINT, ScriptedScreen({})), RC_GO_AHEAD);
+}
+
 TEST_F(OutputJobTest, CourtesyReplyNeedsAnAddressForAnAttachedPostnet) {
     MakeDesign({MP_COURTESY_ENVELOPE, 1, 2, true});
     mailpiece.permit.permitNumber[0] = 0;  // not needed for Courtesy Reply

@@ -703,6 +703,8 @@ TEST_F(PclWriterTest, BrmTextWidthByFontGroupSizeAndStyle) {
         {0, 19, 0, 2850}, {2, 19, 1, 2885}, {3, 19, 2, 2885}, {0, 19, 3, 2875},
         {1, 21, 0, 3222}, {1, 21, 1, 3350}, {1, 21, 2, 3000}, {1, 21, 3, 3250},
         {0, 21, 0, 3165}, {0, 21, 1, 3170}, {0, 21, 2, 3190}, {0, 21, 3, 3190},
+        // The label sizes: the 19-point widths scaled.
+        {1, 10, 0, 1521}, {0, 14, 1, 2125}, {5, 14, 2, 1989},
     };
     for (const Case& c : cases) {
         SetLine(mailpiece.brmText.line, 0, 0, c.font, c.size, c.style, "BUSINESS REPLY MAIL");
@@ -710,7 +712,7 @@ TEST_F(PclWriterTest, BrmTextWidthByFontGroupSizeAndStyle) {
         ASSERT_EQ(BrmTextWidthPCL(width), RC_OK);
         EXPECT_EQ(width, c.width) << c.font << " " << c.size << " " << c.style;
     }
-    mailpiece.brmText.line.size = 14;
+    mailpiece.brmText.line.size = 12;
     Inch1000 width = 0;
     EXPECT_EQ(BrmTextWidthPCL(width), RC_DATA_NOT_AS_EXPECTED);
     ASSERT_EQ(shown.size(), 1u);

@@ -467,6 +467,8 @@ TEST_F(PostScriptWriterTest, BrmTextWidthByFontSizeAndStyle) {
     const WidthCase cases[] = {
         {0, 19, STYLE_NORMAL, 2616}, {2, 19, STYLE_BOLD, 3020},        {2, 21, STYLE_ITALIC, 3274},
         {4, 21, STYLE_BOLD_ITALIC, 3763}, {6, 21, STYLE_NORMAL, 3192}, {6, 21, STYLE_BOLD, 3338},
+        // The label sizes: the 19-point widths scaled.
+        {0, 10, STYLE_NORMAL, 1377}, {2, 14, STYLE_BOLD, 2225}, {6, 10, STYLE_BOLD, 1589},
     };
     for (const WidthCase& c : cases) {
         brm.font = static_cast<FontIndex>(c.font);
@@ -477,7 +479,7 @@ TEST_F(PostScriptWriterTest, BrmTextWidthByFontSizeAndStyle) {
         EXPECT_EQ(width, c.width) << c.font << " " << c.size;
     }
     ShownErrors shown;
-    brm.size = 14;
+    brm.size = 12;
     Inch1000 width = 0;
     EXPECT_EQ(BrmTextWidthPS(width), RC_DATA_NOT_AS_EXPECTED);
     EXPECT_EQ(shown.size(), 1u);
@@ -495,6 +497,22 @@ TEST_F(PostScriptWriterTest, TypedTextPrintsAsItWasTyped) {
     ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- " + file, said), 0);
     EXPECT_NE(said.find("ACME (WEST) \\ CO"), std::string::npos) << said;
     EXPECT_NE(said.find("ST. (OLD) TOWN"), std::string::npos) << said;
+}
+
+// ISOLatin1Encoding has the minus sign where "-" is: the prolog's
+// re-encoding gives that character the hyphen, which text taken from the
+// page reads as U+002D.
+TEST_F(PostScriptWriterTest, TheHyphenPrintsAsAHyphen) {
+    MakeDesign();
+    std::string file = directory.File("hyphen.ps");
+    WriteWholeFile(file, Print());
+    ASSERT_EQ(result, RC_OK);
+    std::string said;
+    const std::string textOfPage = " -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- ";
+    ASSERT_EQ(RunCommand(std::string(KVX_GHOSTSCRIPT) + textOfPage + file, said), 0);
+    EXPECT_NE(said.find("12345-6789"), std::string::npos) << said;
+    EXPECT_NE(said.find("FIRST-CLASS"), std::string::npos) << said;
+    EXPECT_EQ(said.find("\xE2\x88\x92"), std::string::npos) << "a minus sign (U+2212) in " << said;
 }
 
 TEST_F(PostScriptWriterTest, MissingPrologWritesNothing) {

@@ -161,12 +161,25 @@ TEST_F(PrintPlanTest, ImbBarsStandAtThePlacedCode) {
 // stay, for the writer to stop where it did.
 TEST_F(PrintPlanTest, AnImbThatCannotBeEncodedEndsThePlan) {
     MakeDesign();
-    mailpiece.postnet.barCode = BAR_CODE_IMB;  // no Mailer ID
+    mailpiece.postnet.barCode = BAR_CODE_IMB;
+    std::snprintf(mailpiece.postnet.imb.mailerId, sizeof mailpiece.postnet.imb.mailerId, "1234567");
     const PrintPlan plan = PlanSeparation(mailpiece, SEPARATION_COMPOSITE, false);
     EXPECT_EQ(plan.status, RC_INVALID);
     EXPECT_EQ(FindMark(plan, MARK_IMB), nullptr);
     ASSERT_FALSE(plan.marks.empty());
     EXPECT_EQ(plan.marks.back().kind, MARK_ADDRESS);
+}
+
+// Until the code has a Mailer ID the piece prints without it, as it
+// prints without a missing address.
+TEST_F(PrintPlanTest, AnImbWithoutAMailerIdIsLeftOut) {
+    MakeDesign();
+    mailpiece.postnet.barCode = BAR_CODE_IMB;
+    const PrintPlan plan = PlanSeparation(mailpiece, SEPARATION_COMPOSITE, false);
+    EXPECT_EQ(plan.status, RC_OK);
+    EXPECT_EQ(FindMark(plan, MARK_IMB), nullptr);
+    EXPECT_EQ(FindMark(plan, MARK_POSTNET), nullptr);
+    EXPECT_NE(FindMark(plan, MARK_ADDRESS), nullptr);
 }
 
 // Only a bar code that is not white has a backdrop.

@@ -9,7 +9,7 @@ import unittest
 
 # Given by ctest: the program, the build folder, the source folder.
 PROGRAM, BUILD_DIR, SOURCE_DIR = (os.path.abspath(p) for p in sys.argv[1:4])
-DESIGN = os.path.join(SOURCE_DIR, "fuzz", "corpus", "design_file", "v432_PS1_type11.kvx")
+DESIGN = os.path.join(SOURCE_DIR, "fuzz", "corpus", "design_file", "v432_PS1_type11_imb.kvx")
 
 
 class ScratchTest(unittest.TestCase):

@@ -30,3 +30,12 @@ void SetAddress(const std::vector<std::string>& lines) {
                       i < static_cast<int>(lines.size()) ? lines[i].c_str() : "");
     mailpiece.address.lineCount = static_cast<std::int16_t>(lines.size());
 }
+
+void UseImb(const char* serviceType, const char* mailerId, const char* serial) {
+    PostnetElement& code = mailpiece.postnet;
+    code.barCode = BAR_CODE_IMB;
+    std::snprintf(code.imb.barcodeId, sizeof code.imb.barcodeId, "00");
+    std::snprintf(code.imb.serviceType, sizeof code.imb.serviceType, "%s", serviceType);
+    std::snprintf(code.imb.mailerId, sizeof code.imb.mailerId, "%s", mailerId);
+    std::snprintf(code.imb.serialNumber, sizeof code.imb.serialNumber, "%s", serial);
+}

@@ -11,3 +11,7 @@ void StartFreshDesign();
 
 // The design's six address lines: these, then empty ones.
 void SetAddress(const std::vector<std::string>& lines);
+
+// The design prints an Intelligent Mail barcode with these valid fields,
+// barcode identifier 00.
+void UseImb(const char* serviceType = "708", const char* mailerId = "123456", const char* serial = "000000042");

@@ -20,18 +20,18 @@ ScratchDirectory::~ScratchDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TemporaryHome::TemporaryHome(const std::string& directory) {
-    const char* home = std::getenv("HOME");
-    hadHome_ = home != nullptr;
-    if (hadHome_) savedHome_ = home;
-    setenv("HOME", directory.c_str(), 1);
+TemporaryVariable::TemporaryVariable(const char* name, const std::string& value) : name_(name) {
+    const char* before = std::getenv(name);
+    hadValue_ = before != nullptr;
+    if (hadValue_) savedValue_ = before;
+    setenv(name, value.c_str(), 1);
 }
 
-TemporaryHome::~TemporaryHome() {
-    if (hadHome_)
-        setenv("HOME", savedHome_.c_str(), 1);
+TemporaryVariable::~TemporaryVariable() {
+    if (hadValue_)
+        setenv(name_, savedValue_.c_str(), 1);
     else
-        unsetenv("HOME");
+        unsetenv(name_);
 }
 
 std::string ReadWholeFile(const std::string& path) {

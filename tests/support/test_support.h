@@ -26,18 +26,32 @@ private:
     std::string path_;
 };
 
-// HOME names `directory` while the object lives; the HOME before it, or
-// none, comes back when it goes.
-class TemporaryHome {
+// An environment variable holds `value` while the object lives; what it
+// held before, or nothing, comes back when it goes.
+class TemporaryVariable {
 public:
-    explicit TemporaryHome(const std::string& directory);
-    ~TemporaryHome();
-    TemporaryHome(const TemporaryHome&) = delete;
-    TemporaryHome& operator=(const TemporaryHome&) = delete;
+    TemporaryVariable(const char* name, const std::string& value);
+    ~TemporaryVariable();
+    TemporaryVariable(const TemporaryVariable&) = delete;
+    TemporaryVariable& operator=(const TemporaryVariable&) = delete;
 
 private:
-    bool hadHome_ = false;
-    std::string savedHome_;
+    const char* name_;
+    bool hadValue_ = false;
+    std::string savedValue_;
+};
+
+// HOME names `directory` while the object lives.
+class TemporaryHome : public TemporaryVariable {
+public:
+    explicit TemporaryHome(const std::string& directory) : TemporaryVariable("HOME", directory) {}
+};
+
+// XDG_CONFIG_HOME names `directory` while the object lives: the user's
+// settings (KVX.CFG, the Mailer ID last used) are kept in its kestrova/.
+class TemporaryConfigHome : public TemporaryVariable {
+public:
+    explicit TemporaryConfigHome(const std::string& directory) : TemporaryVariable("XDG_CONFIG_HOME", directory) {}
 };
 
 std::string ReadWholeFile(const std::string& path);
