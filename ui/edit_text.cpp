@@ -83,12 +83,22 @@ bool IgnoresKey(const EditField& field, KeyCode key) {
     return key >= 127 && key < 256;
 }
 
+// Blanks after the last character are not the user's text (the field is
+// trimmed when it is taken): an insert into a full field pushes one out, so
+// that a character rubbed out with Backspace can be typed again.
+bool MakeRoom(EditState& s) {
+    if (s.length < s.field.maxLength) return true;
+    if (s.offset >= s.length || s.text[s.length - 1] != ' ') return false;
+    s.text[--s.length] = '\0';
+    return true;
+}
+
 // A full field takes no further character: the text stays as typed and the
 // bell says so, rather than the last character being replaced.
 void TypeCharacter(EditState& s, int ch) {
     if (!TakesCharacter(s.field, ch)) return;
     const bool overwrites = !insertMode && s.offset < s.length;
-    if (!overwrites && s.length >= s.field.maxLength) {
+    if (!overwrites && !MakeRoom(s)) {
         RingBell();
         return;
     }

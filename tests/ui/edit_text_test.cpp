@@ -239,6 +239,30 @@ TEST_F(EditTextTest, AFullFieldRefusesFurtherCharactersWithTheBell) {
     }
 }
 
+// Backspace leaves a blank in a full field; a blank at its end gives way to
+// a character typed before it, any other last character is kept and the
+// character refused.
+TEST_F(EditTextTest, ACharacterRubbedOutOfAFullFieldCanBeTypedAgain) {
+    struct RubbedCase {
+        const char* name;
+        const char* text;
+        std::vector<Input> inputs;
+        const char* expected;
+        int bells;
+    } cases[] = {
+        {"the last one", "708", {{KEY_END}, {KEY_BACK_SPACE}, {'3'}, {KEY_RETURN}}, "703", 0},
+        {"a blank at the end", "70 ", {{KEY_HOME}, {KEY_RIGHT}, {'1'}, {KEY_RETURN}}, "710", 0},
+        {"one before the last", "708", {{KEY_END}, {KEY_LEFT}, {KEY_BACK_SPACE}, {'1'}, {KEY_RETURN}}, "7 8", 1},
+    };
+    for (const RubbedCase& c : cases) {
+        console_->bellCount = 0;
+        Field(c.text, 3, 3);
+        EXPECT_EQ(Edit(c.inputs), KEY_RETURN) << c.name;
+        EXPECT_STREQ(field_.text, c.expected) << c.name;
+        EXPECT_EQ(console_->bellCount, c.bells) << c.name;
+    }
+}
+
 TEST_F(EditTextTest, DelAtTheEndEndsTheEditingWhenAsked) {
     // Inside the text Del closes up as ever; at the end it is handed back.
     Field("abc", 10, 40);
