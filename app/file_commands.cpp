@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/menus.h"
+#include "app/recovery.h"
 #include "app/startup.h"
 #include "files/mailpiece_file.h"
 #include "messages/message_report.h"
@@ -14,6 +15,7 @@
 #include "preview/side_panel.h"
 #include "ui/control.h"
 #include "ui/file_browser.h"
+#include "ui/key_hints.h"
 #include "ui/menu_surface.h"
 #include "ui/overwrite_question.h"
 
@@ -28,6 +30,16 @@ bool IsUntitled() { return std::strcmp(mailpieceFileName, UNTITLED_MAILPIECE) ==
 void KeepMailpieceFileName(const std::string& path) {
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", path.c_str());
 }
+
+// The identification line above the paper reaches under the File menu:
+// with it shown, the design is drawn again and the open menus over it.
+ResultCode ShowNewFileName() {
+    if (!mailpiece.settings.idText) return DrawIdFileLine();
+    const ResultCode rc = DrawPreview();
+    return rc != RC_OK ? rc : RedrawOpenMenus();
+}
+
+void ShowSavedNotice() { ShowKeyHintNotice("Saved " + NamePart(mailpieceFileName)); }
 
 // The opened design on the screen, or a new one when it cannot be laid out.
 ResultCode DrawOpenedDesign() {
@@ -56,6 +68,8 @@ ResultCode SaveCommand() {
     const ResultCode rc = SaveMailpiece(mailpieceFileName, false);
     if (rc == RC_OK) {
         isClean = true;
+        DrawUnsavedMark();
+        ShowSavedNotice();
     } else {
         ShowSaveFailure(BROWSE_MAILPIECE, rc, mailpieceFileName);
     }
@@ -63,16 +77,17 @@ ResultCode SaveCommand() {
     return rc;
 }
 
+// A dialog run: the focus goes back to the item that ran it, the menus
+// still open.
 ResultCode SaveAsCommand() {
-    CloseOpenMenus();
     std::string path;
     const ResultCode rc = SaveAsBrowser(BROWSE_MAILPIECE, SaveMailpiece, path);
     if (rc == RC_OK) {
         KeepMailpieceFileName(path);
         isClean = true;
-        AlreadyShown(DrawIdFileLine());
+        AlreadyShown(ShowNewFileName());
+        ShowSavedNotice();
     }
-    BackToFileTitle();
     return rc;
 }
 
@@ -81,7 +96,7 @@ ResultCode OpenCommand() {
     ResultCode rc = isClean ? RC_OK : OfferToSave(SaveAsCommand);
     CloseOpenMenus();
     std::string path;
-    if (rc == RC_OK) rc = OpenBrowser(BROWSE_MAILPIECE, OpenMailpiece, path);
+    if (rc == RC_OK) rc = OpenBrowser(BROWSE_MAILPIECE, ReadDesignOrRecoveredCopy, path);
     if (rc == RC_OK) {
         KeepMailpieceFileName(path);
         rc = DrawOpenedDesign();
@@ -91,10 +106,17 @@ ResultCode OpenCommand() {
 }
 
 ResultCode OpenNamedDesign(const char* path) {
-    const ResultCode rc = OpenMailpiece(path);
+    const ResultCode rc = ReadDesignOrRecoveredCopy(path);
     if (rc != RC_OK) return ShowErrorAndFail(rc);
     // A full path, as the browser gives.
     const std::string resolved = ResolvedPath(path);
     KeepMailpieceFileName(resolved.empty() ? path : resolved);
+    return DrawOpenedDesign();
+}
+
+ResultCode OpenUntitledRecovery() {
+    const ResultCode rc = OfferUntitledRecovery();
+    if (rc == RC_USER_STOPPED) return rc;
+    if (rc != RC_OK) return ShowErrorAndFail(rc);
     return DrawOpenedDesign();
 }

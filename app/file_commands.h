@@ -23,3 +23,6 @@ ResultCode OpenCommand();
 // chosen file: drawn, with its name in the side panel. A missing or damaged
 // file shows its message and the new design stays.
 ResultCode OpenNamedDesign(const char* path);
+// With no design named: an untitled design's recovery file in the current
+// directory offered, and drawn when the user takes it.
+ResultCode OpenUntitledRecovery();

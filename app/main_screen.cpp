@@ -7,6 +7,7 @@
 #include "help/help_window.h"
 #include "platform/console.h"
 #include "preview/preview.h"
+#include "preview/side_panel.h"
 #include "ui/control.h"
 #include "ui/key_hints.h"
 #include "ui/keys.h"
@@ -56,7 +57,11 @@ ResultCode RunMainScreen(const char* designName) {
     // A design that could not be started has been shown; the loop runs on it.
     AlreadyShown(DrawMainScreen());
     // A design that cannot be opened has shown why; the new one stays.
-    if (designName != nullptr) AlreadyShown(OpenNamedDesign(designName));
+    if (designName != nullptr) {
+        AlreadyShown(OpenNamedDesign(designName));
+    } else {
+        AlreadyShown(OpenUntitledRecovery());
+    }
     if (menuSurface.titles[0] != nullptr) FocusControl(*menuSurface.titles[0]);
     return CommandLoop();
 }
@@ -77,8 +82,9 @@ ResultCode DrawMainScreen() {
 }
 
 ResultCode CommandLoop() {
-    while (DispatchSurfaceKey(GetKey()) != KEY_QUIT) {
-    }
+    // Every command that ends here may have changed or saved the design:
+    // the file name's mark follows. No menu reaches over the side panel.
+    while (DispatchSurfaceKey(GetKey()) != KEY_QUIT) DrawFileNameField();
     return RC_OK;
 }
 

@@ -1,7 +1,10 @@
 #include "app/menus.h"
 
+#include <string>
+
 #include "app/print_commands.h"
 #include "app/startup.h"
+#include "files/settings_records.h"
 #include "help/about_box.h"
 #include "help/help_index.h"
 #include "layout/business_reply_block_dialog.h"
@@ -100,21 +103,29 @@ void DrawFileSeparators() {
     }
 }
 
-ResultCode OpenMenu(PullDown& menu) {
-    // The item that opens the menu goes back to its normal look first: it
-    // may lie under the new menu (Print and Export do).
-    DrawNormalItem(*focusedControl);
+// Keeps what lies under the pull-down and draws it with its items in their
+// normal look.
+ResultCode DrawPullDown(PullDown& menu) {
     const ResultCode rc = SaveScreenRect(menu.x1, menu.y1, menu.x2, menu.y2, menu.saved);
-    if (rc != RC_OK) {
-        DrawFocusedItem(*focusedControl);
-        return rc;
-    }
+    if (rc != RC_OK) return rc;
     menu.open = true;
     FillRect(menu.x1, menu.y1, menu.x2, menu.y2, SlotColor(SLOT_MENU_TEXT), SlotColor(SLOT_MENU_BACK));
     DrawFrame(menu.x1, menu.y1, menu.x2, menu.y2, SlotColor(SLOT_MENU_TEXT),
               SlotColor(SLOT_MENU_BACK), SlotColor(SLOT_MENU_TEXT), FRAME_SINGLE);
     if (&menu == &fileMenu) DrawFileSeparators();
     for (int i = 0; i < menu.count; ++i) DrawNormalItem(menu.items[i]);
+    return RC_OK;
+}
+
+ResultCode OpenMenu(PullDown& menu) {
+    // The item that opens the menu goes back to its normal look first: it
+    // may lie under the new menu (Print and Export do).
+    DrawNormalItem(*focusedControl);
+    const ResultCode rc = DrawPullDown(menu);
+    if (rc != RC_OK) {
+        DrawFocusedItem(*focusedControl);
+        return rc;
+    }
     focusedControl = &menu.items[0];
     DrawFocusedItem(menu.items[0]);
     SetUiMode(menu.mode);
@@ -141,6 +152,15 @@ ResultCode RunOpen(Control&) { return OpenDesignCommand(); }
 ResultCode RunAboutBox(Control&) { return AboutBox(); }
 ResultCode RunHelpIndex(Control&) { return HelpIndex(); }
 ResultCode RunMailingAddress(Control&) { return MailingAddressDialog(); }
+
+// A new printer type redraws the design in its fonts, over the menus.
+ResultCode RunPrinterSetupUnderMenus(Control& item) {
+    const std::string before = printerSetup.printerType;
+    const ResultCode rc = RunPrinterSetup(item);
+    if (before == printerSetup.printerType) return rc;
+    const ResultCode redrawn = RedrawOpenMenus();
+    return rc != RC_OK ? rc : redrawn;
+}
 
 // A change of reply kind changes which layout items the design offers.
 ResultCode RunSizeType(Control&) {
@@ -188,7 +208,7 @@ constexpr MenuEntry PRINT_ENTRIES[PRINT_ITEM_COUNT] = {
     PRINT_COLUMN.Item(9, " ^Print now...", RunPrintNow),
     PRINT_COLUMN.Item(10, " ^Options...", RunPrintOptions),
     PRINT_COLUMN.Item(11, " Pape^r/Position...", RunPaperPosition),
-    PRINT_COLUMN.Item(12, " Printer ^setup...", RunPrinterSetup),
+    PRINT_COLUMN.Item(12, " Printer ^setup...", RunPrinterSetupUnderMenus),
 };
 
 constexpr MenuColumn EXPORT_COLUMN = {.x = 35, .width = 15, .helpTopic = 165, .onCancel = CloseOwnMenu};
@@ -369,6 +389,17 @@ void CloseMenu(int menuMode) {
     DrawFocusedItem(*owner);
     SetUiMode(menu->closedMode);
     DrawKeyHints();
+}
+
+ResultCode RedrawOpenMenus() {
+    // In the order they opened: a cascade keeps the menu under it.
+    for (PullDown* menu : {&fileMenu, &printMenu, &exportMenu, &helpMenu}) {
+        if (!menu->open) continue;
+        const ResultCode rc = DrawPullDown(*menu);
+        if (rc != RC_OK) return rc;
+    }
+    DrawFocusedItem(*focusedControl);
+    return RC_OK;
 }
 
 void DrawMenuBarTitles() { DrawItemsAsFocused(titles); }

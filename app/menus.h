@@ -18,6 +18,9 @@ void UpdateLayoutMenu(bool redraw);
 // Puts back the screen under the pull-down of that mode and gives the
 // focus to the item that opened it.
 void CloseMenu(int menuMode);
+// After the design was drawn again over them: each open pull-down keeps
+// what now lies under it and is drawn again, the focus where it was.
+ResultCode RedrawOpenMenus();
 
 // Draws the two titles and the ten layout items in their normal look.
 void DrawMenuBarTitles();

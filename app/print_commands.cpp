@@ -11,7 +11,8 @@
 
 namespace {
 
-// The dialogs redraw the design under them: no pull-down may stand there.
+// Paper/Position redraws the whole design under it, and a pull-down
+// standing there would be drawn over: it runs from the menu bar.
 ResultCode FromTheMenuBar(ResultCode (*command)()) {
     CloseOpenMenus();
     const ResultCode rc = command();
@@ -29,9 +30,11 @@ ResultCode OpenPaperPosition() {
 
 }  // namespace
 
-ResultCode RunPrintNow(Control&) { return FromTheMenuBar(PrintNowDialog); }
-ResultCode RunPrintOptions(Control&) { return FromTheMenuBar(PrintOptionsDialog); }
+// The other dialogs give the focus back to their menu item, the menus
+// still open, as every dialog run does.
+ResultCode RunPrintNow(Control&) { return PrintNowDialog(); }
+ResultCode RunPrintOptions(Control&) { return PrintOptionsDialog(); }
 ResultCode RunPaperPosition(Control&) { return FromTheMenuBar(OpenPaperPosition); }
-ResultCode RunPrinterSetup(Control&) { return FromTheMenuBar(PrinterSetupDialog); }
-ResultCode RunExportNow(Control&) { return FromTheMenuBar(ExportNow); }
-ResultCode RunExportOptions(Control&) { return FromTheMenuBar(EpsOptionsDialog); }
+ResultCode RunPrinterSetup(Control&) { return PrinterSetupDialog(); }
+ResultCode RunExportNow(Control&) { return ExportNow(); }
+ResultCode RunExportOptions(Control&) { return EpsOptionsDialog(); }

@@ -6,11 +6,15 @@
 
 #include "files/file_name_check.h"
 #include "files/mailpiece_file.h"
+#include "messages/message_buffer.h"
 #include "messages/message_report.h"
 #include "model/mailpiece.h"
 #include "platform/file_io.h"
+#include "ui/alert_box.h"
 
-std::string RecoveryFileName() { return std::string(mailpieceFileName) + "~"; }
+std::string RecoveryFileName() { return RecoveryFileNameOf(mailpieceFileName); }
+
+std::string RecoveryFileNameOf(const std::string& designName) { return designName + "~"; }
 
 namespace {
 
@@ -49,7 +53,53 @@ std::string PlacesText(const std::vector<std::string>& places) {
     return text;
 }
 
+// The recovery file was written after the design was last saved, or the
+// design was never saved at all.
+bool IsNewerThanItsDesign(const std::string& recovery, const std::string& path) {
+    const FileStamp written = StampOf(recovery), saved = StampOf(path);
+    return written.exists &&
+           (!saved.exists || written.modifiedNanoseconds > saved.modifiedNanoseconds);
+}
+
+// Yes is selected: opening the recovered copy loses nothing, as both
+// files stay on the disk.
+bool RecoveredCopyWanted(const std::string& path) {
+    const std::string recovery = RecoveryFileNameOf(path);
+    if (!IsNewerThanItsDesign(recovery, path)) return false;
+    const std::string shown = NamePart(recovery);
+    if (FileExists(path)) {
+        // Both names early in the text, where the wrapping leaves them whole.
+        FormatMessage("%s is newer than %s: it holds the changes that were not saved when "
+                      "Kestrova last ended. Open the recovered copy instead?",
+                      shown.c_str(), NamePart(path).c_str());
+    } else {
+        FormatMessage("%s holds the changes that were not saved when Kestrova last ended. "
+                      "Open the recovered copy?",
+                      shown.c_str());
+    }
+    return StandardMessageBox(messageBuffer, MESSAGE_BOX_YES_NO, SELECT_YES) == ANSWER_YES;
+}
+
+// The copy stands for the design: a save over the design as it is on the
+// disk now asks nothing, a later change of it by another session does.
+ResultCode ReadRecoveredCopy(const std::string& path) {
+    const ResultCode rc = OpenMailpiece(RecoveryFileNameOf(path));
+    if (rc != RC_OK) return rc;
+    isClean = false;
+    mailpieceFileStamp = DesignFileStamp{path, StampOf(path)};
+    return RC_OK;
+}
+
 }  // namespace
+
+ResultCode ReadDesignOrRecoveredCopy(const std::string& path) {
+    return RecoveredCopyWanted(path) ? ReadRecoveredCopy(path) : OpenMailpiece(path);
+}
+
+ResultCode OfferUntitledRecovery() {
+    if (!RecoveredCopyWanted(UNTITLED_MAILPIECE)) return RC_USER_STOPPED;
+    return ReadRecoveredCopy(UNTITLED_MAILPIECE);
+}
 
 ResultCode WriteRecoveryFile() {
     if (isClean) return RC_OK;

@@ -264,7 +264,10 @@ ResultCode ExitCommand() {
     if (answer == ANSWER_YES) {
         // Without a way to save, staying is the only answer that loses nothing.
         rc = SaveDesignAsCommand();
-        return rc == RC_OK ? RC_END_PROGRAM : RC_STAY_IN_PROGRAM;
+        if (rc == RC_OK) return RC_END_PROGRAM;
+        CloseOpenMenus();
+        FocusFileMenu();
+        return RC_STAY_IN_PROGRAM;
     }
     CloseOpenMenus();
     FocusFileMenu();

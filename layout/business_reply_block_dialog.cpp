@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "preview/preview.h"
 #include "ui/dialog.h"
+#include "ui/key_hints.h"
 #include "ui/push_button.h"
 #include "ui/radio_and_check_box.h"
 #include "ui/screen.h"
@@ -182,6 +183,7 @@ Control* FieldKeyTarget(PermitField which, KeyCode key) {
 }
 
 KeyCode EditPermitField(Control& control, KeyCode firstKey) {
+    ShowControlKeys("Up/Down:field  Enter:next");
     Values& v = ValuesOf(control);
     const PermitField which = FieldOf(control);
     const KeyCode key = EditText(v.field, firstKey, mouseColumn, mouseRow);

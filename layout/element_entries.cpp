@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "files/settings_records.h"
+#include "layout/layout_dialog.h"
 #include "model/elements.h"
 
 namespace {
@@ -45,7 +46,7 @@ void ApplyInks(std::span<const InkTarget> targets, const ElementEntries& entries
         *targets[i].ink = entries.entries[i].ink;
     }
     ResetSeparationChoices();
-    isClean = false;
+    NoteUnsavedChanges();
 }
 
 void ApplyFonts(std::span<const FontTarget> targets, const ElementEntries& entries) {
@@ -55,7 +56,7 @@ void ApplyFonts(std::span<const FontTarget> targets, const ElementEntries& entri
             targets[i].lines[line].style = entries.entries[i].style;
         }
     }
-    isClean = false;
+    NoteUnsavedChanges();
 }
 
 int FirstWhiteEntry(const ElementEntries& entries) {

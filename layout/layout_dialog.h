@@ -47,6 +47,9 @@ struct DesignMemory {
 DesignMemory RememberDesign();
 void PutBackDesign(const DesignMemory& memory);
 
+// The design now differs from its file, and the side panel's mark says so.
+void NoteUnsavedChanges();
+
 // RC_OK after OK, RC_NESTED_CANCELLED after Cancel, Esc, Alt+F4 or the
 // close box, else the failure of the run.
 inline ResultCode NestedResult(ResultCode runResult) {
@@ -82,7 +85,7 @@ ResultCode RunLayoutOk(DialogRun& run, Values& values, const LayoutOk<Values>& o
         if (ok.refused != nullptr) ok.refused(run, values, rc);
         return rc;
     }
-    isClean = false;
+    NoteUnsavedChanges();
     return RC_OK;
 }
 

@@ -15,6 +15,7 @@
 #include "preview/preview.h"
 #include "ui/dialog.h"
 #include "ui/edit_text.h"
+#include "ui/key_hints.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ KeyCode LineKey(AddressValues& v, int line, KeyCode key) {
 // The editor of every line: the line's working text in the shared field,
 // edited, and back.
 KeyCode EditAddressLine(Control& control, KeyCode firstKey) {
+    ShowControlKeys("Up/Down:line  Enter:new line");
     AddressValues& v = ValuesOf(control);
     const int line = LineOf(control);
     EditField& field = v.field;
@@ -222,7 +224,7 @@ ResultCode ApplyMailingAddress(int lineCount) {
             std::memcpy(address.lines[line].text, before.lines[line].text, TEXT_LINE_SIZE);
         return rc;
     }
-    isClean = false;
+    NoteUnsavedChanges();
     return RC_OK;
 }
 

@@ -108,6 +108,8 @@ void WriteCells(int left, int top, int right, int bottom, const std::vector<Cell
 
 void PresentScreen() { ActiveConsole().Present(screenGrid); }
 
+void RingBell() { ActiveConsole().Bell(); }
+
 std::string Cp437ToUtf8(std::uint8_t ch) { return Utf8Encode(Cp437ToUnicode(ch)); }
 
 std::string ScreenRowText(int row) {

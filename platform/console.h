@@ -55,6 +55,8 @@ public:
     // Attribute found on the screen at start-up (0x07 for monochrome).
     virtual std::uint8_t StartupAttribute() const = 0;
     virtual bool HasMouse() const = 0;
+    // Sounds the terminal bell: a key the focused field cannot take.
+    virtual void Bell() = 0;
     // Gives the terminal back to its normal state (idempotent).
     virtual void Restore() = 0;
 };
@@ -97,6 +99,7 @@ void SetCursorShape(CursorShape shape);
 std::vector<Cell> ReadCells(int left, int top, int right, int bottom);
 void WriteCells(int left, int top, int right, int bottom, const std::vector<Cell>& cells);
 void PresentScreen();  // ActiveConsole().Present(Screen())
+void RingBell();       // ActiveConsole().Bell()
 
 // The grid as text for tests: 25 lines of 80 characters, code page 437
 // mapped to UTF-8 (box drawing, blocks, arrows).
@@ -117,6 +120,7 @@ public:
     void QueueClick(int column, int row);
     std::size_t PendingInput() const { return queue_.size() - next_; }
     int presentCount = 0;
+    int bellCount = 0;
 
     void Present(const ScreenGrid& grid) override;
     bool PollInput(InputEvent& event) override;
@@ -125,6 +129,7 @@ public:
     bool HasColor() const override { return color_; }
     std::uint8_t StartupAttribute() const override { return 0x07; }
     bool HasMouse() const override { return true; }
+    void Bell() override { ++bellCount; }
     void Restore() override {}
 
 private:

@@ -58,6 +58,9 @@ public:
     bool HasColor() const override { return color_; }
     std::uint8_t StartupAttribute() const override { return 0x07; }
     bool HasMouse() const override { return mouse_; }
+    void Bell() override {
+        if (cursesActive) beep();
+    }
     void Restore() override { EndCurses(); }
     ~TerminalConsole() override {
         EndCurses();
@@ -79,6 +82,8 @@ private:
     bool color_ = false;
     bool mouse_ = false;
     bool utf8_ = false;
+    bool underline_ = false;
+    ScreenOrigin origin_;  // of the screen centred in a larger terminal
     int pairs_[16][16] = {};
     int nextPair_ = 1;
     ScreenGrid shown_;  // redrawn after the terminal was resized
@@ -102,6 +107,7 @@ bool TerminalConsole::Start() {
     DefineExtraKeys();
     color_ = has_colors() && GetEnvironment("NO_COLOR").empty();
     if (color_) color_ = start_color() == OK && COLORS >= 8;
+    underline_ = (term_attrs() & WA_UNDERLINE) != 0;
     mouseinterval(0);
     mouse_ = mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr) != 0;
     SetTerminalRestore(EndCurses);
@@ -123,7 +129,9 @@ int TerminalConsole::PairOf(int foreground, int background) {
 void TerminalConsole::DrawCell(int row, int column, const Cell& cell) {
     TerminalStyle style = TerminalStyleOf(cell.attr, COLORS, !color_);
     attr_t attributes = A_NORMAL;
-    if (style.bold) attributes |= A_BOLD;
+    // Without colours, intensity marks the hot letters: underlined where
+    // the terminal can.
+    if (style.bold) attributes |= !color_ && underline_ ? A_UNDERLINE : A_BOLD;
     if (style.blink) attributes |= A_BLINK;
     if (style.reverse) attributes |= A_REVERSE;
     short pair = color_ ? static_cast<short>(PairOf(style.foreground, style.background)) : 0;
@@ -131,23 +139,24 @@ void TerminalConsole::DrawCell(int row, int column, const Cell& cell) {
         wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
         cchar_t glyph;
         setcchar(&glyph, text, attributes, pair, nullptr);
-        mvadd_wch(row, column, &glyph);
+        mvadd_wch(origin_.row + row, origin_.column + column, &glyph);
         return;
     }
     char letter = AcsLetterOfCp437(cell.ch);
     chtype ch = letter != 0 ? NCURSES_ACS(letter) : static_cast<chtype>(static_cast<unsigned char>(AsciiOfCp437(cell.ch)));
-    mvaddch(row, column, ch | attributes | COLOR_PAIR(pair));
+    mvaddch(origin_.row + row, origin_.column + column, ch | attributes | COLOR_PAIR(pair));
 }
 
 void TerminalConsole::PlaceCursor(const ScreenGrid& grid) {
     bool onScreen = IsOnScreen(grid.cursorColumn, grid.cursorRow);
     CursorShape shape = onScreen ? grid.cursorShape : CURSOR_HIDDEN;
     curs_set(shape == CURSOR_HIDDEN ? 0 : (shape == CURSOR_BLOCK ? 2 : 1));
-    if (onScreen) move(grid.cursorRow - 1, grid.cursorColumn - 1);
+    if (onScreen) move(origin_.row + grid.cursorRow - 1, origin_.column + grid.cursorColumn - 1);
 }
 
 void TerminalConsole::ShowSizeNotice() {
     erase();
+    origin_ = {-1, -1};  // the notice goes with the next whole screen
     curs_set(0);
     std::string notice = "Please make the terminal at least 80 x 25 characters.";
     if (COLS > 0) mvaddnstr(0, 0, notice.c_str(), COLS);
@@ -160,6 +169,12 @@ void TerminalConsole::Present(const ScreenGrid& grid) {
     if (TooSmall()) {
         ShowSizeNotice();
         return;
+    }
+    const ScreenOrigin origin = CentredOrigin(COLS, LINES);
+    if (origin.column != origin_.column || origin.row != origin_.row) {
+        // Moved by a resize: what stood around the old place goes.
+        origin_ = origin;
+        erase();
     }
     for (int row = 0; row < SCREEN_ROWS; ++row) {
         for (int column = 0; column < SCREEN_COLUMNS; ++column) DrawCell(row, column, grid.cells[row][column]);
@@ -174,8 +189,8 @@ bool TerminalConsole::Translate(int key, InputEvent& event) {
         MEVENT mouse;
         if (getmouse(&mouse) != OK || !(mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED))) return false;
         event.kind = InputEvent::CLICK;
-        event.column = mouse.x + 1;
-        event.row = mouse.y + 1;
+        event.column = mouse.x - origin_.column + 1;
+        event.row = mouse.y - origin_.row + 1;
         return IsOnScreen(event.column, event.row);
     }
     int code = key == 27 ? KeyCodeAfterEsc() : KeyCodeOfCursesKey(key);

@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include "platform/console.h"
+
 namespace {
 
 constexpr int EXTENDED = 256;  // KeyCode of an extended key: 256 + scan code
@@ -62,6 +64,12 @@ int AltKeyCodeOfCursesKey(int key) {
     if (key == '0') return EXTENDED + 129;
     if (key >= KEY_F(1) && key <= KEY_F(10)) return EXTENDED + 104 + key - KEY_F(1);
     return -1;
+}
+
+int LetterOfAltKeyCode(int keyCode) {
+    for (int i = 0; i < 26; ++i)
+        if (keyCode == EXTENDED + LETTER_SCAN_CODES[i]) return 'A' + i;
+    return 0;
 }
 
 bool IsCompleteEscapeSequence(const std::string& afterEsc) {
@@ -130,4 +138,11 @@ char AsciiOfCp437(std::uint8_t ch) {
     static constexpr char LETTERS[] = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounN";
     if (ch >= 0x80 && ch <= 0xA5) return LETTERS[ch - 0x80];
     return '?';
+}
+
+ScreenOrigin CentredOrigin(int columns, int rows) {
+    ScreenOrigin origin;
+    if (columns > SCREEN_COLUMNS) origin.column = (columns - SCREEN_COLUMNS) / 2;
+    if (rows > SCREEN_ROWS) origin.row = (rows - SCREEN_ROWS) / 2;
+    return origin;
 }

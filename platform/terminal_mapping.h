@@ -21,6 +21,8 @@ int KeyCodeOfCursesKey(int key);
 // sending Alt with it (Alt+letter, Alt+digit, Alt+F1 to Alt+F10); -1 when
 // the pair means no Alt key.
 int AltKeyCodeOfCursesKey(int key);
+// The letter ('A' to 'Z') of an Alt+letter KeyCode, or 0 for any other key.
+int LetterOfAltKeyCode(int keyCode);
 
 // Whether the bytes that came right after Esc make a whole terminal control
 // sequence: "O" and one byte, or "[", any parameter bytes and a final byte
@@ -51,3 +53,11 @@ TerminalStyle TerminalStyleOf(std::uint8_t attr, int colorCount, bool monochrome
 char AcsLetterOfCp437(std::uint8_t ch);
 // A plain ASCII stand-in for any other byte ("?" when nothing is close).
 char AsciiOfCp437(std::uint8_t ch);
+
+// Where the 80 x 25 screen stands in a terminal of `columns` x `rows`: its
+// top-left cell, 0-based, centred in a larger terminal.
+struct ScreenOrigin {
+    int column = 0;
+    int row = 0;
+};
+ScreenOrigin CentredOrigin(int columns, int rows);

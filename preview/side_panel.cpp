@@ -16,6 +16,7 @@ constexpr int PANEL_LEFT = 3, PANEL_RIGHT = 13;
 constexpr int LENGTH_ROW = 19, HEIGHT_ROW = 20;
 constexpr int KIND_ROW = 23, FORM_ROW = 24;
 constexpr int FILE_FIELD_LEFT = 2, FILE_FIELD_ROW = 16, FILE_FIELD_CELLS = 12;
+constexpr std::uint8_t UNSAVED_MARK = '*';
 
 std::uint8_t PanelAttr() {
     return SlotAttr(SLOT_PANEL_TEXT, SLOT_PANEL_BACK);
@@ -56,12 +57,29 @@ ResultCode DrawTypeLabel() {
     return RC_OK;
 }
 
+namespace {
+std::string ShownFileName() { return NamePart(mailpieceFileName).substr(0, FILE_FIELD_CELLS); }
+}  // namespace
+
 void DrawFileNameField() {
     const std::uint8_t attr = SlotAttr(SLOT_FILE_NAME_TEXT, SLOT_FILE_NAME_BACK);
     FillCells(FILE_FIELD_LEFT, FILE_FIELD_ROW, FILE_FIELD_LEFT + FILE_FIELD_CELLS - 1,
               FILE_FIELD_ROW, CH_BLANK, attr);
-    PutTextAt(FILE_FIELD_LEFT, FILE_FIELD_ROW, NamePart(mailpieceFileName).substr(0, FILE_FIELD_CELLS), attr);
+    PutTextAt(FILE_FIELD_LEFT, FILE_FIELD_ROW, ShownFileName(), attr);
+    DrawUnsavedMark();
     SetCursor(0);
+}
+
+// The mark follows the name; after a name of twelve characters it stands on
+// the layout panel's edge.
+void DrawUnsavedMark() {
+    const int after = FILE_FIELD_LEFT + static_cast<int>(ShownFileName().size());
+    const std::uint8_t fieldAttr = SlotAttr(SLOT_FILE_NAME_TEXT, SLOT_FILE_NAME_BACK);
+    if (after < FILE_FIELD_LEFT + FILE_FIELD_CELLS)
+        PutCellAt(after, FILE_FIELD_ROW, CH_BLANK, fieldAttr);
+    PutCellAt(FILE_FIELD_LEFT + FILE_FIELD_CELLS, FILE_FIELD_ROW, CH_BLANK,
+              SlotAttr(SLOT_LAYOUT_TEXT, SLOT_LAYOUT_BACK));
+    if (!isClean) PutCellAt(after, FILE_FIELD_ROW, UNSAVED_MARK, fieldAttr);
 }
 
 ResultCode DrawIdFileLine() {

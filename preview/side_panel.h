@@ -9,7 +9,10 @@
 ResultCode DrawSizePanel();
 // Rows 23 and 24: "Bus Reply" or "Cour Reply", "Envelope" or "Card".
 ResultCode DrawTypeLabel();
-// The current file's name in the side panel's field; also hides the cursor.
+// The current file's name in the side panel's field, marked while the
+// design has unsaved changes; also hides the cursor.
 void DrawFileNameField();
+// The mark alone, after the design changed or was saved.
+void DrawUnsavedMark();
 // The file-name field and the identification texts, for a new file name.
 ResultCode DrawIdFileLine();

@@ -522,6 +522,7 @@ ResultCode RunDialogShape(const DialogShape& shape, Dialog& dialog) {
     KeyCode pending = -1;
     while (!run.finished) {
         Control* focused = focusedControl;
+        ShowKeysOf(*focused);
         const bool editing = EditsItself(*focused) && focused->onEdit != nullptr;
         const KeyCode key = editing ? focused->onEdit(*focused, pending) : GetKey();
         pending = -1;

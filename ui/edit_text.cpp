@@ -21,11 +21,16 @@ struct EditState {
 
 int WidthOf(const EditField& field) { return static_cast<int>(std::strlen(field.templateText)); }
 
-int MaxOffset(const EditState& s) { return s.field.maxLength > 0 ? s.field.maxLength - 1 : 0; }
+// The cursor of a full field stands after its last character, so that a
+// key that splits the text there carries nothing with it.
+int MaxOffset(const EditState& s) { return s.field.maxLength > 0 ? s.field.maxLength : 0; }
 
 void KeepCursorVisible(EditState& s) {
     if (s.offset < s.first) s.first = s.offset;
-    if (s.offset >= s.first + s.width) s.first = s.offset - s.width + 1;
+    // A window that holds the whole text never scrolls: after its last
+    // character the cursor stands just past the window.
+    const int lastColumn = s.width >= s.field.maxLength ? s.width : s.width - 1;
+    if (s.offset - s.first > lastColumn) s.first = s.offset - lastColumn;
 }
 
 void SetEditCursor(const EditField& field) {
@@ -78,19 +83,35 @@ bool IgnoresKey(const EditField& field, KeyCode key) {
     return key >= 127 && key < 256;
 }
 
+// Blanks after the last character are not the user's text (the field is
+// trimmed when it is taken): an insert into a full field pushes one out, so
+// that a character rubbed out with Backspace can be typed again.
+bool MakeRoom(EditState& s) {
+    if (s.length < s.field.maxLength) return true;
+    if (s.offset >= s.length || s.text[s.length - 1] != ' ') return false;
+    s.text[--s.length] = '\0';
+    return true;
+}
+
+// A full field takes no further character: the text stays as typed and the
+// bell says so, rather than the last character being replaced.
 void TypeCharacter(EditState& s, int ch) {
-    const int maxLength = s.field.maxLength;
-    if (!TakesCharacter(s.field, ch) || s.offset >= maxLength) return;
+    if (!TakesCharacter(s.field, ch)) return;
+    const bool overwrites = !insertMode && s.offset < s.length;
+    if (!overwrites && !MakeRoom(s)) {
+        RingBell();
+        return;
+    }
     if (insertMode && s.offset < s.length) {
-        const int kept = s.length < maxLength ? s.length : maxLength - 1;
-        std::memmove(s.text + s.offset + 1, s.text + s.offset, static_cast<std::size_t>(kept - s.offset));
-        s.length = kept + 1;
+        std::memmove(s.text + s.offset + 1, s.text + s.offset,
+                     static_cast<std::size_t>(s.length - s.offset));
+        ++s.length;
     } else if (s.offset >= s.length) {
         s.length = s.offset + 1;
     }
     s.text[s.offset] = static_cast<char>(ch);
     s.text[s.length] = '\0';
-    if (s.offset < maxLength - 1) ++s.offset;
+    ++s.offset;
 }
 
 void MoveLeft(EditState& s, bool blank) {

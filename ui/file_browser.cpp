@@ -66,6 +66,7 @@ struct BrowserValues {
     std::string pattern;  // of the Files list
     std::string initialText;
     std::string startDirectory;
+    std::string proposedDirectory;  // where the browser starts, when not the current one
     BrowserReader read = nullptr;
     BrowserWriter write = nullptr;
     BrowserCheck check = nullptr;
@@ -359,6 +360,8 @@ ResultCode RunBrowser(DialogSpec<BrowserValues> spec, BrowserValues& v) {
     spec.frame.title = v.kind->title;
     spec.helpTopic = v.kind->helpTopic;
     v.startDirectory = CurrentDirectory();
+    // A directory that cannot be entered leaves the browser where it was.
+    if (!v.proposedDirectory.empty()) (void)ChangeDirectory(v.proposedDirectory);
     v.pattern = v.kind->pattern;
     std::vector<DirectoryEntry> entries;
     ListDirectory("", entries);
@@ -398,7 +401,9 @@ ResultCode SaveAsBrowser(int kind, BrowserWriter write, std::string& chosenPath,
     v.rows = &SAVE_ROWS;
     v.write = write;
     v.check = check;
-    v.initialText = firstText.empty() ? v.kind->pattern : firstText;
+    // The field shows the name alone: the directory line shows where it goes.
+    v.initialText = firstText.empty() ? v.kind->pattern : NamePart(firstText);
+    v.proposedDirectory = DirectoryPart(firstText);
     if (RunBrowser(SAVE_BROWSER, v) != RC_OK) return RC_NOT_WRITTEN;
     chosenPath = v.chosenPath;
     return RC_OK;

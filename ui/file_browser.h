@@ -39,8 +39,9 @@ ResultCode OpenBrowser(int kind, BrowserReader read, std::string& chosenPath);
 // The Save As browser for kind 101, 102 or 103: RC_OK (100) when the file
 // was written, with its full path in `chosenPath`; RC_NOT_WRITTEN (27) when
 // the dialog was left without writing (the directory current before is
-// then current again). The field starts with `firstText`, or the kind's
-// pattern when that is empty. Kind 103 runs `check` first and closes when
+// then current again). The field starts with the name part of
+// `firstText`, or the kind's pattern when that is empty; a directory part
+// of it is the browser's first directory. Kind 103 runs `check` first and closes when
 // it does not pass.
 ResultCode SaveAsBrowser(int kind, BrowserWriter write, std::string& chosenPath,
                          const std::string& firstText = "", BrowserCheck check = nullptr);

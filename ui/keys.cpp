@@ -5,6 +5,7 @@
 #include "platform/signals.h"
 #include "ui/control.h"
 #include "ui/id_clock.h"
+#include "ui/key_hints.h"
 #include "ui/screen.h"
 
 namespace {
@@ -51,6 +52,7 @@ KeyCode GetKey() {
         HandleTerminationSignal();
         IdleWork();
         if (!console.WaitInput(event, IDLE_WAIT_MS)) continue;
+        EndKeyHintNotice();
         if (event.kind == InputEvent::KEY) {
             if (event.key == KEY_F1 && uiMode != UI_HELP_WINDOW)
                 ShowHelpTopic(focusedControl != nullptr ? focusedControl->helpTopic : 0);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/terminal_mapping.h"
 #include "ui/key_hints.h"
 #include "ui/screen.h"
 #include "messages/message_report.h"
@@ -121,6 +122,22 @@ KeyCode HandleHotLetter(KeyCode key) {
     return Result(key, Focus(*focusedControl));
 }
 
+// Alt and a title's hot letter open that title's menu from anywhere on
+// the main screen, as in other text-mode programs.
+KeyCode OpenTitleMenu(KeyCode key, int letter) {
+    Control* title = FindHotLetter(menuSurface.titles, letter);
+    if (title == nullptr || uiMode == UI_DIALOG) return key;
+    CloseOpenMenus();
+    const ResultCode blurred = Blur(*focusedControl);
+    if (blurred != RC_OK) return Result(key, blurred);
+    MoveFocus(*focusedControl, title);
+    SetUiMode(UI_MENU_BAR);
+    DrawKeyHints();
+    const ResultCode focused = Focus(*title);
+    if (focused != RC_OK) return Result(key, focused);
+    return Result(key, Activate(*title));
+}
+
 }  // namespace
 
 void CloseOpenMenus() { CloseMenusNotLeadingTo(0); }
@@ -167,5 +184,6 @@ KeyCode DispatchSurfaceKey(KeyCode key) {
         default: break;
     }
     if (key > 0 && key < 128 && std::isalnum(key)) return HandleHotLetter(key);
+    if (const int letter = LetterOfAltKeyCode(key); letter != 0) return OpenTitleMenu(key, letter);
     return key;
 }

@@ -28,7 +28,7 @@ void Redraw(const NumberEdit& e) {
     const std::uint8_t attr = CellAttribute(e.textColor, e.backColor);
     for (int i = 0; i < e.width; ++i)
         PutCellAt(e.x + i, e.y, static_cast<std::uint8_t>(e.work[i]), attr);
-    GotoXY(e.x + (e.cell < e.width ? e.cell : e.width - 1), e.y);
+    GotoXY(e.x + e.cell, e.y);
 }
 
 bool HasSign(const std::string& s) { return !s.empty() && (s[0] == '+' || s[0] == '-'); }
@@ -79,7 +79,10 @@ Step ApplyKey(NumberEdit& e, const Options& o, KeyCode key, KeyCode& result) {
     const bool writes = key > 0 && key < 128 &&
                         (std::isdigit(key) || key == ' ' ||
                          (o.isSigned == 1 && (key == '+' || key == '-')));
-    if (writes) {
+    if (writes && e.cell >= e.width) {
+        // Full: the digits stay as typed rather than the last being replaced.
+        RingBell();
+    } else if (writes) {
         e.work[e.cell++] = static_cast<char>(key);
     } else if (key == KEY_BACK_SPACE || key == KEY_LEFT) {
         if (e.cell == 0) {
@@ -91,7 +94,7 @@ Step ApplyKey(NumberEdit& e, const Options& o, KeyCode key, KeyCode& result) {
     } else if (key == KEY_RIGHT) {
         if (e.cell >= e.width - 1) return STEP_END;
         ++e.cell;
-    } else if (key == KEY_DEL) {
+    } else if (key == KEY_DEL && e.cell < e.width) {
         DeleteCell(e);
     } else if (key == '.' && o.dotExits == 1) {
         result = KEY_NEXT_PART;
@@ -138,13 +141,9 @@ KeyCode LetUserEditIntStr(int x, int y, char* text, int width, int autoAdvance, 
             break;
         }
         bool ends = step == STEP_END;
-        if (e.cell >= width) {
-            if (autoAdvance == 1) {
-                result = KEY_NEXT_PART;
-                ends = true;
-            } else {
-                e.cell = width - 1;
-            }
+        if (e.cell >= width && autoAdvance == 1) {
+            result = KEY_NEXT_PART;
+            ends = true;
         }
         if (ends) {
             const std::string value = Normalised(work, width, padKind, isSigned);

@@ -37,6 +37,12 @@ void FillScheme(bool color, std::uint8_t attribute) {
             ColorScheme[slot] = SCHEME[slot].mono == 'N' ? normal : reversed;
         }
     }
+    // Without colours a hot letter stands out by intensity, which the
+    // terminal shows as underline or bold.
+    if (!color) {
+        for (int slot : {SLOT_MENU_HOT, SLOT_LAYOUT_HOT, SLOT_DIALOG_HOT})
+            ColorScheme[slot] = static_cast<std::uint8_t>(ColorScheme[slot] | 8);
+    }
 }
 
 struct FrameChars {

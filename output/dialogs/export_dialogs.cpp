@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "ui/dialog.h"
 #include "ui/file_browser.h"
+#include "ui/key_hints.h"
 #include "ui/screen.h"
 
 namespace {
@@ -170,7 +171,10 @@ std::string ProposedExportName() {
 
 ResultCode ExportNow() {
     std::string written;
-    return SaveAsBrowser(BROWSE_EPS_EXPORT, WriteEpsFile, written, ProposedExportName(), CheckBeforeExport);
+    const ResultCode rc = SaveAsBrowser(BROWSE_EPS_EXPORT, WriteEpsFile, written,
+                                        ProposedExportName(), CheckBeforeExport);
+    if (rc == RC_OK) ShowKeyHintNotice("Exported " + NamePart(written));
+    return rc;
 }
 
 ResultCode EpsOptionsDialog() {

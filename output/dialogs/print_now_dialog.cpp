@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "files/settings_records.h"
 #include "messages/message_buffer.h"
@@ -11,6 +12,7 @@
 #include "output/output_job.h"
 #include "output/paper_fit.h"
 #include "ui/dialog.h"
+#include "ui/key_hints.h"
 #include "ui/number_field.h"
 #include "ui/overwrite_question.h"
 
@@ -74,6 +76,7 @@ ResultCode Apply(DialogRun& run, PrintNowValues& v) {
     }
     printOptions.copies = static_cast<std::int16_t>(copies);
     const ResultCode rc = PrintAsked(run, kind);
+    if (rc == RC_OK) ShowKeyHintNotice(std::string("Sent to ") + printerSetup.portName);
     if (rc == RC_OK || rc == RC_USER_STOPPED) return rc;
     // A failure the user can mend keeps the dialog open for another try:
     // the block not fitting and a failed write were shown where they happened.

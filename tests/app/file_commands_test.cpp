@@ -26,6 +26,8 @@
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
 #include "preview/preview_colors.h"
+#include "preview/preview.h"
+#include "preview/side_panel.h"
 #include "tests/support/screen_cells.h"
 #include "tests/support/shown_errors.h"
 #include "tests/support/test_support.h"
@@ -118,8 +120,29 @@ TEST_F(FileCommandsTest, SaveAsWritesTheDesignAndShowsItsName) {
     EXPECT_EQ(std::string(mailpieceFileName), root_ + "/card.kvx");
     EXPECT_EQ(SidePanelName(), "card.kvx    ");
     EXPECT_NE(ReadWholeFile(root_ + "/card.kvx").find("\n4711\n"), std::string::npos);
-    EXPECT_EQ(uiMode, UI_MENU_BAR);
-    EXPECT_EQ(focusedControl, &FileTitle());
+    // Back where the user was: on Save as, the File menu still open.
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+    EXPECT_EQ(focusedControl, &FileItem(FileItemIndex::FILE_SAVE_AS));
+}
+
+// Row 25 says what was saved until the next key; the side panel's mark of
+// unsaved changes goes with the save.
+TEST_F(FileCommandsTest, SaveAndSaveAsSayTheyDidAndTheMarkGoes) {
+    ChangeDesign();
+    DrawFileNameField();
+    EXPECT_EQ(Cells(16, 2, 14), "UNTITLED.KVX*");
+    Run(Then(FILE_SAVE_AS, Named("acme.kvx")));
+    EXPECT_EQ(Cells(16, 2, 14), "acme.kvx     ");
+    EXPECT_EQ(Cells(25, 16, 43), "Saved acme.kvx              ");
+    Run({KEY_ESC});
+    ChangeDesign();
+    DrawFileNameField();
+    EXPECT_EQ(Cells(16, 2, 14), "acme.kvx*    ");
+    Run(FILE_SAVE);
+    EXPECT_EQ(Cells(16, 2, 14), "acme.kvx     ");
+    EXPECT_EQ(Cells(25, 16, 43), "Saved acme.kvx              ");
+    Run({KEY_RIGHT, KEY_LEFT});
+    EXPECT_EQ(Cells(25, 16, 43), "    F10:Layout Menu         ");
 }
 
 TEST_F(FileCommandsTest, SaveAsPutsALongNameCutIntoTheIdText) {
@@ -130,6 +153,16 @@ TEST_F(FileCommandsTest, SaveAsPutsALongNameCutIntoTheIdText) {
     // Row 23: the identification line below the paper; twelve cells of the name.
     EXPECT_EQ(Cells(23, 46, 58), "a-long-desig ");
     EXPECT_EQ(SidePanelName(), "a-long-desig");
+    // The identification line above the paper is drawn under the File menu,
+    // which stays whole, and is there once the menu has closed.
+    EXPECT_EQ(Cells(3, 16, 35), "┌──────────────────┐");
+    EXPECT_EQ(Cells(4, 16, 35), "│ New              │");
+    EXPECT_EQ(Cells(13, 16, 35), "└──────────────────┘");
+    Run({KEY_ESC});
+    const auto closed = AllCells();
+    ASSERT_EQ(DrawPreview(), RC_OK);
+    FocusControl(FileTitle());
+    EXPECT_TRUE(SameCells(closed, AllCells())) << FirstDifference(closed, AllCells());
 }
 
 TEST_F(FileCommandsTest, SaveOnAnUntitledDesignIsSaveAs) {
@@ -156,8 +189,8 @@ TEST_F(FileCommandsTest, SavingOverAFileAsksAndNoKeepsIt) {
     EXPECT_EQ(ReadWholeFile(root_ + "/taken.kvx"), "keep me\n");
     EXPECT_FALSE(isClean);
     EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
-    // Yes writes it.
-    Run(Then(Then(FILE_SAVE_AS, Named("taken.kvx")), {'Y', KEY_RETURN}));
+    // Yes writes it: Save as again from the item it left the focus on.
+    Run(Then(Then({KEY_RETURN}, Named("taken.kvx")), {'Y', KEY_RETURN}));
     EXPECT_EQ(ReadWholeFile(root_ + "/taken.kvx").rfind("KESTROVA MAILPIECE FILE", 0), 0u);
     EXPECT_TRUE(isClean);
 }
@@ -169,7 +202,8 @@ TEST_F(FileCommandsTest, SavingOverAFileAsksAndNoKeepsIt) {
 TEST_F(FileCommandsTest, SavingOverAFileChangedSinceAsksFirst) {
     const std::string path = root_ + "/shared.kvx";
     ChangeDesign();
-    Run(Then(FILE_SAVE_AS, Named("shared.kvx")));
+    // Save as leaves the File menu open on its item: Esc closes it.
+    Run(Then(Then(FILE_SAVE_AS, Named("shared.kvx")), {KEY_ESC}));
     ASSERT_TRUE(isClean);
     const std::string ours = ReadWholeFile(path);
     const struct {
@@ -262,7 +296,7 @@ TEST_F(FileCommandsTest, ExitYesSavesAndQuitsOnlyWhenSaved) {
 
 TEST_F(FileCommandsTest, OpenReadsTheChosenDesignOntoTheScreen) {
     ChangeDesign();
-    Run(Then(FILE_SAVE_AS, Named("saved.kvx")));
+    Run(Then(Then(FILE_SAVE_AS, Named("saved.kvx")), {KEY_ESC}));
     // Another design on the screen, unsaved: Open asks; No goes on.
     std::snprintf(mailpieceFileName, sizeof mailpieceFileName, "%s", UNTITLED_MAILPIECE);
     std::strcpy(mailpiece.permit.permitNumber, "1");
@@ -315,6 +349,84 @@ TEST_F(FileCommandsTest, ADesignThatCannotBeLaidOutGivesANewOne) {
     EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
     EXPECT_STREQ(mailpiece.permit.permitNumber, "");
     EXPECT_EQ(uiMode, UI_MENU_BAR);
+}
+
+// A design and its recovery file with different permit numbers, the
+// recovery file written `recoveryAge` seconds after the design (before it
+// when negative).
+void WriteDesignAndRecovery(const std::string& design, int recoveryAge) {
+    std::strcpy(mailpiece.permit.permitNumber, "1111");
+    if (design != UNTITLED_MAILPIECE) {
+        ASSERT_EQ(SaveMailpiece(design, false), RC_OK);
+    }
+    std::strcpy(mailpiece.permit.permitNumber, "2222");
+    ASSERT_EQ(SaveMailpiece(design + "~", false), RC_OK);
+    const timespec designTime[2] = {{1700000000, 0}, {1700000000, 0}};
+    const timespec recoveryTime[2] = {{1700000000 + recoveryAge, 0}, {1700000000 + recoveryAge, 0}};
+    utimensat(AT_FDCWD, design.c_str(), designTime, 0);
+    utimensat(AT_FDCWD, (design + "~").c_str(), recoveryTime, 0);
+    mailpiece.permit.permitNumber[0] = '\0';
+    isClean = true;
+}
+
+// Opening a design whose recovery file is newer asks: Yes reads the
+// recovered copy under the design's name with its changes unsaved, No the
+// design; both files stay. An older recovery file is not offered.
+TEST_F(FileCommandsTest, ANewerRecoveryFileIsOfferedWhenTheDesignIsOpened) {
+    struct RecoveryCase {
+        const char* name;
+        int recoveryAge;
+        std::vector<int> keys;
+        const char* permit;
+        bool clean;
+    };
+    const RecoveryCase cases[] = {
+        {"newer, Yes", 60, {KEY_RETURN}, "2222", false},
+        {"newer, No", 60, {'n', KEY_RETURN}, "1111", true},
+        {"older", -60, {}, "1111", true},
+    };
+    const std::string design = root_ + "/card.kvx";
+    for (const RecoveryCase& c : cases) {
+        WriteDesignAndRecovery(design, c.recoveryAge);
+        for (int key : c.keys) console_->QueueKey(key);
+        EXPECT_EQ(OpenNamedDesign(design.c_str()), RC_OK) << c.name;
+        EXPECT_STREQ(mailpiece.permit.permitNumber, c.permit) << c.name;
+        EXPECT_EQ(isClean, c.clean) << c.name;
+        EXPECT_EQ(std::string(mailpieceFileName), design) << c.name;
+        EXPECT_EQ(SidePanelName(), c.clean ? "card.kvx    " : "card.kvx*   ") << c.name;
+        EXPECT_TRUE(FileExists(design) && FileExists(design + "~")) << c.name;
+        EXPECT_EQ(console_->PendingInput(), 0u) << c.name;
+    }
+    // The recovered copy taken, Save writes it over the design at once.
+    WriteDesignAndRecovery(design, 60);
+    console_->QueueKey(KEY_RETURN);
+    ASSERT_EQ(OpenNamedDesign(design.c_str()), RC_OK);
+    Run(FILE_SAVE);
+    EXPECT_NE(ReadWholeFile(design).find("\n2222\n"), std::string::npos);
+    EXPECT_TRUE(isClean);
+}
+
+TEST_F(FileCommandsTest, TheOpenBrowserOffersTheRecoveryFileToo) {
+    const std::string design = root_ + "/card.kvx";
+    WriteDesignAndRecovery(design, 60);
+    Run(Then(FILE_OPEN, {'c', 'a', 'r', 'd', '.', 'k', 'v', 'x', KEY_RETURN, KEY_RETURN}));
+    EXPECT_STREQ(mailpiece.permit.permitNumber, "2222");
+    EXPECT_FALSE(isClean);
+    EXPECT_EQ(std::string(mailpieceFileName), design);
+}
+
+// With no design named, an untitled design's recovery file in the current
+// directory is offered; Yes gives it as the untitled design, unsaved.
+TEST_F(FileCommandsTest, AtStartAnUntitledRecoveryFileIsOffered) {
+    EXPECT_EQ(OpenUntitledRecovery(), RC_USER_STOPPED);
+    WriteDesignAndRecovery(UNTITLED_MAILPIECE, 60);
+    console_->QueueKey(KEY_RETURN);
+    EXPECT_EQ(OpenUntitledRecovery(), RC_OK);
+    EXPECT_STREQ(mailpiece.permit.permitNumber, "2222");
+    EXPECT_FALSE(isClean);
+    EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
+    EXPECT_EQ(Cells(16, 2, 14), "UNTITLED.KVX*");
+    EXPECT_EQ(console_->PendingInput(), 0u);
 }
 
 }  // namespace

@@ -197,6 +197,37 @@ TEST_F(MainScreenTest, HelpTitleAndItsMenu) {
     EXPECT_EQ(focusedControl, &FileTitle());
 }
 
+// Alt and a title's hot letter open its menu from the menu bar, the layout
+// menu or another open menu; Alt with any other letter does nothing.
+TEST_F(MainScreenTest, AltAndATitlesLetterOpensItsMenu) {
+    constexpr KeyCode ALT_F = 256 + 33, ALT_H = 256 + 35, ALT_Q = 256 + 16;
+    const auto before = AllCells();
+    struct AltCase {
+        const char* name;
+        std::vector<KeyCode> keys;
+        int mode;
+        Control* focus;
+    } cases[] = {
+        {"Alt+F on the menu bar", {ALT_F}, UI_FILE_MENU, &FileItem(FILE_NEW)},
+        {"Alt+H on the menu bar", {ALT_H}, UI_HELP_MENU, nullptr},
+        {"Alt+F in the layout menu", {KEY_F10, KEY_DOWN, ALT_F}, UI_FILE_MENU, &FileItem(FILE_NEW)},
+        {"Alt+H in the File menu", {KEY_RETURN, KEY_DOWN, ALT_H}, UI_HELP_MENU, nullptr},
+        {"Alt+Q is no title's", {ALT_Q}, UI_MENU_BAR, &FileTitle()},
+    };
+    for (const AltCase& c : cases) {
+        for (KeyCode key : c.keys) Press(key);
+        EXPECT_EQ(uiMode, c.mode) << c.name;
+        if (c.focus != nullptr) {
+            EXPECT_EQ(focusedControl, c.focus) << c.name;
+        }
+        EXPECT_EQ(Cells(4, 60, 77) == "│ Help index...  │", c.mode == UI_HELP_MENU) << c.name;
+        EXPECT_EQ(Cells(4, 16, 35) == "│ New              │", c.mode == UI_FILE_MENU) << c.name;
+        while (uiMode != UI_MENU_BAR) Press(KEY_ESC);
+        FocusControl(FileTitle());
+        EXPECT_TRUE(SameCells(before, AllCells())) << c.name << ": " << FirstDifference(before, AllCells());
+    }
+}
+
 TEST_F(MainScreenTest, EscOnALayoutItemGoesBackToFile) {
     Press(KEY_F10);
     Press(KEY_DOWN);
@@ -389,8 +420,9 @@ TEST_F(MainScreenTest, SavingAnUntitledDesignAsksForANameAndCancelWritesNothing)
     EXPECT_FALSE(isClean);
     EXPECT_FALSE(FileExists(UNTITLED_MAILPIECE));
     EXPECT_STREQ(mailpieceFileName, UNTITLED_MAILPIECE);
-    EXPECT_EQ(uiMode, UI_MENU_BAR);
-    EXPECT_EQ(focusedControl, &FileTitle());
+    // Save as was a dialog run: the focus is back on Save, the menu open.
+    EXPECT_EQ(uiMode, UI_FILE_MENU);
+    EXPECT_EQ(focusedControl, &FileItem(FILE_SAVE));
 }
 
 TEST(MainScreenRunTest, TheProgramStartsOnTheMainScreenAndAltF4Ends) {

@@ -41,7 +41,7 @@ protected:
                                     "; sleep 60";
         std::string output;
         const std::string where = directory.empty() ? "" : "-c '" + directory + "' ";
-        ASSERT_EQ(RunCommand(Tmux("new-session -d -x 80 -y 25 -s kvx " + where + "\"" + command + "\""), output),
+        ASSERT_EQ(RunCommand(Tmux("new-session -d " + size_ + " -s kvx " + where + "\"" + command + "\""), output),
                   0)
             << output;
     }
@@ -88,7 +88,16 @@ protected:
         EXPECT_EQ(status, "0\n");
     }
 
+    // Sends a press and a release of the left button at a 1-based terminal
+    // cell, as an xterm reports them.
+    void Click(int column, int row) const {
+        const std::string at = std::to_string(column) + ";" + std::to_string(row);
+        Type("-l \"$(printf '\\033[<0;" + at + "M')\"");
+        Type("-l \"$(printf '\\033[<0;" + at + "m')\"");
+    }
+
     ScratchDirectory scratch_;
+    std::string size_ = "-x 80 -y 25";
     std::string socket_;
     std::string exitFile_ = scratch_.File("exit-status");
 };
@@ -148,6 +157,8 @@ TEST_F(TerminalRunTest, SaveAsAndOpenWorkOnTheDirectory) {
     EXPECT_TRUE(WaitFor("\n Term.kvx")) << Screen();
     EXPECT_EQ(ReadWholeFile(work + "/Term.kvx").rfind("KESTROVA MAILPIECE FILE", 0), 0u);
 
+    // Save as leaves the File menu open: Esc closes it first.
+    Type("Escape");
     Type("Enter o Enter");
     ASSERT_TRUE(WaitFor("File - Open")) << Screen();
     EXPECT_TRUE(WaitFor("│Term.kvx      │")) << Screen();
@@ -171,6 +182,27 @@ TEST_F(TerminalRunTest, NoColorGivesTheMonochromeScreen) {
     const std::string mono = Screen(true);
     EXPECT_EQ(mono.find("46m"), std::string::npos);
     EXPECT_NE(mono.find("\x1b[7m"), std::string::npos);  // the focus shows reversed
+    // The hot letters are underlined: F of File among them.
+    EXPECT_NE(mono.find("\x1b[4mF"), std::string::npos) << mono;
+    QuitWithAltF4();
+}
+
+// In a larger terminal the screen stands in the middle, and a click lands
+// on the cell of the screen under it: twice on a layout item opens it.
+TEST_F(TerminalRunTest, ALargerTerminalShowsTheScreenCentredAndClicksMapToIt) {
+    size_ = "-x 100 -y 30";
+    Start("");
+    ASSERT_TRUE(WaitFor("Alt+F4:Quit")) << Screen();
+    // Two rows and ten columns of the terminal lie above and left of it.
+    const std::string screen = Screen();
+    EXPECT_EQ(screen.rfind("\n\n" + std::string(10, ' ') + " \u25a0 ", 0), 0u) << screen;
+    EXPECT_NE(screen.find("\n" + std::string(10, ' ') + " LAYOUT MENU:"), std::string::npos) << screen;
+    // Postge Block: screen cell (6, 10), terminal cell (16, 12).
+    Click(16, 12);
+    Click(16, 12);
+    EXPECT_TRUE(WaitFor("NECESSARY IF MAILED IN THE UNITED STATES.")) << Screen();
+    Type("Escape");
+    ASSERT_TRUE(WaitUntilGone("NECESSARY IF MAILED IN THE UNITED STATES.")) << Screen();
     QuitWithAltF4();
 }
 

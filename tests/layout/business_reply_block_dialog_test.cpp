@@ -141,10 +141,19 @@ TEST_F(BusinessReplyBlockDialogTest, TheCityScrollsFifteenOfTwentyCharacters) {
     const std::vector<int> clear(12, KEY_DEL);
     Open(Joined({{KEY_CTRL_END}, clear, Typed("abcdefghijklmnopqrstuvwxyz"),
                  {KEY_F1, KEY_HOME, KEY_F1, KEY_RETURN, KEY_RETURN, 'o', KEY_RETURN}}));
-    // Twenty characters at the most: the ones typed after them replace the
-    // last.
-    EXPECT_STREQ(mailpiece.permit.permitCity, "ABCDEFGHIJKLMNOPQRSZ");
-    EXPECT_EQ(Seen(), (std::vector<std::string>{"FGHIJKLMNOPQRSZ", "ABCDEFGHIJKLMNO"}));
+    // Twenty characters at the most: the ones typed after them are refused,
+    // and the cursor stands after the twentieth.
+    EXPECT_STREQ(mailpiece.permit.permitCity, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Seen(), (std::vector<std::string>{"GHIJKLMNOPQRST ", "ABCDEFGHIJKLMNO"}));
+    EXPECT_EQ(console_->bellCount, 6);
+}
+
+// The permit fields name their own keys on row 25; the outline its kind's.
+TEST_F(BusinessReplyBlockDialogTest, Row25NamesThePermitFieldsKeys) {
+    Seen().clear();
+    SetHelpPresenter([](int) { Seen().push_back(Cells(25, 16, 43)); });
+    Open({KEY_F1, KEY_RETURN, KEY_RETURN, KEY_RETURN, KEY_F1, KEY_ESC});
+    EXPECT_EQ(Seen(), (std::vector<std::string>{"Up/Down:field  Enter:next   ", "Up/Down:choose  Tab:next    "}));
 }
 
 TEST_F(BusinessReplyBlockDialogTest, TheStateHasNoInsertModeAndKeepsItsUnderline) {
@@ -155,8 +164,8 @@ TEST_F(BusinessReplyBlockDialogTest, TheStateHasNoInsertModeAndKeepsItsUnderline
     static std::vector<Seen> seen;
     seen.clear();
     SetHelpPresenter([](int) { seen.push_back({insertMode, Screen().cursorShape}); });
-    Open({KEY_INS, KEY_F1, KEY_INS, KEY_F1, KEY_UP, KEY_INS, KEY_F1, KEY_INS, KEY_F1, 'w', 'i',
-          'x', KEY_RETURN, 'o', KEY_RETURN});
+    Open({KEY_INS, KEY_F1, KEY_INS, KEY_F1, KEY_UP, KEY_INS, KEY_F1, KEY_INS, KEY_F1, 'w', KEY_DEL,
+          KEY_DEL, 'w', 'i', 'x', KEY_RETURN, 'o', KEY_RETURN});
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].insert, 0) << "Ins in the number switches to overwrite";
     EXPECT_EQ(seen[0].cursor, CURSOR_BLOCK);
@@ -166,7 +175,9 @@ TEST_F(BusinessReplyBlockDialogTest, TheStateHasNoInsertModeAndKeepsItsUnderline
         EXPECT_EQ(seen[i].insert, 1) << "Ins does nothing in the state";
         EXPECT_EQ(seen[i].cursor, CURSOR_UNDERLINE);
     }
-    EXPECT_STREQ(mailpiece.permit.permitState, "WX");
+    // Full, the state refuses a letter until one is deleted.
+    EXPECT_STREQ(mailpiece.permit.permitState, "WI");
+    EXPECT_EQ(console_->bellCount, 2);
 }
 
 TEST_F(BusinessReplyBlockDialogTest, ClicksPlaceTheCursorAndChooseTheOutlineByItsPicture) {

@@ -306,3 +306,37 @@ TEST_F(MailingAddressTest, AChosenInkIsShownEvenAfterCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full line refuses what is typed past its end, and Enter there moves
+// nothing to the next line: the next line holds just what was typed on it.
+TEST_F(MailingAddressTest, AFullLineRefusesMoreAndEnterAfterItCarriesNothing) {
+    const std::string full = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789KLMN";
+    ASSERT_EQ(full.size(), 40u);
+    Keys({KEY_HOME});
+    Type(full + "Z");
+    Keys({KEY_RETURN});
+    Type("PO BOX 1");
+    Keys({KEY_RETURN});
+    Type("DAYTON OH 45401-1234");
+    PressOk();
+    EXPECT_EQ(MailingAddressDialog(), RC_OK);
+    EXPECT_EQ(Line(0), full);
+    EXPECT_EQ(Line(1), "PO BOX 1");
+    EXPECT_EQ(Line(2), "DAYTON OH 45401-1234");
+    EXPECT_EQ(console_->bellCount, 1);
+    // The design now differs from its file: the side panel says so.
+    EXPECT_NE(Cells(16, 2, 14).find('*'), std::string::npos) << Cells(16, 2, 14);
+}
+
+// While a line is edited, row 25 names the keys that act across the lines.
+TEST_F(MailingAddressTest, Row25NamesTheLinesKeys) {
+    static std::string row;
+    SetHelpPresenter([](int) { row = Cells(25, 16, 43); });
+    Keys({KEY_F1, KEY_ESC});
+    (void)MailingAddressDialog();
+    EXPECT_EQ(row, "Up/Down:line  Enter:new line");
+}
+
+}  // namespace

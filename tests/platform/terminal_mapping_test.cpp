@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace {
 
 TEST(TerminalKeys, CursesKeysBecomeTheKeyCodesOfThePcKeyboard) {
@@ -39,6 +41,13 @@ TEST(TerminalKeys, EscBeforeAKeyIsTheAltKey) {
         {27, -1},   {'[', -1},  {KEY_UP, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(AltKeyCodeOfCursesKey(c.cursesKey), c.keyCode) << c.cursesKey;
+}
+
+// Every Alt+letter gives its letter back; other keys give none.
+TEST(TerminalKeys, AnAltLetterKeyCodeNamesItsLetter) {
+    for (int letter = 'a'; letter <= 'z'; ++letter)
+        EXPECT_EQ(LetterOfAltKeyCode(AltKeyCodeOfCursesKey(letter)), std::toupper(letter)) << letter;
+    for (int keyCode : {int{'f'}, int{'F'}, 363, 376, 315, 0}) EXPECT_EQ(LetterOfAltKeyCode(keyCode), 0) << keyCode;
 }
 
 // What follows Esc is read until the sequence is whole; an unfinished one
@@ -106,6 +115,22 @@ TEST(TerminalGlyphs, BoxesBlocksAndArrowsHaveAlternateCharacters) {
     EXPECT_EQ(AsciiOfCp437(0x82), 'e');
     EXPECT_EQ(AsciiOfCp437(0xA5), 'N');
     EXPECT_EQ(AsciiOfCp437(0xE0), '?');
+}
+
+// A larger terminal shows the screen in its middle; an odd cell over goes
+// to the right and the bottom.
+TEST(TerminalScreen, TheScreenIsCentredInALargerTerminal) {
+    struct Case {
+        int columns, rows;
+        int column, row;
+    } cases[] = {
+        {80, 25, 0, 0}, {100, 30, 10, 2}, {81, 26, 0, 0}, {200, 60, 60, 17}, {79, 24, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ScreenOrigin origin = CentredOrigin(c.columns, c.rows);
+        EXPECT_EQ(origin.column, c.column) << c.columns << " x " << c.rows;
+        EXPECT_EQ(origin.row, c.row) << c.columns << " x " << c.rows;
+    }
 }
 
 }  // namespace

@@ -127,6 +127,21 @@ TEST_F(DialogTest, EnterInATextFieldPressesOkAndSpaceTypesABlank) {
     EXPECT_STREQ(values_.name.text, "a b");
 }
 
+// Row 25 names the keys of the focused control between the F10 part and
+// the F1 hint, and is as it was once the dialog has closed.
+TEST_F(DialogTest, Row25NamesTheKeysOfTheFocusedControl) {
+    static std::vector<std::string> rows;
+    rows.clear();
+    SetHelpPresenter([](int) { rows.push_back(Cells(25, 16, 43)); });
+    const std::string before = Cells(25, 1, 80);
+    Keys({KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_TAB, KEY_F1, KEY_ESC});
+    EXPECT_EQ(Run(), RC_USER_STOPPED);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Tab:next  Enter:OK          ", "Up/Down:choose  Tab:next    ",
+                                              "Space:check  Tab:next       ", "Enter:press  Tab:next       "}));
+    EXPECT_EQ(Cells(25, 1, 80), before);
+    for (const std::string& row : rows) EXPECT_LE(row.find_last_not_of(' ') + 1, 28u) << row;
+}
+
 TEST_F(DialogTest, HotLetterOnlyMovesTheFocusToTheFirstControlWithIt) {
     // C is both the check box's and Cancel's letter: the check box comes first.
     Keys({KEY_TAB, 'c', KEY_F1, 'c', KEY_F1, 'b', KEY_F1, 'o', KEY_F1, KEY_ESC});

@@ -75,8 +75,7 @@ TEST_F(EditTextTest, ARefusedCharacterLeavesTheProposedTextStanding) {
 TEST_F(EditTextTest, KeysEditTheText) {
     const std::vector<EditCase> cases = {
         {"typing", "", 10, 40, Typed("abc", {{KEY_RETURN}}), "abc"},
-        {"full text: the last character is replaced", "", 10, 5, Typed("abcdefg", {{KEY_RETURN}}),
-         "abcdg"},
+        {"a full text takes no more", "", 10, 5, Typed("abcdefg", {{KEY_RETURN}}), "abcde"},
         {"Backspace at the start does nothing", "abc", 10, 40,
          {{KEY_HOME}, {KEY_BACK_SPACE}, {KEY_RETURN}}, "abc"},
         {"Backspace blanks the character before", "abc", 10, 40,
@@ -84,13 +83,15 @@ TEST_F(EditTextTest, KeysEditTheText) {
         {"Del closes up", "abc", 10, 40, {{KEY_HOME}, {KEY_DEL}, {KEY_RETURN}}, "bc"},
         {"insert in the middle", "abc", 10, 40, Typed("", {{KEY_HOME}, {KEY_RIGHT}, {'X'}, {KEY_RETURN}}),
          "aXbc"},
-        {"insert into a full text drops the last", "abcde", 10, 5,
-         {{KEY_HOME}, {'X'}, {KEY_RETURN}}, "Xabcd"},
+        {"insert into a full text is refused", "abcde", 10, 5,
+         {{KEY_HOME}, {'X'}, {KEY_RETURN}}, "abcde"},
+        {"overwrite in a full text still replaces", "abcde", 10, 5,
+         {{KEY_INS}, {KEY_HOME}, {'X'}, {KEY_RETURN}}, "Xbcde"},
         {"overwrite after Ins", "abc", 10, 40, {{KEY_INS}, {KEY_HOME}, {'X'}, {KEY_RETURN}}, "Xbc"},
         {"Right past the end appends a blank", "ab", 10, 40,
          {{KEY_END}, {KEY_RIGHT}, {'X'}, {KEY_RETURN}}, "ab X"},
-        {"Right stops before maxLength", "ab", 10, 3,
-         {{KEY_END}, {KEY_RIGHT}, {KEY_RIGHT}, {'X'}, {KEY_RETURN}}, "abX"},
+        {"Right stops at maxLength", "ab", 10, 3,
+         {{KEY_END}, {KEY_RIGHT}, {KEY_RIGHT}, {'X'}, {KEY_RETURN}}, "ab "},
         {"Ctrl+Left to the word before", "one two three", 20, 40,
          {{KEY_END}, {KEY_CTRL_LEFT}, {KEY_CTRL_LEFT}, {'X'}, {KEY_RETURN}}, "one Xtwo three"},
         {"Ctrl+Right to the next word", "one two three", 20, 40,
@@ -206,6 +207,60 @@ TEST_F(EditTextTest, RefusedCharactersAreNotTyped) {
     field_.refusedChars = "|";
     EXPECT_EQ(Edit(Typed("a|b", {{KEY_RETURN}})), KEY_RETURN);
     EXPECT_STREQ(field_.text, "ab");
+}
+
+// Typing into a full field rings the bell and changes nothing; the cursor
+// stands after the last character, in the cell just past a window that
+// holds the whole text, and inside a window that scrolls.
+TEST_F(EditTextTest, AFullFieldRefusesFurtherCharactersWithTheBell) {
+    struct FullCase {
+        const char* name;
+        int width, maxLength;
+        const char* typed;
+        const char* expected;
+        int bells;
+        int cursorColumn;
+        const char* window;
+    } cases[] = {
+        {"a state field", 2, 2, "pringfield", "pr", 8, X + 2, "pr"},
+        {"a line as wide as its window", 10, 10, "ABCDEFGHIJKLMZ", "ABCDEFGHIJ", 4, X + 10, "ABCDEFGHIJ"},
+        {"a scrolling window", 4, 6, "abcdefgh", "abcdef", 2, X + 3, "def "},
+        {"room left", 10, 40, "abc", "abc", 0, X + 3, "abc       "},
+    };
+    for (const FullCase& c : cases) {
+        console_->bellCount = 0;
+        Field("", c.width, c.maxLength);
+        EXPECT_EQ(Edit(Typed(c.typed, {{KEY_RETURN}})), KEY_RETURN) << c.name;
+        EXPECT_STREQ(field_.text, c.expected) << c.name;
+        EXPECT_EQ(console_->bellCount, c.bells) << c.name;
+        EXPECT_EQ(field_.cursorOffset, static_cast<int>(std::strlen(c.expected))) << c.name;
+        EXPECT_EQ(Screen().cursorColumn, c.cursorColumn) << c.name;
+        EXPECT_EQ(Cells(Y, X, X + c.width - 1), c.window) << c.name;
+    }
+}
+
+// Backspace leaves a blank in a full field; a blank at its end gives way to
+// a character typed before it, any other last character is kept and the
+// character refused.
+TEST_F(EditTextTest, ACharacterRubbedOutOfAFullFieldCanBeTypedAgain) {
+    struct RubbedCase {
+        const char* name;
+        const char* text;
+        std::vector<Input> inputs;
+        const char* expected;
+        int bells;
+    } cases[] = {
+        {"the last one", "708", {{KEY_END}, {KEY_BACK_SPACE}, {'3'}, {KEY_RETURN}}, "703", 0},
+        {"a blank at the end", "70 ", {{KEY_HOME}, {KEY_RIGHT}, {'1'}, {KEY_RETURN}}, "710", 0},
+        {"one before the last", "708", {{KEY_END}, {KEY_LEFT}, {KEY_BACK_SPACE}, {'1'}, {KEY_RETURN}}, "7 8", 1},
+    };
+    for (const RubbedCase& c : cases) {
+        console_->bellCount = 0;
+        Field(c.text, 3, 3);
+        EXPECT_EQ(Edit(c.inputs), KEY_RETURN) << c.name;
+        EXPECT_STREQ(field_.text, c.expected) << c.name;
+        EXPECT_EQ(console_->bellCount, c.bells) << c.name;
+    }
 }
 
 TEST_F(EditTextTest, DelAtTheEndEndsTheEditingWhenAsked) {

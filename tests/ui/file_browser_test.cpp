@@ -503,6 +503,23 @@ TEST_F(FileBrowserTest, TheExportChecksFirstAndStartsFromTheDesignsName) {
     EXPECT_EQ(chosen_, "");
 }
 
+// A proposed name with a directory: the field shows the name alone, the
+// browser lists that directory and the file is written there.
+TEST_F(FileBrowserTest, AProposedPathStartsTheBrowserInItsDirectory) {
+    MakeDirectory("work");
+    static std::string field, directoryLine;
+    onHelp = [] {
+        field = Cells(7, 38, 50);
+        directoryLine = Cells(8, 28, 68);
+    };
+    checkResult = RC_OK;
+    Queue({{KEY_F1}, {KEY_RETURN}});
+    EXPECT_EQ(SaveAsBrowser(BROWSE_EPS_EXPORT, RecordWrite, chosen_, root_ + "/work/ACME.EPS", RecordCheck), RC_OK);
+    EXPECT_EQ(field, "ACME.EPS     ");
+    EXPECT_NE(directoryLine.find("/work"), std::string::npos) << directoryLine;
+    EXPECT_EQ(chosen_, root_ + "/work/ACME.EPS");
+}
+
 TEST_F(FileBrowserTest, WithoutMemoryForItsListsTheBrowserIsNotShown) {
     Make("card.kvx");
     ShownErrors shown;

@@ -38,8 +38,12 @@ TEST_F(IntFieldTest, EditingEndsAndNormalisesAsTheOptionsSay) {
          {{'4'}, {'7'}}, KEY_NEXT_PART, "47"},
         {"a dot after one digit keeps the second cell", "05", 2, 1, 1, 0, 0, PAD_INTEGER, F,
          {{'3'}, {'.'}}, KEY_NEXT_PART, "35"},
-        {"without auto-advance the cursor stays on the last cell", "00", 2, 0, 0, 0, 0,
-         PAD_INTEGER, F, {{'1'}, {'2'}, {'3'}, {KEY_TAB}}, KEY_TAB, "13"},
+        {"without auto-advance a full part takes no more", "00", 2, 0, 0, 0, 0,
+         PAD_INTEGER, F, {{'1'}, {'2'}, {'3'}, {KEY_TAB}}, KEY_TAB, "12"},
+        {"Del after the last cell changes nothing", "00", 2, 0, 0, 0, 0, PAD_INTEGER, F,
+         {{'1'}, {'2'}, {KEY_DEL}, {KEY_TAB}}, KEY_TAB, "12"},
+        {"Backspace after the last cell blanks it", "00", 2, 0, 0, 0, 0, PAD_INTEGER, F,
+         {{'1'}, {'2'}, {KEY_BACK_SPACE}, {'7'}, {KEY_TAB}}, KEY_TAB, "17"},
         {"an integer part is zero-filled on the left", "12", 2, 1, 1, 0, 0, PAD_INTEGER, F,
          {{KEY_DEL}, {KEY_DEL}, {'5'}, {KEY_RETURN}}, KEY_RETURN, "05"},
         {"a signed part left as 5 becomes +05", "   ", 3, 1, 1, 1, 0, PAD_INTEGER, F,
@@ -86,6 +90,21 @@ TEST_F(IntFieldTest, EditingEndsAndNormalisesAsTheOptionsSay) {
             EXPECT_EQ(Cells(Y, X, X + c.width - 1), c.expected) << c.name;
         }
     }
+}
+
+// The third digit of a full part rings the bell; while it is refused the
+// cursor stands in the cell after the part.
+TEST_F(IntFieldTest, AFullPartRefusesADigitWithTheBell) {
+    char text[16] = "00";
+    static int cursorAtRefusal;
+    Queue({{'1'}, {'2'}, {'3'}, {KEY_F1}, {KEY_TAB}});
+    SetHelpPresenter([](int) { cursorAtRefusal = Screen().cursorColumn; });
+    EXPECT_EQ(LetUserEditIntStr(X, Y, text, 2, 0, 0, 0, 0, PAD_INTEGER, F, "", 15, 2), KEY_TAB);
+    SetHelpPresenter(nullptr);
+    EXPECT_STREQ(text, "12");
+    EXPECT_EQ(console_->bellCount, 1);
+    EXPECT_EQ(cursorAtRefusal, X + 2);
+    EXPECT_EQ(Cells(Y, X, X + 1), "12");
 }
 
 TEST_F(IntFieldTest, NoMemoryForTheWorkCopyLeavesTheTextAlone) {

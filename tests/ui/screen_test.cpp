@@ -27,8 +27,17 @@ TEST_F(ScreenTest, MonochromeTakesEverySlotFromTheStartupAttribute) {
     EXPECT_EQ(ColorScheme[SLOT_MENU_TEXT], 7);
     EXPECT_EQ(ColorScheme[SLOT_MENU_FOCUS_TEXT], 0);
     EXPECT_EQ(ColorScheme[SLOT_MENU_FOCUS_BACK], 7);
-    for (int slot = SLOT_MAIN_TEXT; slot < COLOR_SCHEME_SIZE; ++slot)
-        EXPECT_TRUE(ColorScheme[slot] == 7 || ColorScheme[slot] == 0) << slot;
+    // The hot letters add intensity, so that they can be told apart.
+    const auto isHot = [](int slot) {
+        return slot == SLOT_MENU_HOT || slot == SLOT_LAYOUT_HOT || slot == SLOT_DIALOG_HOT;
+    };
+    for (int slot = SLOT_MAIN_TEXT; slot < COLOR_SCHEME_SIZE; ++slot) {
+        if (isHot(slot)) {
+            EXPECT_EQ(ColorScheme[slot], 15) << slot;
+        } else {
+            EXPECT_TRUE(ColorScheme[slot] == 7 || ColorScheme[slot] == 0) << slot;
+        }
+    }
 }
 
 TEST_F(ScreenTest, CursorStateIsKeptInTheScheme) {

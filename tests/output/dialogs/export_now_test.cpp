@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "output/dialogs/export_dialogs.h"
 #include "platform/file_io.h"
 #include "tests/output/dialogs/dialog_fixture.h"
@@ -53,18 +55,33 @@ TEST_F(ExportNowTest, EnterWritesTheFileTheJobWritesAndAsksBeforeReplacingIt) {
     ASSERT_FALSE(expected.empty());
     Keys({KEY_F1, KEY_RETURN});
     EXPECT_EQ(ExportNow(), RC_OK);
-    EXPECT_NE(nameRow.find(eps_), std::string::npos) << nameRow;
+    EXPECT_EQ(nameRow.substr(0, 20), " File name:CARD.EPS ") << nameRow;
     EXPECT_TRUE(ReadWholeFile(eps_) == expected);
     // No keeps the file and the browser with the name; Esc leaves.
     WriteWholeFile(eps_, "old");
     Keys({KEY_RETURN, 'n', KEY_RETURN, KEY_F1, KEY_ESC});
     EXPECT_NE(ExportNow(), RC_OK);
     EXPECT_EQ(ReadWholeFile(eps_), "old");
-    EXPECT_NE(nameRow.find(eps_), std::string::npos) << nameRow;
+    EXPECT_EQ(nameRow.substr(0, 20), " File name:CARD.EPS ") << nameRow;
     Keys({KEY_RETURN, 'y', KEY_RETURN});
     EXPECT_EQ(ExportNow(), RC_OK);
     EXPECT_TRUE(ReadWholeFile(eps_) == expected);
     EXPECT_TRUE(Shown().empty()) << Shown().Joined();
+}
+
+// From another directory: the field shows the name alone, the file goes
+// beside the design, and row 25 says so until the next key.
+TEST_F(ExportNowTest, TheExportGoesBesideTheDesignAndSaysSo) {
+    ASSERT_EQ(mkdir(directory.File("elsewhere").c_str(), 0755), 0);
+    ASSERT_TRUE(ChangeDirectory(directory.File("elsewhere")));
+    Keys({KEY_F1, KEY_RETURN});
+    EXPECT_EQ(ExportNow(), RC_OK);
+    EXPECT_EQ(nameRow.substr(0, 20), " File name:CARD.EPS ") << nameRow;
+    EXPECT_TRUE(FileExists(eps_));
+    EXPECT_EQ(Cells(25, 16, 43), "Exported CARD.EPS           ");
+    Keys({KEY_F1});
+    (void)GetKey();
+    EXPECT_EQ(Cells(25, 16, 43).find("Exported"), std::string::npos);
 }
 
 TEST_F(ExportNowTest, AFailureIsToldOnceAndTheBrowserStaysOpen) {
@@ -97,7 +114,7 @@ TEST_F(ExportNowTest, AFullDiskKeepsTheOldFileAndTheBrowserOpen) {
     InjectWriteFailure(-1);
     EXPECT_EQ(Shown().Joined(), "Kestrova can't write to " + eps_);
     EXPECT_EQ(ReadWholeFile(eps_), "old");
-    EXPECT_NE(nameRow.find(eps_), std::string::npos) << nameRow;
+    EXPECT_EQ(nameRow.substr(0, 20), " File name:CARD.EPS ") << nameRow;
 }
 
 TEST_F(ExportNowTest, MissingDataDeclinedClosesWithoutExporting) {

@@ -53,6 +53,15 @@ TEST_F(PrintNowTest, OkSendsTheJobTheCommandLineWouldSend) {
     EXPECT_TRUE(Shown().empty()) << Shown().Joined();
 }
 
+TEST_F(PrintNowTest, ASentJobIsToldOnRow25UntilTheNextKey) {
+    Keys({KEY_RETURN});
+    EXPECT_EQ(PrintNowDialog(), RC_OK);
+    EXPECT_EQ(Cells(25, 16, 43), "Sent to LPT1:               ");
+    Keys({KEY_ESC});
+    (void)GetKey();
+    EXPECT_EQ(Cells(25, 16, 43).find("Sent"), std::string::npos);
+}
+
 TEST_F(PrintNowTest, CopiesBelowOneAreRefusedWithTheFieldKeepingTheFocus) {
     struct CopiesCase {
         const char* name;
