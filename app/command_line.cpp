@@ -21,6 +21,7 @@
 #include "model/mailpiece.h"
 #include "output/job_failure.h"
 #include "output/output_job.h"
+#include "output/paper_fit.h"
 #include "output/postal_report.h"
 #include "output/postal_rules.h"
 #include "output/proof.h"
@@ -40,15 +41,18 @@ constexpr const char* USAGE =
     "  kvx export DESIGN.KVX OUT.EPS [--rotation 0|90|180|270]\n"
     "             [--separation composite|INK] [--anyway] [--overwrite]\n"
     "  kvx print DESIGN.KVX [--paper FILE.PPN] [--printer PS1|PCL5] [--copies N]\n"
-    "            [--separations all|composite|INK,...] [--to FILE] [--anyway] [--overwrite]\n"
-    "  kvx check DESIGN.KVX [--printer PS1|PCL5] [--json]\n"
+    "            [--separations all|composite|INK,...] [--orientation P|L|R|C]\n"
+    "            [--to FILE | --queue NAME] [--anyway] [--overwrite]\n"
+    "  kvx check DESIGN.KVX [--printer PS1|PCL5] [--json] [--paper FILE.PPN] [--orientation P|L|R|C]\n"
+    "            [--queue NAME]\n"
     "  kvx proof DESIGN.KVX OUT.pdf|OUT.png [--dpi N] [--separation composite|INK] [--overwrite]\n"
     "  kvx imb TRACKING [ROUTING]\n"
     "  kvx -h | --help | -V | --version\n"
     "\n"
     "INK is an ink's number (0-6) or its name. Settings not given come from KVX.CFG.\n"
     "SOURCE_DATE_EPOCH (seconds, UTC) fixes the date and time written into the output.\n"
-    "--anyway prints or exports a mailpiece that lacks its address or permit data;\n"
+    "--anyway prints or exports a mailpiece that lacks its address or permit data,\n"
+    "or prints a block of mailpieces that runs off the paper;\n"
     "--overwrite replaces an existing output file.\n"
     "check reports the postal rules; proof needs Ghostscript.\n"
     "imb prints the 65 bars of an Intelligent Mail barcode (A ascender, D descender,\n"
@@ -108,6 +112,8 @@ struct Request {
     const char* rotation = nullptr;
     const char* separations = nullptr;
     const char* dpi = nullptr;
+    const char* orientation = nullptr;
+    const char* queue = nullptr;
     bool json = false;
     bool anyway = false;
     bool overwrite = false;
@@ -165,11 +171,13 @@ const char** ValueSlot(const char* option, Request& request) {
     static const Slot slots[] = {
         {"--rotation", &Request::rotation, EXPORT},
         {"--separation", &Request::separations, EXPORT | PROOF},
-        {"--paper", &Request::paperFile, PRINT},
+        {"--paper", &Request::paperFile, PRINT | CHECK},
         {"--printer", &Request::printer, PRINT | CHECK},
         {"--copies", &Request::copies, PRINT},
         {"--separations", &Request::separations, PRINT},
         {"--to", &Request::target, PRINT},
+        {"--orientation", &Request::orientation, PRINT | CHECK},
+        {"--queue", &Request::queue, PRINT | CHECK},
         {"--dpi", &Request::dpi, PROOF},
     };
     for (const Slot& slot : slots)
@@ -310,6 +318,14 @@ int ApplyPrintOptions(const Request& request) {
     }
     if (request.target != nullptr)
         std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s", request.target);
+    if (request.queue != nullptr)
+        std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s%s", QUEUE_PREFIX, request.queue);
+    if (request.orientation != nullptr) {
+        const char* letter = request.orientation;
+        if (std::strlen(letter) != 1 || std::strchr("PLRC", std::toupper(static_cast<unsigned char>(*letter))) == nullptr)
+            return Refuse("the orientation must be P, L, R or C, not %s", letter);
+        paperPosition.orientation = static_cast<char>(std::toupper(static_cast<unsigned char>(*letter)));
+    }
     if (request.separations != nullptr) return ApplySeparationChoice(request.separations);
     return 0;
 }
@@ -385,15 +401,36 @@ void ReportJobFailure(ResultCode code, const char* name, int shownBefore) {
     static_cast<void>(ShowError());
 }
 
+// A block that runs off the paper is not printed unless --anyway: the
+// refusal says what would hold it, and the option that turns the page.
+ResultCode CheckFit(bool anyway) {
+    char turned = 0;
+    if (anyway || !FormatPaperRefusal(turned)) return RC_OK;
+    char turning[48] = "";
+    if (turned != 0) std::snprintf(turning, sizeof turning, "--orientation %c prints it turned; ", turned);
+    std::fprintf(stderr, "kvx: %s\nkvx: not printed; %s--anyway prints it as it is.\n", messageBuffer, turning);
+    return RC_DOES_NOT_FIT;
+}
+
+// A FIM the print queue's margin would cut is printed all the same, but
+// not without saying so.
+void WarnOfFimMargin() {
+    if (FormatFimMarginWarning()) std::fprintf(stderr, "kvx: warning: %s\n", messageBuffer);
+}
+
 int RunJob(const Request& request) {
     JobKind kind = request.exportEps ? JOB_EPS_FILE : PrinterJobKind();
     const char* name = request.exportEps ? request.target : printerSetup.portName;
-    const FailedStep step = IsPortName(name) ? FailedStep::PRINTING : FailedStep::RUNNING_JOB;
-    ResultCode code = CheckRequired(kind, request.anyway);
+    const FailedStep step = IsPortName(name) || IsQueueName(name) ? FailedStep::PRINTING : FailedStep::RUNNING_JOB;
+    ResultCode code = request.exportEps ? RC_OK : CheckFit(request.anyway);
+    if (code != RC_OK) return ExitStatus(code, FailedStep::RUNNING_JOB);
+    if (!request.exportEps) WarnOfFimMargin();
+    code = CheckRequired(kind, request.anyway);
     if (code != RC_OK) return ExitStatus(code, step);
     int shownBefore = messagesShown;
-    code = RunOutputJob(kind, request.exportEps ? request.target : nullptr, request.overwrite ? 0 : 1,
-                        JobScreen{});
+    JobScreen screen;
+    screen.reportSent = [](const char* text) { std::printf("%s\n", text); };
+    code = RunOutputJob(kind, request.exportEps ? request.target : nullptr, request.overwrite ? 0 : 1, screen);
     if (code != RC_OK) ReportJobFailure(code, name, shownBefore);
     return ExitStatus(code, step);
 }

@@ -19,6 +19,14 @@ bool IsPortName(const std::string& name) {
     return false;
 }
 
+std::string QueueOfName(const std::string& name) {
+    const std::size_t prefix = std::strlen(QUEUE_PREFIX);
+    if (name.size() <= prefix || name.compare(0, prefix, QUEUE_PREFIX) != 0) return "";
+    return name.substr(prefix);
+}
+
+bool IsQueueName(const std::string& name) { return !QueueOfName(name).empty(); }
+
 bool BeginsWithPortName(const std::string& path) {
     std::string name = NamePart(path);
     for (const char* port : PORT_NAMES) {

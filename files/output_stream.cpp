@@ -5,6 +5,8 @@
 #include "files/settings_records.h"
 #include "files/file_name_check.h"
 #include "files/line_format.h"
+#include "model/size_lists.h"
+#include "platform/cups_queue.h"
 #include "platform/program_directory.h"
 #include "messages/message_file.h"
 #include "messages/message_report.h"
@@ -13,9 +15,13 @@ char lineBuffer[LINE_BUFFER_SIZE];
 
 namespace {
 
+// A port's command that failed says why in its own words.
 ResultCode ReportWriteFailure(Output& output) {
     output.failed = true;
-    FormatMessage("Kestrova can't write to %s", output.name.c_str());
+    const std::string said = PortCommandSaid(output.handle);
+    if (said.empty()) FormatMessage("Kestrova can't write to %s", output.name.c_str());
+    else FormatMessage("Kestrova can't write to %s%s%s", output.name.c_str(),
+                       output.name.back() == ':' ? " " : ": ", said.c_str());
     return ShowErrorAndFail(RC_WRITE_FAILED);
 }
 
@@ -28,6 +34,37 @@ ResultCode WritePiece(Output& output, std::size_t length) {
     int status = TakeCriticalErrorStatus();
     if (written < 0 || status != FILE_STATUS_OK) return ReportWriteFailure(output);
     return RC_OK;
+}
+
+// The queue's job goes in a file of its own until it is whole.
+ResultCode OpenQueueJob(Output& output) {
+    output.queueFile = NewCupsJobFile();
+    if (output.queueFile.empty()) return RC_PORT_CANNOT_OPEN;
+    output.handle = OpenFile(output.queueFile, OpenMode::WRITE_DERIVED);
+    if (output.handle != nullptr) return RC_OK;
+    RemoveCupsJobFile(output.queueFile);
+    output.queueFile.clear();
+    return RC_PORT_CANNOT_OPEN;
+}
+
+// Hands the whole job to its queue as the printer type's document, on the
+// chosen paper.
+ResultCode SubmitQueueJob(Output& output) {
+    CupsJob job;
+    job.queue = QueueOfName(output.name);
+    job.file = output.queueFile;
+    job.title = NamePart(mailpieceFileName);
+    job.format = std::strncmp(printerSetup.printerType, "PC", 2) == 0 ? "application/vnd.hp-pcl"
+                                                                       : "application/postscript";
+    EntryNumbers(paperPosition.paperEntry, job.paperWidth, job.paperHeight);
+    std::string error;
+    output.jobId = SubmitCupsJob(job, error);
+    RemoveCupsJobFile(output.queueFile);
+    output.queueFile.clear();
+    if (output.jobId > 0) return RC_OK;
+    output.failed = true;
+    FormatMessage("Kestrova can't print on %s: %s", output.name.c_str(), error.c_str());
+    return ShowErrorAndFail(RC_WRITE_FAILED);
 }
 
 bool FileCanBeRead(const std::string& name) {
@@ -49,6 +86,9 @@ ResultCode OpenOutput(const std::string& name, bool overwriteCheck, Output& outp
         output.handle = OpenPort(name, crlf);
         TakeCriticalErrorStatus();
         if (output.handle == nullptr) return RC_PORT_CANNOT_OPEN;
+    } else if (IsQueueName(name)) {
+        const ResultCode opened = OpenQueueJob(output);
+        if (opened != RC_OK) return opened;
     } else {
         // A named pipe, a device or a socket would hold the program until
         // something reads it, or swallow the output; only the ports' own
@@ -76,13 +116,18 @@ ResultCode CloseOutput(Output& output) {
     TakeCriticalErrorStatus();
     ResultCode closed = CloseFile(handle);
     int status = TakeCriticalErrorStatus();
-    if (closed != RC_OK || status != FILE_STATUS_OK) return ReportWriteFailure(output);
+    if (closed != RC_OK || status != FILE_STATUS_OK) {
+        RemoveCupsJobFile(output.queueFile);
+        return ReportWriteFailure(output);
+    }
+    if (!output.queueFile.empty()) return SubmitQueueJob(output);
     return RC_OK;
 }
 
 void AbandonOutput(Output& output) {
     AbandonFile(output.handle);
     output.handle = nullptr;
+    RemoveCupsJobFile(output.queueFile);
     TakeCriticalErrorStatus();
 }
 

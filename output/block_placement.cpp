@@ -11,10 +11,18 @@ void PaperEntrySize(const char* entry, Inch1000& width, Inch1000& height) {
     height = static_cast<Inch1000>(std::strtol(end, nullptr, 10));
 }
 
+std::string PaperName(const char* entry) {
+    const char* bar = std::strchr(entry, '|');
+    std::string name(entry, bar != nullptr ? static_cast<std::size_t>(bar - entry) : std::strlen(entry));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    for (char& c : name)
+        if (c == ' ') c = '-';
+    return name;
+}
+
 bool TurnsPage(char orientation) { return orientation == 'L' || orientation == 'C'; }
 
-BlockPlacement ComputeBlockPlacement() {
-    const PaperPosition& paper = paperPosition;
+BlockPlacement ComputeBlockPlacement(const PaperPosition& paper) {
     std::int32_t cw = mailpiece.layout.sheetWidth;
     std::int32_t ch = mailpiece.layout.sheetHeight;
     std::int32_t hs = std::atoi(paper.horizontalSpacing);

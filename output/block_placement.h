@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "files/configuration.h"
 #include "model/mailpiece.h"
@@ -23,7 +24,12 @@ bool TurnsPage(char orientation);
 // first; 0 for a number that is missing.
 void PaperEntrySize(const char* entry, Inch1000& width, Inch1000& height);
 
-// Places the block of the current PaperPosition (counts, spacing, offsets,
-// centring, orientation) of the current layout area on the current paper.
-// Nothing checks that the block fits: a larger block is placed as computed.
-BlockPlacement ComputeBlockPlacement();
+// The paper's name as one word, for a spooler: the entry's text before its
+// numbers with each blank between words made a hyphen ("Envelope-#6-1/4").
+std::string PaperName(const char* entry);
+
+// Places the block of a PaperPosition (counts, spacing, offsets, centring,
+// orientation; the current one unless told) of the current layout area on
+// its paper. Nothing here checks that the block fits: a larger block is
+// placed as computed (see output/paper_fit.h).
+BlockPlacement ComputeBlockPlacement(const PaperPosition& paper = paperPosition);

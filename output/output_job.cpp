@@ -219,8 +219,14 @@ ResultCode RunOutputJob(JobKind kind, const char* fileName, int overwriteCheck,
         AbandonOutput(output);
         return written;
     }
-    // A failed close has been shown ("Kestrova can't write to ...").
-    return CloseOutput(output);
+    // A failed close has been shown ("Kestrova can't write to ..."), and a
+    // queue's refusal in CUPS's words.
+    const ResultCode closed = CloseOutput(output);
+    if (closed == RC_OK && output.jobId > 0 && screen.reportSent != nullptr) {
+        FormatMessage("Sent to %s, job %d", output.name.c_str(), output.jobId);
+        screen.reportSent(messageBuffer);
+    }
+    return closed;
 }
 
 JobKind PrinterJobKind() { return IsPclType(printerSetup.printerType) ? JOB_PCL_PRINT : JOB_PS_PRINT; }

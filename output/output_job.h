@@ -51,6 +51,9 @@ struct JobScreen {
     // Closes it again (dialog context restored); after a successful job it
     // first keeps the window shown for two seconds.
     void (*closeWaitWindow)(bool succeeded) = nullptr;
+    // Tells where a job that a print queue took went, and its id:
+    // "Sent to CUPS:office, job 12".
+    void (*reportSent)(const char* text) = nullptr;
 };
 
 // A font number of the design in the PostScript numbering: a design made

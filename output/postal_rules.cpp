@@ -11,6 +11,7 @@
 #include "model/imb_code.h"
 #include "model/mp_type.h"
 #include "model/zip_code.h"
+#include "output/paper_fit.h"
 #include "output/postnet_print.h"
 #include "output/print_plan.h"
 #include "output/postscript_writer.h"
@@ -75,7 +76,9 @@ enum Condition : unsigned {
 };
 
 // CHECK_PREFERRED warns (never fails) when the text is not the expected
-// one; CHECK_LISTED warns when it is none of the reply kind's service types.
+// one; CHECK_LISTED warns when it is none of the reply kind's service types;
+// CHECK_WARN_BELOW warns below low (what a printer may do to a design that
+// is right).
 enum RuleCheck {
     CHECK_RANGE,
     CHECK_AT_LEAST,
@@ -84,6 +87,7 @@ enum RuleCheck {
     CHECK_FILLED,
     CHECK_PREFERRED,
     CHECK_LISTED,
+    CHECK_WARN_BELOW,
 };
 
 struct PostalRule {
@@ -363,6 +367,20 @@ Measure CodeInks(const Piece& p) {
     return Text(inks.empty() ? "black" : inks);
 }
 
+// The FIM as the configured print queue prints it, where it reports the
+// margins it cannot print.
+Measure FimPrintedByQueue(const Piece&) {
+    Inch1000 printed = 0, full = 0;
+    if (!PrintableFimHeight(printed, full)) return NothingToMeasure();
+    return Inches(printed < 0 ? 0 : printed);
+}
+
+// The block as configured for printing, on its paper and orientation.
+Measure PaperFit(const Piece&) {
+    if (BlockFitsPaper(paperPosition)) return Text("fits");
+    return Text(BlockSizeText(paperPosition) + " on " + PageText(paperPosition));
+}
+
 // ---- The rules ---------------------------------------------------------
 
 constexpr double UNBOUNDED = 0;
@@ -483,6 +501,10 @@ constexpr PostalRule POSTAL_RULES[] = {
      UNIT_TEXT, UNBOUNDED, UNBOUNDED, "", "DMM 505.1.7"},
     {"brm.endorsement", "NO POSTAGE NECESSARY endorsement", IF_BUSINESS, Endorsement, CHECK_FILLED, UNIT_TEXT,
      UNBOUNDED, UNBOUNDED, "", "DMM 505.1.7"},
+    {"paper.fit", "Mailpiece block fits the paper", 0, PaperFit, CHECK_TEXT, UNIT_TEXT, UNBOUNDED, UNBOUNDED,
+     "fits", "Paper/position settings"},
+    {"printer.fim_margin", "FIM height the print queue prints", IF_FIM_PRINTED, FimPrintedByQueue,
+     CHECK_WARN_BELOW, UNIT_INCH, FIM_MIN_HEIGHT / 1000.0, UNBOUNDED, "", "Print queue margins; DMM 708.9"},
 };
 
 // ---- Checking ----------------------------------------------------------
@@ -565,7 +587,8 @@ std::string AllowedText(const PostalRule& rule) {
     case CHECK_RANGE:
         if (rule.low == rule.high) return Formatted(rule.unit, rule.low);
         return Formatted(rule.unit, rule.low, false) + "-" + Formatted(rule.unit, rule.high);
-    case CHECK_AT_LEAST: return "at least " + Formatted(rule.unit, rule.low);
+    case CHECK_AT_LEAST:
+    case CHECK_WARN_BELOW: return "at least " + Formatted(rule.unit, rule.low);
     case CHECK_AT_MOST: return "at most " + Formatted(rule.unit, rule.high);
     case CHECK_FILLED: return "filled";
     default: return rule.expected;
@@ -591,6 +614,7 @@ RuleVerdict Judge(const PostalRule& rule, const Measure& m) {
     case CHECK_FILLED: ok = !m.text.empty(); break;
     case CHECK_PREFERRED: return m.text == rule.expected ? RULE_PASS : RULE_WARNING;
     case CHECK_LISTED: return Listed(rule, m.text) ? RULE_PASS : RULE_WARNING;
+    case CHECK_WARN_BELOW: return WithinLow(rule, m.value) ? RULE_PASS : RULE_WARNING;
     }
     if (!ok) return RULE_FAIL;
     return m.advice ? RULE_WARNING : RULE_PASS;
@@ -603,7 +627,7 @@ RuleResult Result(const PostalRule& rule, const Measure& m) {
     result.unit = rule.unit;
     result.numeric = m.numeric && rule.unit != UNIT_TEXT;
     result.value = m.value;
-    result.hasLow = rule.check == CHECK_RANGE || rule.check == CHECK_AT_LEAST;
+    result.hasLow = rule.check == CHECK_RANGE || rule.check == CHECK_AT_LEAST || rule.check == CHECK_WARN_BELOW;
     result.hasHigh = rule.check == CHECK_RANGE || rule.check == CHECK_AT_MOST;
     result.low = rule.low;
     result.high = rule.high;

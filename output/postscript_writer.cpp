@@ -84,9 +84,32 @@ bool RotationTurns() { return epsOptions.rotation == 90 || epsOptions.rotation =
 
 // ---- Header, prolog, setup ----
 
+int PageCount(const OutputJob& job) {
+    int count = 0;
+    while (count < SEPARATION_LIST_SIZE && job.separations[count] != LIST_END) ++count;
+    return count;
+}
+
+// The paper as the device sees it, portrait, width first: a landscape
+// page is the same sheet with the page turned on it.
+void PaperPoints(const OutputJob& job, int box[4]) { SheetPoints(job.paperWidth, job.paperHeight, box); }
+
+// What a spooler needs to know before it reads a page: the sheet, how the
+// page stands on it, and how many pages there are.
+void PutPageComments(JobWriter& out) {
+    const OutputJob& job = out.job();
+    int sheet[4];
+    PaperPoints(job, sheet);
+    out.Put("%%%%BoundingBox:0 0 %d %d\n", sheet[2], sheet[3]);
+    out.Put("%%%%DocumentMedia:%s %d %d 0 () ()\n", PaperName(paperPosition.paperEntry).c_str(), sheet[2],
+            sheet[3]);
+    out.Put("%%%%Orientation:%s\n", TurnsPage(paperPosition.orientation) ? "Landscape" : "Portrait");
+    out.Put("%%%%Pages:%d\n", PageCount(job));
+}
+
 void PutHeader(JobWriter& out) {
     const OutputJob& job = out.job();
-    out.Put("%s\n", Printing(out) ? "%!PS-Adobe-2.0" : "%!PS-Adobe-2.0 EPSF-1.2");
+    out.Put("%s\n", Printing(out) ? "%!PS-Adobe-3.0" : "%!PS-Adobe-2.0 EPSF-1.2");
     // A file name's bytes outside printable ASCII are escaped as a page's
     // ink name is; the line keeps its line end however long the name.
     char title[LINE_BUFFER_SIZE - sizeof "%%Title:\n" + 1];
@@ -98,7 +121,9 @@ void PutHeader(JobWriter& out) {
     out.Put("%%%%Copyright:%s\n", POSTSCRIPT_COPYRIGHT);
     out.Put("%%%%DocumentProcSets:KVX_Dict 0 0\n");
     out.Put("%%%%DocumentSuppliedProcSets:KVX_Dict 0 0\n");
-    if (!Printing(out)) {
+    if (Printing(out)) {
+        PutPageComments(out);
+    } else {
         int box[4];
         LayoutAreaPoints(box);
         if (RotationTurns()) std::swap(box[2], box[3]);
@@ -111,6 +136,7 @@ void PutHeader(JobWriter& out) {
 void CopyProlog(JobWriter& out, FileHandle* prolog) {
     char piece[PROLOG_PIECE];
     TakeCriticalErrorStatus();
+    if (Printing(out)) out.Put("%%%%BeginProlog\n");
     while (out.ok() && ReadLine(prolog, piece, sizeof piece)) out.Put("%s", piece);
     if (out.ok() && TakeCriticalErrorStatus() != FILE_STATUS_OK) {
         CloseAfterReading(prolog);
@@ -118,26 +144,43 @@ void CopyProlog(JobWriter& out, FileHandle* prolog) {
         return;
     }
     if (CloseFile(prolog) != RC_OK) out.Fail(RC_WRITE_FAILED);
+    if (Printing(out)) out.Put("%%%%EndProlog\n");
 }
 
-const char* PaperOperator() {
-    const char* entry = paperPosition.paperEntry;
-    if (std::strncmp(entry, "Letter", 6) == 0) return "letter";
-    if (std::strncmp(entry, "Legal", 5) == 0) return "legal";
-    if (std::strncmp(entry, "A4", 2) == 0) return "a4";
-    return "";
+// The sheet asked for by size, whatever paper it is; a device that has no
+// such size goes on with its own rather than failing the job.
+void PutPageSizeFeature(JobWriter& out) {
+    int sheet[4];
+    PaperPoints(out.job(), sheet);
+    out.Put("[{\n%%%%BeginFeature: *PageSize %s\n<</PageSize [%d %d]>> setpagedevice\n%%%%EndFeature\n"
+            "} stopped cleartomark\n",
+            PaperName(paperPosition.paperEntry).c_str(), sheet[2], sheet[3]);
 }
 
-void PutSetup(JobWriter& out) {
-    if (Printing(out) && printOptions.copies != 1) {
+void PutGraphicsState(JobWriter& out) {
+    PutComment(out, "INIT PS GRAPHICS STATE");
+    out.Put("0 g\n0 G\n0 i\n0 J\n0 j\n");
+}
+
+void PutPrintSetup(JobWriter& out) {
+    out.Put("%%%%BeginSetup\n");
+    if (printOptions.copies != 1) {
         PutComment(out, "SET NUMBER OF COPIES");
         out.Put("/#copies %d def\n", printOptions.copies);
     }
-    char paper[16] = "";
-    if (Printing(out)) std::snprintf(paper, sizeof paper, "%s\n", PaperOperator());
-    out.Put("%%%%BeginSetup\n%s\nKVX_Dict begin\n%%%%EndSetup\n", paper);
-    PutComment(out, "INIT PS GRAPHICS STATE");
-    out.Put("0 g\n0 G\n0 i\n0 J\n0 j\n");
+    PutPageSizeFeature(out);
+    out.Put("KVX_Dict begin\n");
+    PutGraphicsState(out);
+    out.Put("%%%%EndSetup\n");
+}
+
+void PutSetup(JobWriter& out) {
+    if (Printing(out)) {
+        PutPrintSetup(out);
+        return;
+    }
+    out.Put("%%%%BeginSetup\n\nKVX_Dict begin\n%%%%EndSetup\n");
+    PutGraphicsState(out);
 }
 
 void PutOrientation(JobWriter& out) {
@@ -539,19 +582,24 @@ void PutPages(JobWriter& out) {
         }
         PutComment(out, "BEGINNING OF PAGE");
         char name[4 * INK_NAME_SIZE];
-        EscapeCommentText(SeparationName(separation), name, sizeof name);
-        out.Put("%%%%Page: %d %s\nsave\n", page + 1, name);
+        EscapePostScriptString(SeparationName(separation), name, sizeof name);
+        out.Put("%%%%Page: (%s) %d\n%%%%BeginPageSetup\nsave\n", name, page + 1);
+        // Turned inside the page, so that whatever a spooler does to the
+        // page (scaling, turning, n-up) it does to all of it.
+        PutOrientation(out);
         PutPageEffects(out);
+        out.Put("%%%%EndPageSetup\n");
         PutNupBlock(out, separation);
         PutComment(out, "END OF PAGE");
-        out.Put("showpage restore\n");
+        out.Put("showpage restore\n%%%%PageTrailer\n");
         if (!out.ok()) return;
     }
 }
 
 void PutTrailer(JobWriter& out) {
     PutComment(out, "TRAILER");
-    out.Put("\n%%%%PageTrailer\n%%%%Trailer\n_E end\n%%%%EOF\n");
+    // A print job's pages end with their own page trailers.
+    out.Put("\n%s%%%%Trailer\n_E end\n%%%%EOF\n", Printing(out) ? "" : "%%PageTrailer\n");
     if (Printing(out)) out.Put("currentfile closefile\n");
 }
 
@@ -569,8 +617,7 @@ ResultCode WritePostScriptJob(const OutputJob& job) {
     }
     CopyProlog(out, prolog);
     PutSetup(out);
-    if (Printing(out)) PutOrientation(out);
-    else PutEpsRotation(out);
+    if (!Printing(out)) PutEpsRotation(out);
     PutPages(out);
     PutTrailer(out);
     return out.status();

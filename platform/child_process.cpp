@@ -44,13 +44,14 @@ void UseAs(int descriptor, int stream) {
     if (source != stream) dup2(source, stream);
 }
 
-[[noreturn]] void RunInChild(const std::vector<std::string>& words, int input, int output, int startReport) {
+[[noreturn]] void RunInChild(const std::vector<std::string>& words, int input, int output, int errors,
+                             int startReport) {
     std::vector<char*> arguments;
     for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     UseAs(input, STDIN_FILENO);
     UseAs(output, STDOUT_FILENO);
-    UseAs(-1, STDERR_FILENO);
+    UseAs(errors, STDERR_FILENO);
     setpgid(0, 0);
     signal(SIGPIPE, SIG_DFL);
     execvp(arguments[0], arguments.data());
@@ -63,12 +64,12 @@ void UseAs(int descriptor, int stream) {
 
 // The start report pipe closes by itself when exec succeeds and carries
 // errno when it fails.
-pid_t StartCommand(const std::vector<std::string>& words, int input, int output) {
+pid_t StartCommand(const std::vector<std::string>& words, int input, int output, int errors) {
     if (words.empty()) return -1;
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return -1;
     pid_t child = fork();
-    if (child == 0) RunInChild(words, input, output, report[1]);
+    if (child == 0) RunInChild(words, input, output, errors, report[1]);
     close(report[1]);
     if (child > 0) {
         // Set on both sides: the group exists whichever runs first.

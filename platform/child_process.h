@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-// Starts the command with `input` as its standard input and `output` as its
-// standard output (-1: /dev/null); its standard error goes to /dev/null, so
-// that its chatter never lands on the screen. The caller's descriptors stay
+// Starts the command with `input` as its standard input, `output` as its
+// standard output and `errors` as its standard error (-1: /dev/null; never
+// the terminal, so that its chatter never lands on the screen). The caller's descriptors stay
 // open in the caller. The command leads a process group of its own, so that
 // it can be stopped together with whatever it starts. The process id, or -1
 // when the command cannot be started (not found, not executable), which is
 // known before this returns.
-pid_t StartCommand(const std::vector<std::string>& words, int input, int output);
+pid_t StartCommand(const std::vector<std::string>& words, int input, int output, int errors = -1);
 
 constexpr int WAIT_WITHOUT_LIMIT = -1;
 // Waits for a started command to end; true when it exited with status 0.

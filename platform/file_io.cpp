@@ -61,6 +61,7 @@ struct FileHandle {
     bool unnamed = false;        // written without a name, linked in at the target when closed
     pid_t command = -1;          // the printer command of a "|" port, or a converter
     int stallLimit = WAIT_WITHOUT_LIMIT;  // milliseconds the command may go without reading
+    int commandErrors = -1;      // an unnamed file holding what a port's command wrote on its standard error
 };
 
 namespace {
@@ -478,16 +479,21 @@ FileHandle* OpenPortDevice(const std::string& path) {
 // input and its standard output on `output` (-1: nowhere). The input is
 // written without waiting, so that a command that stops reading for
 // `stallLimit` milliseconds fails the job instead of holding the program.
-FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output, int stallLimit) {
+FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output, int stallLimit,
+                             int errors = -1) {
     // A command that goes away is a failed write, also where no terminal
     // session installed the signal handlers.
     signal(SIGPIPE, SIG_IGN);
     int job[2];
-    if (pipe2(job, O_CLOEXEC) != 0) return nullptr;
-    pid_t child = StartCommand(words, job[0], output);
+    if (pipe2(job, O_CLOEXEC) != 0) {
+        if (errors >= 0) close(errors);
+        return nullptr;
+    }
+    pid_t child = StartCommand(words, job[0], output, errors);
     close(job[0]);
     if (child <= 0) {
         close(job[1]);
+        if (errors >= 0) close(errors);
         return nullptr;
     }
     fcntl(job[1], F_SETFL, fcntl(job[1], F_GETFL) | O_NONBLOCK);
@@ -497,8 +503,35 @@ FileHandle* OpenCommandInput(const std::vector<std::string>& words, int output, 
     file->mode = OpenMode::WRITE_BINARY;
     file->command = child;
     file->stallLimit = stallLimit;
+    file->commandErrors = errors;
     return file;
 }
+
+// A file without a name for a command's standard error: it goes with the
+// last descriptor, whatever becomes of the program.
+int OpenCommandErrors() {
+    const std::string directory = GetEnvironment("TMPDIR").empty() ? "/tmp" : GetEnvironment("TMPDIR");
+    return open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+// What the command said, its lines joined, at most a message's worth.
+std::string ReadCommandErrors(int errors) {
+    if (errors < 0) return "";
+    char text[200];
+    const ssize_t got = pread(errors, text, sizeof text - 1, 0);
+    std::string said(text, got > 0 ? static_cast<std::size_t>(got) : 0);
+    for (char& c : said)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    while (!said.empty() && said.back() == ' ') said.pop_back();
+    return said;
+}
+
+void CloseCommandErrors(FileHandle* file) {
+    if (file->commandErrors >= 0) close(file->commandErrors);
+    file->commandErrors = -1;
+}
+
+std::string lastCommandSaid;  // of the last port command that failed when closed
 
 // Ends a command's input: a job sent whole is closed and the command
 // waited for; a cut one stops the command first, so that it never sees the
@@ -514,6 +547,7 @@ bool FinishCommand(FileHandle* file) {
     close(file->descriptor);
     const bool ok = CommandSucceeded(file->command, file->stallLimit) && !JobLeftUnread(watch);
     if (watch >= 0) close(watch);
+    if (!ok) lastCommandSaid = ReadCommandErrors(file->commandErrors);
     return ok;
 }
 
@@ -550,7 +584,8 @@ FileHandle* OpenPort(const std::string& portName, bool crlf) {
     signal(SIGPIPE, SIG_IGN);
     const int stallLimit = PortMapTimeoutSeconds(map) * 1000;
     FileHandle* file = destination[0] == '|'
-                           ? OpenCommandInput(CommandWords(destination.substr(1)), -1, stallLimit)
+                           ? OpenCommandInput(CommandWords(destination.substr(1)), -1, stallLimit,
+                                              OpenCommandErrors())
                            : OpenPortDevice(destination);
     if (file == nullptr) return nullptr;
     file->mode = OpenMode::WRITE_BINARY;
@@ -636,7 +671,9 @@ ResultCode CloseFile(FileHandle* file) {
     if (!IsWriting(file)) {
         close(file->descriptor);
     } else if (file->command > 0) {
+        lastCommandSaid.clear();
         ok = FinishCommand(file);
+        CloseCommandErrors(file);
         if (!ok) CriticalErrorStatus = FILE_STATUS_DEVICE_ERROR;
     } else {
         ok = FinishStream(file);
@@ -663,6 +700,7 @@ void AbandonFile(FileHandle* file) {
     // The command goes before its input closes: it must not take the end
     // of a cut job for the end of the job.
     if (file->command > 0) StopCommand(file->command);
+    CloseCommandErrors(file);
     if (file->stream != nullptr) std::fclose(file->stream);
     if (file->descriptor >= 0) close(file->descriptor);
     if (!file->temporary.empty()) {
@@ -670,6 +708,13 @@ void AbandonFile(FileHandle* file) {
         ForgetUnfinishedFile(file->temporary);
     }
     delete file;
+}
+
+std::string PortCommandSaid(const FileHandle* file) {
+    if (file != nullptr) return ReadCommandErrors(file->commandErrors);
+    std::string said;
+    said.swap(lastCommandSaid);
+    return said;
 }
 
 std::string TakeFileErrorReason() {

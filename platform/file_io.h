@@ -80,6 +80,11 @@ void AbandonFile(FileHandle* file);
 // with it on the command line.
 std::string TakeFileErrorReason();
 
+// What a port's command has written on its standard error, on one line:
+// of the open port, or (null) of the last port whose command failed when
+// it was closed, which is then forgotten. Empty when it said nothing.
+std::string PortCommandSaid(const FileHandle* file);
+
 // Test hook: makes the next writes fail as a full disk would (ENOSPC) once
 // `afterBytes` more bytes have been written; -1 turns the fault off.
 void InjectWriteFailure(long afterBytes);

@@ -4,8 +4,10 @@
 set -euo pipefail
 # clang-14 and libclang-rt-14-dev build the fuzz targets (libFuzzer).
 # groff-base renders the man page for its test.
+# libcups2-dev submits print jobs; the CUPS scheduler, its client tools and
+# filters and the PDF printer let the tests run a private scheduler.
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev ghostscript tmux python3 libzint-dev groff-base
-          clang-14 libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev libcups2-dev cups-daemon cups-client cups-filters printer-driver-cups-pdf)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

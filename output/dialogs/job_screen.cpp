@@ -9,6 +9,10 @@ bool AskInMessageBox(const char* question) {
     return StandardMessageBox(question, MESSAGE_BOX_YES_NO, SELECT_NO) == ANSWER_YES;
 }
 
+// A queue's job id is the user's handle on the job (lpstat, cancel). The
+// job has gone whatever becomes of the box.
+void TellInMessageBox(const char* text) { AlreadyShown(StandardMessageBox(text, MESSAGE_BOX_OK, SELECT_YES)); }
+
 }  // namespace
 
 JobScreen DialogJobScreen() {
@@ -16,6 +20,7 @@ JobScreen DialogJobScreen() {
     screen.askYesNo = AskInMessageBox;
     screen.openWaitWindow = OpenWaitWindow;
     screen.closeWaitWindow = CloseWaitWindow;
+    screen.reportSent = TellInMessageBox;
     return screen;
 }
 

@@ -10,6 +10,7 @@
 #include "output/dialogs/job_screen.h"
 #include "output/job_failure.h"
 #include "output/output_job.h"
+#include "output/paper_fit.h"
 #include "ui/dialog.h"
 #include "ui/key_hints.h"
 #include "ui/number_field.h"
@@ -58,6 +59,12 @@ ResultCode Apply(DialogRun& run, PrintNowValues& v) {
         return RefuseWithMessage(MESSAGE_NO_COPIES, RC_INVALID);
     }
     const JobKind kind = PrinterJobKind();
+    const ResultCode fit = CheckPaperFit(DialogJobScreen());
+    if (fit == RC_USER_STOPPED) {
+        run.Finish(fit);
+        return fit;
+    }
+    if (fit != RC_OK) return fit;  // shown; another paper may be chosen
     if (!v.missingAccepted) {
         const ResultCode answer = CheckRequiredInfo(kind, DialogJobScreen());
         if (answer == RC_MISSING_ACCEPTED) v.missingAccepted = true;

@@ -10,7 +10,9 @@
 #include "model/char_widths.h"
 #include "model/font_numbers.h"
 #include "model/geometry.h"
+#include "files/file_name_check.h"
 #include "output/font_table.h"
+#include "platform/cups_queue.h"
 #include "preview/preview.h"
 #include "ui/dialog.h"
 #include "ui/list_box.h"
@@ -32,8 +34,21 @@ const std::vector<std::string> PORT_NAMES = {"LPT1:", "LPT2:", "LPT3:", "LPT4:",
 
 struct PrinterSetupValues {
     DialogList printers, ports;
+    // What each line of the ports list stands for: the seven ports, then
+    // the print queues of the CUPS scheduler ("CUPS:office").
+    std::vector<std::string> portValues;
     bool typeChanged = false;
 };
+
+// The ports, then the scheduler's queues with the default one marked.
+void ListPorts(PrinterSetupValues& v, std::vector<std::string>& texts) {
+    texts = PORT_NAMES;
+    v.portValues = PORT_NAMES;
+    for (const CupsQueue& queue : ListCupsQueues()) {
+        texts.push_back(queue.name + (queue.isDefault ? " (default)" : ""));
+        v.portValues.push_back(QUEUE_PREFIX + queue.name);
+    }
+}
 
 // The entry naming the text, or the first when none does.
 int IndexOf(const std::vector<std::string>& names, const char* text) {
@@ -45,15 +60,17 @@ int IndexOf(const std::vector<std::string>& names, const char* text) {
 void Prepare(DialogRun& run, PrinterSetupValues& v) {
     BindList(run.control(PRINTERS), v.printers);
     BindList(run.control(PORTS), v.ports);
+    std::vector<std::string> portTexts;
+    ListPorts(v, portTexts);
     AlreadyShown(FillTexts(v.printers.box, PRINTER_NAMES));
-    AlreadyShown(FillTexts(v.ports.box, PORT_NAMES));
+    AlreadyShown(FillTexts(v.ports.box, portTexts));
     v.printers.box.selected = IsPclType(printerSetup.printerType) ? 0 : 1;
-    v.ports.box.selected = IndexOf(PORT_NAMES, printerSetup.portName);
+    v.ports.box.selected = IndexOf(v.portValues, printerSetup.portName);
 }
 
 ResultCode Apply(DialogRun& run, PrinterSetupValues& v) {
     const char* type = PRINTER_TYPES[v.printers.box.selected == 0 ? 0 : 1];
-    const std::string port = PORT_NAMES[static_cast<std::size_t>(v.ports.box.selected < 0 ? 0 : v.ports.box.selected)];
+    const std::string port = v.portValues[static_cast<std::size_t>(v.ports.box.selected < 0 ? 0 : v.ports.box.selected)];
     v.typeChanged = std::strcmp(type, printerSetup.printerType) != 0;
     const ResultCode rc = ApplyPrinterSetup(type, port.c_str());
     if (rc != RC_OK) v.typeChanged = false;
@@ -69,8 +86,8 @@ void AfterClose(const PrinterSetupValues& v, ResultCode result) {
 
 using Row = DialogRows<PrinterSetupValues>;
 constexpr DialogItem<PrinterSetupValues> ITEMS[ITEM_COUNT] = {
-    Row::List(29, 7, 47, 10, "^Printers", HELP_PRINTER_SETUP),
-    Row::List(54, 7, 60, 15, "Por^ts", HELP_PRINTER_SETUP),
+    Row::List(28, 7, 42, 10, "^Printers", HELP_PRINTER_SETUP),
+    Row::List(45, 7, 66, 15, "Por^ts", HELP_PRINTER_SETUP),
     Row::Button(27, 16, BUTTON_OK, HELP_PRINTER_SETUP),
     Row::Button(41, 16, BUTTON_CANCEL, HELP_PRINTER_SETUP),
     Row::Button(56, 16, BUTTON_HELP, HELP_PRINTER_SETUP),

@@ -1,5 +1,6 @@
-// Print - Printer setup: the printer type and the port, kept in both
-// copies of the settings and saved in KVX.CFG.
+// Print - Printer setup: the printer type and the port (one of the seven,
+// or a CUPS print queue), kept in both copies of the settings and saved in
+// KVX.CFG.
 #pragma once
 
 #include "platform/result_code.h"

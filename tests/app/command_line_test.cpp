@@ -59,7 +59,7 @@ TEST_F(CommandLineTest, PrintToAFileWithOptions) {
     ASSERT_EQ(Kvx("print " + design + " --to " + job + " --copies 3 --separations composite"), 0) << said;
     std::string text = ReadWholeFile(job);
     EXPECT_NE(text.find("/#copies 3 def\n"), std::string::npos);
-    EXPECT_NE(text.find("%%Page: 1 COMPOSITE\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: (COMPOSITE) 1\n"), std::string::npos);
     EXPECT_EQ(GhostscriptProblems(text), "");
 
     ASSERT_EQ(Kvx("print " + design + " --to " + job + " --overwrite --printer PCL5 --separations 0"), 0) << said;
@@ -75,9 +75,9 @@ TEST_F(CommandLineTest, AnInkNameChoosesEveryInkOfThatName) {
     std::string job = directory.File("JOB.PS");
     ASSERT_EQ(Kvx("print " + design + " --to " + job + " --separations spot,0"), 0) << said;
     std::string text = ReadWholeFile(job);
-    EXPECT_NE(text.find("%%Page: 1 Spot\n"), std::string::npos);
-    EXPECT_NE(text.find("%%Page: 2 Spot\n"), std::string::npos);
-    EXPECT_NE(text.find("%%Page: 3 Black\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: (Spot) 1\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: (Spot) 2\n"), std::string::npos);
+    EXPECT_NE(text.find("%%Page: (Black) 3\n"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, MissingDataIsRefusedUnlessAnyway) {
@@ -227,7 +227,8 @@ TEST_F(CommandLineTest, ASignalDuringAJobLeavesNoTemporaryFile) {
     const std::string program = bin + "kvx";
     const std::string target = out + "OUT.EPS";
     const std::vector<std::vector<std::string>> jobs = {{"export", design, target, "--overwrite"},
-                                                        {"print", design, "--to", target, "--overwrite"}};
+                                                        {"print", design, "--to", target, "--overwrite",
+                                                         "--orientation", "L"}};
     for (int number : {SIGINT, SIGTERM, SIGHUP}) {
         for (const std::vector<std::string>& job : jobs) {
             for (bool existing : {false, true}) {
@@ -294,6 +295,37 @@ TEST_F(CommandLineTest, ImbPrintsTheBarsOrWhyThereAreNone) {
         EXPECT_EQ(printed, c.printed) << c.arguments;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With the shipped settings (Letter, portrait) the fixture's #10 envelope
+// runs off the page: nothing is written, the refusal names both sizes and
+// the orientation that holds it; turned, or --anyway, it prints.
+TEST_F(CommandLineTest, APieceThatRunsOffThePaperIsNotPrinted) {
+    const std::string shipped = "XDG_CONFIG_HOME=" + directory.File("no-settings");
+    const std::string job = directory.File("JOB.PS");
+    EXPECT_EQ(Kvx("print " + design + " --to " + job, shipped), EXIT_STATUS_REFUSED);
+    EXPECT_EQ(said,
+              "kvx: The mailpiece (9.5 x 4.125 in) does not fit on Letter Portrait (8.5 x 11 in). It fits on "
+              "Letter Landscape.\nkvx: not printed; --orientation L prints it turned; --anyway prints it as it "
+              "is.\n");
+    EXPECT_FALSE(FileExists(job));
+    EXPECT_EQ(Kvx("check " + design + " --json", shipped), EXIT_STATUS_REFUSED);
+    EXPECT_NE(printed.find("9.5 x 4.125 in on Letter Portrait (8.5 x 11 in)"), std::string::npos) << printed;
+
+    ASSERT_EQ(Kvx("print " + design + " --to " + job + " --orientation l", shipped), 0) << said;
+    EXPECT_NE(ReadWholeFile(job).find("%%Orientation:Landscape\n"), std::string::npos);
+    ASSERT_EQ(Kvx("print " + design + " --to " + job + " --overwrite --anyway", shipped), 0) << said;
+    EXPECT_NE(ReadWholeFile(job).find("%%Orientation:Portrait\n"), std::string::npos);
+    Kvx("check " + design + " --orientation L", shipped);
+    const std::size_t fit = printed.find("Mailpiece block fits the paper ");
+    ASSERT_NE(fit, std::string::npos) << printed;
+    EXPECT_NE(printed.substr(fit, printed.find('\n', fit) - fit).find(" pass "), std::string::npos) << printed;
+    EXPECT_EQ(Kvx("print " + design + " --orientation X", shipped), EXIT_STATUS_USAGE);
+    EXPECT_NE(said.find("the orientation must be P, L, R or C, not X"), std::string::npos) << said;
 }
 
 }  // namespace

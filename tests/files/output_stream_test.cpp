@@ -194,20 +194,43 @@ TEST_F(OutputStreamTest, APortCommandReceivesTheJobOnItsInput) {
 
 // A command that fails, or that ends with status 0 having read only the
 // first 100 bytes of a job the pipe holds whole, has not printed it.
+// The one message ends with what the command said on its standard error,
+// on one line.
 TEST_F(OutputStreamTest, ACommandThatFailsFailsTheCloseWithOneMessage) {
     const std::string job(500, 'j');
-    for (const char* command : {"false", "dd bs=100 count=1"}) {
-        MapPorts(command);
+    const std::string script = scratch.File("refuse.sh");
+    WriteWholeFile(script, "cat >/dev/null\necho 'lp: Error - The printer or class does not exist.' >&2\n"
+                           "echo 'second line' >&2\nexit 1\n");
+    struct CommandCase {
+        std::string command;
+        std::string message;  // how the message begins
+    };
+    const CommandCase cases[] = {
+        {"false", "Kestrova can't write to LPT1:"},
+        {"dd bs=100 count=1", "Kestrova can't write to LPT1: 1+0 records in 1+0 records out 100 bytes"},
+        {"sh " + script, "Kestrova can't write to LPT1: lp: Error - The printer or class does not exist. second line"},
+    };
+    for (const CommandCase& c : cases) {
+        MapPorts(c.command);
         shownErrors.clear();
         Output output;
         ASSERT_EQ(OpenOutput("LPT1:", false, output), RC_OK);
         ResultCode written = Write(output, job.c_str());
         ResultCode closed = CloseOutput(output);
-        EXPECT_EQ(written == RC_WRITE_FAILED ? written : closed, RC_WRITE_FAILED) << command;
-        EXPECT_NE(closed, RC_OK) << command;
-        ASSERT_EQ(shownErrors.size(), 1u) << command;
-        EXPECT_EQ(shownErrors[0], "Kestrova can't write to LPT1:");
+        EXPECT_EQ(written == RC_WRITE_FAILED ? written : closed, RC_WRITE_FAILED) << c.command;
+        EXPECT_NE(closed, RC_OK) << c.command;
+        ASSERT_EQ(shownErrors.size(), 1u) << c.command;
+        EXPECT_EQ(shownErrors[0].substr(0, c.message.size()), c.message);
+        if (c.command == "false") {
+            EXPECT_EQ(shownErrors[0], c.message);
+        }
     }
+    // A command that succeeds says nothing the next failure could carry.
+    MapPorts("cat");
+    Output output;
+    ASSERT_EQ(OpenOutput("LPT1:", false, output), RC_OK);
+    EXPECT_EQ(CloseOutput(output), RC_OK);
+    EXPECT_EQ(PortCommandSaid(nullptr), "");
 }
 
 TEST_F(OutputStreamTest, PortsThatCannotBeOpenedGive529) {

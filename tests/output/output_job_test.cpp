@@ -228,8 +228,9 @@ TEST_F(OutputJobTest, FittingMovesTheBlockAndItsTexts) {
 
 class RenderedPageTest : public OutputJobTest {
 protected:
-    // Prints the current design and renders the page.
-    GreyPage PrintAndRender() {
+    // Prints the current design and renders the page at 200 dots per
+    // inch, at the size the job asks for.
+    GreyPage RenderPrinted() {
         std::string printed = Print();
         EXPECT_EQ(result, RC_OK);
         std::string file = directory.File("page.ps");
@@ -241,7 +242,11 @@ protected:
                              said),
                   0)
             << said;
-        GreyPage page = ReadGreyMap(ReadWholeFile(directory.File("page.pgm")));
+        return ReadGreyMap(ReadWholeFile(directory.File("page.pgm")));
+    }
+    // The same on the Letter page.
+    GreyPage PrintAndRender() {
+        GreyPage page = RenderPrinted();
         EXPECT_EQ(page.width, 1700);
         EXPECT_EQ(page.height, 2200);
         return page;
@@ -307,3 +312,69 @@ TEST_F(RenderedPageTest, CentredTextIsCentredOnItsX) {
 }
 
 }  // namespace
+
+// Each paper is rendered at the size the job declares for it, with the
+// piece where the block placement puts it; the FIM, measured down from the
+// piece's top edge, is whole: 5/8 inch less the point its bars stop short.
+class PaperKindTest : public RenderedPageTest {
+protected:
+    // The grey at a point of the page (page coordinates, after the
+    // orientation) on the sheet as the device rendered it.
+    static int AtOnSheet(const GreyPage& sheet, char orientation, Inch1000 paperWidth, Inch1000 paperHeight,
+                         int x, int y) {
+        switch (orientation) {
+        case 'L': return sheet.At(paperWidth - y, x);
+        case 'C': return sheet.At(y, paperHeight - x);
+        case 'R': return sheet.At(paperWidth - x, paperHeight - y);
+        default: return sheet.At(x, y);
+        }
+    }
+};
+
+TEST_F(PaperKindTest, EveryPaperIsRenderedAtItsSizeWithThePieceInPlace) {
+    struct PaperCase {
+        const char* entry;
+        char orientation;
+        MPType type;
+        int widthDots, heightDots;  // at 200 dots per inch
+    };
+    const PaperCase papers[] = {
+        {"Letter|           8500  11000", 'P', MP_BUSINESS_CARD, 1700, 2200},
+        {"Legal|            8500  14000", 'R', MP_BUSINESS_CARD, 1700, 2800},
+        {"A4|               8267  11690", 'P', MP_BUSINESS_CARD, 1653, 2339},
+        {"Ledger|           11000 17000", 'P', MP_BUSINESS_ENVELOPE, 2200, 3400},
+        {"Envelope-#10|     4125  9500", 'L', MP_BUSINESS_ENVELOPE, 825, 1900},
+        {"Card-4 1/4 x 6|   4250  6000", 'C', MP_COURTESY_CARD, 850, 1200},
+        {"Custom|           10000 5000", 'P', MP_BUSINESS_ENVELOPE, 2000, 1000},
+    };
+    for (const PaperCase& paper : papers) {
+        SCOPED_TRACE(paper.entry);
+        MakeDesign({paper.type, 1, 1, false});
+        std::strcpy(paperPosition.paperEntry, paper.entry);
+        paperPosition.orientation = paper.orientation;
+        printOptions.separations[0] = SEPARATION_COMPOSITE;
+        GreyPage sheet = RenderPrinted();
+        EXPECT_EQ(sheet.width, paper.widthDots);
+        EXPECT_EQ(sheet.height, paper.heightDots);
+        ASSERT_EQ(sheet.pixels.size(), static_cast<std::size_t>(sheet.width) * sheet.height);
+
+        Inch1000 paperWidth = 0, paperHeight = 0;
+        PaperEntrySize(paper.entry, paperWidth, paperHeight);
+        BlockPlacement block = ComputeBlockPlacement();
+        const int left = block.left;
+        const int top = block.top;
+        const FimElement& fim = mailpiece.fim;
+        ASSERT_GT(fim.barCount, 0);
+        EXPECT_EQ(fim.bounds.top, mailpiece.layout.sheetHeight);  // the FIM stands at the top edge
+        const int x = left + fim.barX[0] + 15;
+        int dark = 0;
+        for (int down = 2; down < 1000; down += 5)
+            if (AtOnSheet(sheet, paper.orientation, paperWidth, paperHeight, x, top - down) < 100) ++dark;
+        const int fimDots = (625 - 14) / 5;  // 5/8 inch less one point
+        EXPECT_GE(dark, fimDots - 2);
+        EXPECT_LE(dark, fimDots + 2);
+        EXPECT_LT(AtOnSheet(sheet, paper.orientation, paperWidth, paperHeight, x, top - 20), 100);
+        EXPECT_GT(AtOnSheet(sheet, paper.orientation, paperWidth, paperHeight, left + fim.barX[0] - 15, top - 300),
+                  200);
+    }
+}

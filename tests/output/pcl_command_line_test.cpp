@@ -20,7 +20,7 @@ TEST_F(PclCommandLineTest, PrintsEverySeparationAsItsOwnJob) {
     std::string design = directory.File("CARD.KVX");
     ASSERT_EQ(SaveMailpiece(design, false), RC_OK);
     std::string job = directory.File("JOB.PCL");
-    std::string command = std::string(KVX_PROGRAM) + " print " + design + " --printer PCL5 --to " +
+    std::string command = std::string(KVX_PROGRAM) + " print " + design + " --printer PCL5 --orientation L --to " +
                           job + " --separations all 2>" + directory.File("said.txt");
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

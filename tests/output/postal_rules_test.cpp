@@ -26,6 +26,7 @@ public:
     // Intelligent Mail barcode it must.
     void MakeCheckedDesign(const DesignChoice& choice = DesignChoice{}) {
         MakeDesign(choice);
+        paperPosition.orientation = 'L';  // Letter Landscape holds the #10 envelope
         mailpiece.address.deliveryLine = 1;
         if (choice.type < MP_COURTESY_ENVELOPE) UseImb();
     }

@@ -91,7 +91,7 @@ TEST_F(PostScriptWriterTest, EpsBoundingBoxIsTheLayoutAreaAndHasNoPageStructure)
               std::string::npos);
     std::string printed = Print();
     EXPECT_EQ(printed.find("EPS ROTATION"), std::string::npos);
-    EXPECT_EQ(printed.find("BoundingBox"), std::string::npos);
+    EXPECT_NE(printed.find("%%BoundingBox:0 0 612 792\n"), std::string::npos);
 }
 
 // An EPS file placed on a grey page, as a layout program places it: the
@@ -148,14 +148,18 @@ TEST_F(PostScriptWriterTest, HeaderPrologAndTrailer) {
     std::strcpy(mailpieceFileName, "/home/pat/jobs/CARD.KVX");
     std::string printed = Print();
     const std::string header =
-        "%!PS-Adobe-2.0\n%%Title:CARD.KVX\n%%Creator:Kestrova Version  Version 4.32\n"
+        "%!PS-Adobe-3.0\n%%Title:CARD.KVX\n%%Creator:Kestrova Version  Version 4.32\n"
         "%%CreationDate:3:07:05pm 12/23/26\n%%Copyright:";
     EXPECT_EQ(printed.substr(0, header.size()), header);
     std::string prolog = ReadWholeFile(directory.File("KVX.PS"));
-    EXPECT_NE(printed.find("%%DocumentSuppliedProcSets:KVX_Dict 0 0\n%%EndComments\n" + prolog),
+    EXPECT_NE(printed.find("%%DocumentSuppliedProcSets:KVX_Dict 0 0\n%%BoundingBox:0 0 612 792\n"
+                           "%%DocumentMedia:Letter 612 792 0 () ()\n%%Orientation:Portrait\n%%Pages:1\n"
+                           "%%EndComments\n%%BeginProlog\n" +
+                           prolog + "%%EndProlog\n%%BeginSetup\n"),
               std::string::npos);
     const std::string trailer =
-        "% * * * * * * * TRAILER\n\n%%PageTrailer\n%%Trailer\n_E end\n%%EOF\ncurrentfile closefile\n";
+        "showpage restore\n%%PageTrailer\n% * * * * * * * TRAILER\n\n%%Trailer\n_E end\n%%EOF\n"
+        "currentfile closefile\n";
     EXPECT_EQ(printed.substr(printed.size() - trailer.size()), trailer);
 }
 
@@ -166,7 +170,9 @@ TEST_F(PostScriptWriterTest, OnlyStructuringCommentsBeginWithTwoPercentSigns) {
         "%%Title:", "%%Creator:", "%%CreationDate:", "%%Copyright:", "%%DocumentProcSets:",
         "%%DocumentSuppliedProcSets:", "%%BoundingBox:", "%%TemplateBox:", "%%EndComments",
         "%%BeginProcSet:", "%%EndProcSet", "%%BeginSetup", "%%EndSetup", "%%Page:",
-        "%%PageTrailer", "%%Trailer", "%%EOF"};
+        "%%PageTrailer", "%%Trailer", "%%EOF", "%%DocumentMedia:", "%%Orientation:", "%%Pages:",
+        "%%BeginProlog", "%%EndProlog", "%%BeginFeature: *PageSize ", "%%EndFeature", "%%BeginPageSetup",
+        "%%EndPageSetup"};
     MakeDesign();
     printOptions.copies = 2;
     printOptions.exposure = 'N';
@@ -188,31 +194,43 @@ TEST_F(PostScriptWriterTest, OnlyStructuringCommentsBeginWithTwoPercentSigns) {
     }
 }
 
+// Every paper is asked for by its size, inside the setup, where a spooler
+// finds and replaces it; the copies are set there too.
 TEST_F(PostScriptWriterTest, CopiesAndPaperSetup) {
     MakeDesign();
     std::string printed = Print();
     EXPECT_EQ(printed.find("#copies"), std::string::npos);
-    EXPECT_NE(printed.find("%%BeginSetup\nletter\n\nKVX_Dict begin\n%%EndSetup\n"), std::string::npos);
     printOptions.copies = 3;
     printed = Print();
-    EXPECT_NE(printed.find("% * * * * * * * SET NUMBER OF COPIES\n/#copies 3 def\n%%BeginSetup\n"),
+    EXPECT_NE(printed.find("%%BeginSetup\n% * * * * * * * SET NUMBER OF COPIES\n/#copies 3 def\n[{\n"),
               std::string::npos);
     struct PaperCase {
         const char* entry;
-        const char* setup;
+        const char* media;  // DocumentMedia and the feature: name width height
+        const char* size;
     };
     const PaperCase papers[] = {
-        {"Legal|            8500  14000", "legal\n\n"},
-        {"A4|               8267  11690", "a4\n\n"},
-        {"Ledger|           11000 17000", "\n\n"},
-        {"Envelope-#10|     4125  9500", "\n\n"},
-        {"Custom|           12000 18000", "\n\n"},
+        {"Letter|           8500  11000", "Letter 612 792", "612 792"},
+        {"Legal|            8500  14000", "Legal 612 1008", "612 1008"},
+        {"A4|               8267  11690", "A4 595 842", "595 842"},
+        {"Ledger|           11000 17000", "Ledger 792 1224", "792 1224"},
+        {"Envelope-#10|     4125  9500", "Envelope-#10 297 684", "297 684"},
+        {"Envelope-#6 3/4|  3625  6500", "Envelope-#6-3/4 261 468", "261 468"},
+        {"Card-4 1/4 x 6|   4250  6000", "Card-4-1/4-x-6 306 432", "306 432"},
+        {"Custom|           12000 18000", "Custom 864 1296", "864 1296"},
     };
     for (const PaperCase& paper : papers) {
         std::strcpy(paperPosition.paperEntry, paper.entry);
-        EXPECT_NE(Print().find(std::string("%%BeginSetup\n") + paper.setup + "KVX_Dict begin\n"),
+        printed = Print();
+        const std::string media = paper.media;
+        const std::string name = media.substr(0, media.find(' '));
+        EXPECT_NE(printed.find("\n%%DocumentMedia:" + media + " 0 () ()\n"), std::string::npos) << paper.entry;
+        EXPECT_NE(printed.find(std::string("\n%%BoundingBox:0 0 ") + paper.size + "\n"), std::string::npos);
+        EXPECT_NE(printed.find("[{\n%%BeginFeature: *PageSize " + name + "\n<</PageSize [" + paper.size +
+                               "]>> setpagedevice\n%%EndFeature\n} stopped cleartomark\nKVX_Dict begin\n"),
                   std::string::npos)
             << paper.entry;
+        EXPECT_LT(printed.find("%%BeginFeature"), printed.find("%%EndSetup"));
     }
 }
 
@@ -224,22 +242,27 @@ TEST_F(PostScriptWriterTest, OrientationLateralReverseAndNegativeExposure) {
         const char* pageWidth;
     };
     const OrientationCase cases[] = {
-        {'P', "SET ORIENTATION\n% * * * * * * * BEGINNING OF PAGE", "612.0000"},
-        {'L', "SET ORIENTATION\n612 0 translate 90 rotate\n", "792.0000"},
-        {'R', "SET ORIENTATION\n612 792 translate 180 rotate\n", "612.0000"},
-        {'C', "SET ORIENTATION\n0 792 translate -90 rotate\n", "792.0000"},
+        {'P', "%%BeginPageSetup\nsave\n% * * * * * * * SET ORIENTATION\n", "612.0000"},
+        {'L', "%%BeginPageSetup\nsave\n% * * * * * * * SET ORIENTATION\n612 0 translate 90 rotate\n", "792.0000"},
+        {'R', "%%BeginPageSetup\nsave\n% * * * * * * * SET ORIENTATION\n612 792 translate 180 rotate\n",
+         "612.0000"},
+        {'C', "%%BeginPageSetup\nsave\n% * * * * * * * SET ORIENTATION\n0 792 translate -90 rotate\n",
+         "792.0000"},
     };
     printOptions.lateralReverse = 1;
     printOptions.exposure = 'N';
     for (const OrientationCase& c : cases) {
         paperPosition.orientation = c.letter;
         std::string printed = Print();
-        EXPECT_NE(printed.find(c.text), std::string::npos) << c.letter;
-        EXPECT_NE(printed.find(std::string("save\n% * * * * * * * SET UP LATERAL REVERSE\n") + c.pageWidth +
+        const bool turned = c.letter == 'L' || c.letter == 'C';
+        EXPECT_NE(printed.find(std::string("\n%%Orientation:") + (turned ? "Landscape" : "Portrait") + "\n"),
+                  std::string::npos);
+        EXPECT_NE(printed.find(std::string(c.text) + "% * * * * * * * SET UP LATERAL REVERSE\n" + c.pageWidth +
                                " 0 translate -1 1 scale\n% * * * * * * * SET UP NEGATIVE EXPOSURE\n/CatProcs\n"),
                   std::string::npos)
             << c.letter;
         EXPECT_NE(printed.find(std::string("0.0 0.0 moveto\n") + c.pageWidth + " 0.0 lineto\n"), std::string::npos);
+        EXPECT_NE(printed.find("1 setgray fill\n%%EndPageSetup\n"), std::string::npos);
     }
 }
 
@@ -250,8 +273,8 @@ TEST_F(PostScriptWriterTest, EverySeparationIsAPageWithTheMarksAndIdText) {
     printOptions.separations[0] = SEPARATION_ALL;
     std::string printed = Print();
     EXPECT_EQ(Count(printed, "%%Page:"), 2);
-    std::size_t second = printed.find("%%Page: 2 PMS 286\nsave\n");
-    ASSERT_NE(printed.find("%%Page: 1 Black\nsave\n"), std::string::npos);
+    std::size_t second = printed.find("%%Page: (PMS 286) 2\n%%BeginPageSetup\nsave\n");
+    ASSERT_NE(printed.find("%%Page: (Black) 1\n%%BeginPageSetup\nsave\n"), std::string::npos);
     ASSERT_NE(second, std::string::npos);
     std::string first = printed.substr(0, second);
     std::string last = printed.substr(second);
@@ -270,13 +293,13 @@ TEST_F(PostScriptWriterTest, EverySeparationIsAPageWithTheMarksAndIdText) {
     printOptions.separations[0] = SEPARATION_COMPOSITE;
     printed = Print();
     EXPECT_EQ(Count(printed, "%%Page:"), 1);
-    EXPECT_NE(printed.find("%%Page: 1 COMPOSITE\n"), std::string::npos);
+    EXPECT_NE(printed.find("%%Page: (COMPOSITE) 1\n"), std::string::npos);
     EXPECT_NE(printed.find("(COMPOSITE)t"), std::string::npos);
 }
 
 TEST_F(PostScriptWriterTest, PageLinesNameTheInkAsTyped) {
-    // A comment line ends only at a line end: the name stands as it is,
-    // but a control byte (a damaged file) cannot start a line of its own.
+    // The page's label is the ink's name as a string: a parenthesis or a
+    // control byte (a damaged file) can neither end it nor start a line.
     MakeDesign();
     std::strcpy(mailpiece.settings.inkNames[0].data(), "PMS (286) \\ 2");
     std::strcpy(mailpiece.settings.inkNames[4].data(), "Gold\rshowpage");
@@ -285,8 +308,8 @@ TEST_F(PostScriptWriterTest, PageLinesNameTheInkAsTyped) {
     printOptions.separations[0] = SEPARATION_ALL;
     std::string printed = Print();
     ASSERT_EQ(result, RC_OK);
-    EXPECT_NE(printed.find("\n%%Page: 1 PMS (286) \\ 2\nsave\n"), std::string::npos);
-    EXPECT_NE(printed.find("\n%%Page: 2 Gold\\015showpage\nsave\n"), std::string::npos);
+    EXPECT_NE(printed.find("\n%%Page: (PMS \\(286\\) \\\\ 2) 1\n%%BeginPageSetup\n"), std::string::npos);
+    EXPECT_NE(printed.find("\n%%Page: (Gold\\015showpage) 2\n%%BeginPageSetup\n"), std::string::npos);
     EXPECT_NE(printed.find("(PMS \\(286\\) \\\\ 2)t\n"), std::string::npos);
     EXPECT_EQ(printed.find('\r'), std::string::npos);
 }
@@ -305,7 +328,7 @@ TEST_F(PostScriptWriterTest, TitleAndPageCommentsEscapeNamesAlike) {
     std::string printed = Print();
     ASSERT_EQ(result, RC_OK);
     EXPECT_NE(printed.find("\n%%Title:" + escaped + ".KVX\n%%Creator:"), std::string::npos);
-    EXPECT_NE(printed.find("\n%%Page: 1 " + escaped + "\nsave\n"), std::string::npos);
+    EXPECT_NE(printed.find("\n%%Page: (" + escaped + ") 1\n"), std::string::npos);
     std::string exported = Export(name + ".EPS");
     ASSERT_EQ(result, RC_OK);
     EXPECT_NE(exported.find("\n%%Title:" + escaped + ".EPS\n%%Creator:"), std::string::npos);

@@ -47,8 +47,8 @@ class CommandLineStatusTest(ScratchTest):
              None),
             (["export", "CARD.KVX", "A-FILE"], 4, "kvx: There is already a file named A-FILE on your disk; --overwrite replaces it.",
              None),
-            (["print", "CARD.KVX"], 5, "kvx: Printer port LPT1: is not responding.", None),
-            (["print", "CARD.KVX", "--to", "LPT2:"], 0, None, None),
+            (["print", "CARD.KVX", "--orientation", "L"], 5, "kvx: Printer port LPT1: is not responding.", None),
+            (["print", "CARD.KVX", "--to", "LPT2:", "--orientation", "L"], 0, None, None),
             ([], 1, "kvx: Kestrova needs a terminal", None),
             (["CARD.KVX"], 1, "kvx: Kestrova needs a terminal", None),
             (["-h"], 0, None, None),
@@ -90,7 +90,7 @@ class CommandLineStatusTest(ScratchTest):
         """kvx check on a pseudo-terminal of that width: what it shows."""
         main_end, terminal = pty.openpty()
         fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 25, columns, 0, 0))
-        child = subprocess.Popen([PROGRAM, "check", "CARD.KVX"], cwd=self.scratch, env=self.environment,
+        child = subprocess.Popen([PROGRAM, "check", "CARD.KVX", "--orientation", "L"], cwd=self.scratch, env=self.environment,
                                  stdin=subprocess.DEVNULL, stdout=terminal, stderr=subprocess.PIPE)
         os.close(terminal)
         shown = b""
@@ -111,7 +111,7 @@ class CommandLineStatusTest(ScratchTest):
         return shown.decode().replace("\r\n", "\n")
 
     def test_the_check_fits_the_terminal_and_a_pipe_gets_the_whole_table(self):
-        status, piped, said = self.kvx("check", "CARD.KVX")
+        status, piped, said = self.kvx("check", "CARD.KVX", "--orientation", "L")
         self.assertEqual(status, 0, said)
         self.assertGreater(max(len(line) for line in piped.splitlines()), 80)
         for columns in [80, 64]:

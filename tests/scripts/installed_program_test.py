@@ -45,7 +45,7 @@ class InstalledProgramTest(ScratchTest):
         self.assertEqual((status, said), (0, ""))
         with open(self.path("CARD.EPS")) as eps:
             self.assertTrue(eps.read().startswith("%!PS-Adobe"))
-        status, printed, said = self.kvx("check", "CARD.KVX", program="kvx")
+        status, printed, said = self.kvx("check", "CARD.KVX", "--orientation", "L", program="kvx")
         self.assertEqual((status, said), (0, ""))
         self.assertTrue(printed.startswith("Postal rules for CARD.KVX (Business Reply Envelope, printer PS1)\n"))
 
@@ -53,7 +53,7 @@ class InstalledProgramTest(ScratchTest):
         os.makedirs(self.config + "/kestrova")
         with open(self.config + "/kestrova/KVX.PRT", "w") as ports:
             ports.write("LPT1:  printed.prn\n")
-        status, printed, said = self.kvx("print", "CARD.KVX", program="kvx")
+        status, printed, said = self.kvx("print", "CARD.KVX", "--orientation", "L", program="kvx")
         self.assertEqual((status, said), (0, ""))
         # A relative path is taken after the folder of the map.
         with open(self.config + "/kestrova/printed.prn", "rb") as job:

@@ -23,6 +23,7 @@ class PrintNowTest : public DialogJobTest {
 protected:
     void SetUp() override {
         DialogJobTest::SetUp();
+        paperPosition.orientation = 'L';  // Letter Landscape holds the #10 envelope
         port_ = directory.File("port.out");
         MapLpt1To(port_);
         boxText.clear();
