@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/code_page_437.h"
+
 namespace {
 
 constexpr int RULE_COLUMN = 48;
@@ -65,17 +67,6 @@ TextCharacter CharacterAt(const std::string& text, std::size_t at, TextBytes byt
 // C0 and C1 controls and DEL: what would act on a terminal.
 bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-        return;
-    }
-    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-    const unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
-    out += static_cast<char>(leads[length] | (code >> (6 * (length - 1))));
-    for (int i = length - 2; i >= 0; --i) out += static_cast<char>(0x80 | ((code >> (6 * i)) & 0x3F));
-}
-
 // A JSON string in UTF-8: quotes, backslashes and controls escaped.
 std::string Quoted(const std::string& text, TextBytes bytes = TextBytes::LATIN1) {
     std::string out = "\"";
@@ -90,7 +81,7 @@ std::string Quoted(const std::string& text, TextBytes bytes = TextBytes::LATIN1)
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(character.code));
             out += escaped;
         } else {
-            AppendUtf8(out, character.code);
+            out += Utf8Encode(character.code);
         }
     }
     return out + "\"";
