@@ -322,9 +322,10 @@ int ApplyPrintOptions(const Request& request) {
         std::snprintf(printerSetup.portName, sizeof printerSetup.portName, "%s%s", QUEUE_PREFIX, request.queue);
     if (request.orientation != nullptr) {
         const char* letter = request.orientation;
-        if (std::strlen(letter) != 1 || std::strchr("PLRC", std::toupper(static_cast<unsigned char>(*letter))) == nullptr)
+        const char orientation = static_cast<char>(std::toupper(static_cast<unsigned char>(*letter)));
+        if (std::strlen(letter) != 1 || std::strchr("PLRC", orientation) == nullptr)
             return Refuse("the orientation must be P, L, R or C, not %s", letter);
-        paperPosition.orientation = static_cast<char>(std::toupper(static_cast<unsigned char>(*letter)));
+        paperPosition.orientation = orientation;
     }
     if (request.separations != nullptr) return ApplySeparationChoice(request.separations);
     return 0;
